@@ -1,0 +1,49 @@
+#include "app/ApplyLanguage.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "language/language_pack.h"
+
+namespace {
+
+QString Text(const gw::language::IniFile& file, const std::string& window, const QString& key) {
+    return QString::fromStdString(gw::language::ControlText(file, window, key.toStdString()));
+}
+
+}  // namespace
+
+void ApplyLanguage(QWidget* window, const gw::language::IniFile& file) {
+    const std::string name = window->objectName().toStdString();
+    window->setWindowTitle(QString::fromStdString(gw::language::WindowCaption(file, name)));
+
+    for (QObject* object : window->findChildren<QObject*>()) {
+        const QString key = object->objectName();
+        if (key.isEmpty() || key.startsWith(QLatin1String("qt_")) || object->property("gwSkinButton").toBool())
+            continue;
+        if (auto* menu = qobject_cast<QMenu*>(object)) {
+            menu->setTitle(Text(file, name, key));
+        } else if (auto* action = qobject_cast<QAction*>(object)) {
+            const QString value = Text(file, name, key);
+            action->setSeparator(value == QLatin1String("-"));
+            if (!action->isSeparator()) action->setText(value);
+        } else if (auto* label = qobject_cast<QLabel*>(object)) {
+            label->setText(Text(file, name, key));
+        } else if (auto* frame = qobject_cast<QGroupBox*>(object)) {
+            frame->setTitle(Text(file, name, key));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+            button->setText(Text(file, name, key));
+            button->update();
+        } else if (auto* line = qobject_cast<QLineEdit*>(object)) {
+            line->setText(Text(file, name, key));
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(object)) {
+            box->setPlainText(Text(file, name, key));
+        }
+    }
+}

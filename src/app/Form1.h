@@ -1,0 +1,140 @@
+#pragma once
+// The main window. It owns the document for the whole run and wires window
+// events to the editing logic; the work itself lives in the libraries below.
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "core/document.h"
+#include "language/ini_file.h"
+#include "language/language_pack.h"
+
+class GridView;
+class RealView;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QSettings;
+
+namespace gw::platform {
+class UserPrompts;
+}
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Options {
+        QString commandLine;                       // the arguments after the program name, joined
+        gw::platform::UserPrompts* prompts = nullptr;  // message boxes; the real ones when null
+        bool checkDisplay = true;
+    };
+    explicit Form1(Options options, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Start-up after construction; false when the program must end (display check).
+    bool Form_Load();
+
+    // --- the image and grid
+    gw::core::Document& document() { return doc_; }
+    void MyPaint();
+    void RESIZE_PIX();
+    void PushUndo();
+    void DoUndo();
+    void DoRedo();
+
+    // --- files
+    bool AskSaveChanges();
+    void OPEN_FILE(const QString& path);
+    void EXTRACT_FILE(const QString& path);
+    void mnuSave_Click();        // Save As
+    void mnuNormalSave_Click();  // Save
+    void mnuExit_Click();
+    QString currentPath() const { return currentPath_; }
+    void setCurrentPath(const QString& path);  // empty: never saved
+    const QString& commandFile() const { return commandFile_; }
+    // The file the last OPEN_FILE or EXTRACT_FILE was asked for (tests read it).
+    QString lastOpenRequest() const { return lastOpenRequest_; }
+    QString lastExtractRequest() const { return lastExtractRequest_; }
+
+    // --- commands
+    void MnuEditOpts_Click(int index);
+    void EnableSkinButt(const QString& name, bool enabled);
+    void skinButtonClicked(const QString& name);
+    void updateEditStates();
+    QToolButton* skinButton(const QString& name) const;
+
+    // --- language
+    void Load_Language();
+    void setLanguage(const QString& name);
+    const gw::language::Messages& messages() const { return messages_; }
+    QString message(int index) const;
+    const QString& languageName() const { return LanguageName_; }
+    void LoadRecnetFiles();
+
+    GridView* grid() const { return picContainer_; }
+    RealView* real() const { return picReal_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildUi();
+    void buildMenus();
+    QFrame* buildToolBar();
+    QFrame* buildToolBox();
+    QWidget* buildSidePanel();
+    QWidget* buildStatusPanel();
+    QWidget* buildHiddenControls();
+    QAction* addAction(QMenu* menu, const char* name, const QKeySequence& shortcut = {});
+    void addSeparator(QMenu* menu, const char* name);
+    QToolButton* addSkinButton(QWidget* panel, const char* name);
+
+    void processCommandLine();
+    void applyLanguageTexts();
+    void refreshLiveTexts();
+    void writeSizeReadout();
+    void placeFrame();
+    void loadSkin();
+    bool closeSteps();  // false when the user cancelled
+    void deleteTempIcon();
+    void closeOtherWindows();
+    gw::platform::UserPrompts& prompts();
+
+    Options options_;
+    std::unique_ptr<gw::platform::UserPrompts> ownPrompts_;
+    gw::core::Document doc_;
+    gw::core::Image gridPixels_;
+    gw::language::IniFile languageFile_;
+    gw::language::Messages messages_;
+    QString LanguageName_;
+    QString LanguageFile_;
+    QString currentPath_;
+    QString commandFile_;
+    QString lastOpenRequest_;
+    QString lastExtractRequest_;
+    bool exiting_ = false;
+
+    GridView* picContainer_ = nullptr;
+    RealView* picReal_ = nullptr;
+    QFrame* Shape3_ = nullptr;
+    QLineEdit* lblD_ = nullptr;
+    QLabel* lblPath_ = nullptr;
+    QLabel* txtTitle_ = nullptr;
+    QComboBox* LstLang_ = nullptr;
+    QComboBox* cmbBW_ = nullptr;
+    QFrame* toolBar_ = nullptr;
+    QFrame* toolBox_ = nullptr;
+    QHash<QString, QToolButton*> skinButtons_;
+    QAction* editOpts_[10] = {};
+    QAction* recentFiles_[6] = {};
+    QMenu* mnuEdit_ = nullptr;
+    QMenu* mnuPopUp_ = nullptr;
+};

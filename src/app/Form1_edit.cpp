@@ -1,0 +1,61 @@
+// Form1: the Edit menu, the named buttons of the tool box and tool bar.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QToolButton>
+
+#include "app/Form1.h"
+
+namespace {
+bool ClipboardHasImage() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data != nullptr && data->hasImage();
+}
+}  // namespace
+
+QToolButton* Form1::skinButton(const QString& name) const { return skinButtons_.value(name, nullptr); }
+
+void Form1::EnableSkinButt(const QString& name, bool enabled) {
+    if (QToolButton* button = skinButton(name)) button->setEnabled(enabled);
+}
+
+// The Edit items and the tool-bar buttons that mirror them are kept current
+// whenever the history, the selection or the clipboard changes, so a button
+// never looks enabled while its command would do nothing.
+void Form1::updateEditStates() {
+    const bool selection = false;  // the region tool sets this once it exists
+    const bool paste = ClipboardHasImage();
+    editOpts_[0]->setEnabled(doc_.history().canUndo());
+    editOpts_[1]->setEnabled(doc_.history().canRedo());
+    for (int i : {3, 4, 7, 9}) editOpts_[i]->setEnabled(selection);
+    editOpts_[5]->setEnabled(paste);
+    editOpts_[8]->setEnabled(paste);
+    const char* buttons[] = {"Undo", "Redo", nullptr, "Cut", "Copy", "Paste", nullptr, "Delete"};
+    for (int i = 0; i < 8; ++i)
+        if (buttons[i]) EnableSkinButt(QLatin1String(buttons[i]), editOpts_[i]->isEnabled());
+}
+
+void Form1::MnuEditOpts_Click(int index) {
+    switch (index) {
+        case 0: DoUndo(); break;
+        case 1: DoRedo(); break;
+        case 8:
+            QGuiApplication::clipboard()->clear();
+            updateEditStates();
+            break;
+        default: break;
+    }
+}
+
+void Form1::skinButtonClicked(const QString& name) {
+    QToolButton* button = skinButton(name);
+    if (button != nullptr && !button->isEnabled()) return;
+    static const QHash<QString, int> editCommands = {{QStringLiteral("Undo"), 0}, {QStringLiteral("Redo"), 1},
+                                                     {QStringLiteral("Cut"), 3},  {QStringLiteral("Copy"), 4},
+                                                     {QStringLiteral("Paste"), 5}, {QStringLiteral("Delete"), 7}};
+    if (const auto it = editCommands.find(name); it != editCommands.end()) {
+        if (editOpts_[*it]->isEnabled()) MnuEditOpts_Click(*it);
+        return;
+    }
+}

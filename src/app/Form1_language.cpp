@@ -1,0 +1,77 @@
+// Form1: the language list, switching languages, and the recent-files menu texts.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QToolButton>
+
+#include "app/ApplyLanguage.h"
+#include "app/Form1.h"
+#include "app/Settings.h"
+#include "platform/data_paths.h"
+
+void Form1::Load_Language() {
+    const QSignalBlocker block(LstLang_);
+    LstLang_->clear();
+    const QDir folder(gw::platform::LanguagesDir());
+    const QStringList files = folder.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    int selected = -1;
+    for (const QString& file : files) {
+        const QString name = file.left(file.size() - 4);
+        const QString flag = folder.filePath(name + QStringLiteral(".bmp"));
+        QIcon icon;
+        if (QFileInfo::exists(flag)) icon = QIcon(QPixmap::fromImage(QImage(flag)));
+        LstLang_->addItem(icon, name);
+        if (name == LanguageName_) selected = LstLang_->count() - 1;
+    }
+    // A saved language whose file is gone: the first entry is selected, while
+    // the name and file stay as saved.
+    if (selected < 0 && LstLang_->count() > 0) selected = 0;
+    LstLang_->setCurrentIndex(selected);
+}
+
+void Form1::setLanguage(const QString& name) {
+    if (name.isEmpty()) return;
+    LanguageName_ = name;
+    LanguageFile_ = gw::platform::LanguageFilePath(name);
+    languageFile_ = gw::language::IniFile::Load(LanguageFile_.toStdString());
+    applyLanguageTexts();
+    AppSettings().setLanguage(LanguageName_);
+    const int index = LstLang_->findText(name);
+    if (index >= 0 && LstLang_->currentIndex() != index) {
+        const QSignalBlocker block(LstLang_);
+        LstLang_->setCurrentIndex(index);
+    }
+    LoadRecnetFiles();
+}
+
+void Form1::applyLanguageTexts() {
+    ApplyLanguage(this, languageFile_);
+    messages_ = gw::language::LoadMessages(languageFile_);
+    for (auto it = skinButtons_.begin(); it != skinButtons_.end(); ++it)
+        it.value()->setToolTip(QString::fromStdString(gw::language::GetToolTip(languageFile_, it.key().toStdString())));
+    refreshLiveTexts();
+}
+
+void Form1::LoadRecnetFiles() {
+    AppSettings settings;
+    int shown = 0;
+    for (int i = 0; i < 6; ++i) {
+        const QString path = settings.value(QStringLiteral("RecentFiles"), QString::number(i));
+        QAction* action = recentFiles_[i];
+        action->setVisible(!path.isEmpty());
+        if (!path.isEmpty()) {
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+            action->setEnabled(true);
+            ++shown;
+        }
+    }
+    if (shown == 0) {
+        recentFiles_[0]->setVisible(true);
+        recentFiles_[0]->setText(QStringLiteral("Recent Files"));
+        recentFiles_[0]->setEnabled(false);
+    }
+}

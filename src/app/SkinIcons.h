@@ -1,0 +1,7 @@
+#pragma once
+// Pictures of the tool-box and tool-bar buttons, drawn as vectors so they stay
+// sharp at any scale.
+#include <QIcon>
+#include <QString>
+
+QIcon SkinIcon(const QString& buttonName);

@@ -1,0 +1,84 @@
+#include "language/ini_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "language/text_encoding.h"
+
+namespace gw::language {
+
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string_view Trim(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+bool IniFile::CaseLess::operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
+}
+
+IniFile IniFile::Parse(std::string_view text) {
+    IniFile ini;
+    ini.loaded_ = true;
+    Section* current = nullptr;
+    bool currentIsNew = false;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = Trim(text.substr(pos, end - pos));
+        pos = end + 1;
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '[') {
+            const std::size_t close = line.find(']');
+            const std::string name(Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1)));
+            auto [it, inserted] = ini.sections_.try_emplace(name);
+            current = &it->second;
+            currentIsNew = inserted;  // a repeated section is shadowed by the first
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (current == nullptr || !currentIsNew || eq == std::string_view::npos) continue;
+        const std::string key(Trim(line.substr(0, eq)));
+        if (key.empty()) continue;
+        current->try_emplace(key, Utf8Prefix(Trim(line.substr(eq + 1)), kMaxValueChars));
+    }
+    return ini;
+}
+
+IniFile IniFile::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return IniFile{};
+    // Language files are small; anything past 4 MiB is not one.
+    constexpr std::streamsize kMaxBytes = 4 << 20;
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(kMaxBytes));
+    in.read(bytes.data(), kMaxBytes);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return Parse(DecodeTextFile(bytes));
+}
+
+std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
+    const auto s = sections_.find(section);
+    if (s == sections_.end()) return std::nullopt;
+    const auto k = s->second.find(key);
+    if (k == s->second.end()) return std::nullopt;
+    return k->second;
+}
+
+std::string IniFile::value(std::string_view section, std::string_view key, std::string_view fallback) const {
+    auto v = value(section, key);
+    return v ? *v : std::string(fallback);
+}
+
+}  // namespace gw::language

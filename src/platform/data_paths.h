@@ -1,0 +1,20 @@
+#pragma once
+// Where the program's own files live. The data folder (languages, skin, user
+// guide) sits at ../share/glyphwright beside the executable's folder, both in
+// the build tree and once installed.
+#include <QString>
+
+namespace gw::platform {
+
+QString DataDir();
+QString LanguagesDir();
+QString LanguageFilePath(const QString& languageName);
+QString SkinPath();
+QString HelpPath();
+// The per-user temporary icon that saving and the hot-spot dialog write;
+// never in the program's folder. Its folder is created (mode 0700) on demand.
+QString TempIconPath();
+// Where per-user run-time files go (the single-instance lock).
+QString RuntimeDir();
+
+}  // namespace gw::platform

@@ -1,0 +1,19 @@
+#pragma once
+// Conversions between the editor's 0x00BBGGRR images and QImage / QColor.
+#include <QColor>
+#include <QImage>
+
+#include "core/image.h"
+
+namespace gw::platform {
+
+inline QRgb ToQRgb(core::Color c) { return qRgb(core::Red(c), core::Green(c), core::Blue(c)); }
+inline core::Color FromQRgb(QRgb c) { return core::Rgb(qRed(c), qGreen(c), qBlue(c)); }
+inline QColor ToQColor(core::Color c) { return QColor(core::Red(c), core::Green(c), core::Blue(c)); }
+
+// Writes `image` into `out` as Format_RGB32, reusing its buffer when the size matches.
+void ToQImage(const core::Image& image, QImage& out);
+QImage ToQImage(const core::Image& image);
+core::Image FromQImage(const QImage& image);
+
+}  // namespace gw::platform

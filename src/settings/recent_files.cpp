@@ -1,0 +1,41 @@
+#include "settings/recent_files.h"
+
+#include "settings/app_settings.h"
+
+namespace gw::settings {
+
+std::string recentFileKey(int i) { return std::to_string(i); }
+
+RecentFilesMenu LoadRecnetFiles(const SettingsStore& store) {
+    RecentFilesMenu menu;
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        RecentFileEntry& entry = menu[static_cast<std::size_t>(i)];
+        entry.path = store.get(kRecentFilesSection, recentFileKey(i)).value_or("");
+        entry.caption = entry.path;
+        entry.visible = !entry.path.empty();
+        entry.enabled = true;
+    }
+    if (!menu[0].visible) {
+        menu[0].caption = std::string(kRecentFilesPlaceholder);
+        menu[0].visible = true;
+        menu[0].enabled = false;
+    }
+    return menu;
+}
+
+RecentFilesMenu AddRecentFile(SettingsStore& store, std::string_view path) {
+    // An empty top entry would turn entry 0 into the placeholder above real
+    // entries; a nameless file is not worth remembering anyway.
+    if (path.empty()) return LoadRecnetFiles(store);
+    for (int i = kRecentFileCount - 1; i >= 1; --i) {
+        auto older = store.get(kRecentFilesSection, recentFileKey(i - 1));
+        if (older && !older->empty())
+            store.set(kRecentFilesSection, recentFileKey(i), *older);
+        else
+            store.remove(kRecentFilesSection, recentFileKey(i));
+    }
+    store.set(kRecentFilesSection, recentFileKey(0), path);
+    return LoadRecnetFiles(store);
+}
+
+}  // namespace gw::settings

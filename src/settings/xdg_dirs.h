@@ -1,0 +1,22 @@
+#pragma once
+// The per-user base folders of the XDG base-directory rules.
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace gw::settings {
+
+// Looks an environment variable up; nullptr when unset. std::getenv fits.
+using GetEnv = std::function<const char*(const char*)>;
+
+struct XdgDirs {
+    std::filesystem::path dataHome;    // $XDG_DATA_HOME, else $HOME/.local/share
+    std::filesystem::path configHome;  // $XDG_CONFIG_HOME, else $HOME/.config
+};
+
+// A variable that is unset, empty or not an absolute path is ignored and the
+// default under $HOME is used. nullopt when a default is needed and $HOME is
+// unset, empty or relative.
+std::optional<XdgDirs> resolveXdgDirs(const GetEnv& getenv);
+
+}  // namespace gw::settings

@@ -1,0 +1,95 @@
+#pragma once
+// What the grid's pointer handlers receive and what they hand back.
+#include <optional>
+#include <string>
+
+#include "core/color.h"
+#include "tools/grid_mapping.h"
+
+namespace gw::tools {
+
+// The current tool; exactly one is active.
+enum class Tool {
+    Pencil,
+    Eraser,
+    Line,
+    Rectangle,
+    FilledRectangle,
+    Ellipse,
+    FilledEllipse,
+    Text,
+    Region,
+    FloodFill,
+    Picker,
+    Changer,
+};
+
+// Mouse buttons as a bit set.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
+// One pointer event on the grid. For a press or release `buttons` is the
+// button concerned; for a move, the buttons held (0 for none). x and y are
+// grid units and may lie outside the grid while the pointer is captured.
+struct PointerEvent {
+    int buttons = kLeftButton;
+    double x = 0;
+    double y = 0;
+};
+
+// Values the tools read at the moment they paint.
+struct ToolSettings {
+    int brushRadius = 0;                             // 0..4
+    core::Color leftColor = core::Rgb(255, 0, 0);    // colour of button value 1
+    core::Color rightColor = core::Rgb(255, 255, 0); // colour of every other button value
+    core::Color transparentColor = core::kDefaultTransparent;
+    core::Color gridLineColor = core::kGridLineColor;  // kPinkBackground on a pink grid
+};
+
+enum class ColorBox { Left, Right };
+
+// The rubber band laid over the grid while a shape is dragged, in grid units.
+struct ShapePreview {
+    enum class Kind { Line, Rectangle, Oval };
+    Kind kind = Kind::Line;
+    bool filled = false;
+    // Line: from (x0, y0) to (x1, y1). Rectangle and oval: the box
+    // left = x0, top = y0, width = x1 - x0, height = y1 - y0.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    core::Color color = 0;
+    int penWidthPixels = 1;  // (2 * brushRadius + 1) * cellWidth screen pixels
+};
+
+// A press of the text tool: the caller opens the text dialog and draws the
+// text with its top-left corner at (cellX - 1, cellY - 2).
+struct TextRequest {
+    int cellX = 0;
+    int cellY = 0;
+    core::Color color = 0;
+};
+
+// Cells already repainted into the image by a stroke; the grid repaints the
+// interiors of exactly these cells (icon pixels, half-open) in `color`.
+struct StampedCells {
+    IntRect cells;
+    core::Color color = 0;
+};
+
+struct PointerResult {
+    std::optional<StampedCells> stamped;
+    bool imageModified = false;   // set the unsaved-changes flag
+    bool pushUndo = false;        // take an undo snapshot of the image
+    bool repaintAll = false;      // redraw the whole grid from the image
+    std::optional<ColorBox> picked;  // this colour box took pickedColor
+    core::Color pickedColor = 0;
+    enum class PreviewChange { None, Show, Hide };
+    PreviewChange preview = PreviewChange::None;
+    ShapePreview previewShape;       // valid with PreviewChange::Show
+    std::optional<TextRequest> text;
+    bool readoutsChanged = false;    // every move: new texts below
+    std::string positionReadout;
+    std::string colorReadout;
+};
+
+}  // namespace gw::tools

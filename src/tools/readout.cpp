@@ -1,0 +1,33 @@
+#include "tools/readout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gw::tools {
+
+namespace {
+
+long long OneBasedCell(double unit, int cell) {
+    const double q = std::floor(unit / cell);
+    return static_cast<long long>(std::clamp(q, -1e15, 1e15)) + 1;
+}
+
+}  // namespace
+
+std::string PositionReadout(const std::string& label, const GridGeometry& geometry,
+                            double unitX, double unitY) {
+    return label + " (X,Y) is " + std::to_string(OneBasedCell(unitX, geometry.cellWidth)) + "," +
+           std::to_string(OneBasedCell(unitY, geometry.cellHeight));
+}
+
+SignedChannels SplitChannels(ReadColor c) {
+    return SignedChannels{c % 256, (c / 256) % 256, c / 65536};
+}
+
+std::string ColorReadout(const std::string& label, ReadColor c) {
+    const SignedChannels ch = SplitChannels(c);
+    return "R=" + std::to_string(ch.r) + "\r\nG=" + std::to_string(ch.g) + "\r\nB=" +
+           std::to_string(ch.b) + "\r\n" + label + std::to_string(c);
+}
+
+}  // namespace gw::tools

@@ -1,0 +1,33 @@
+#pragma once
+// Texts of the pointer-position and colour read-outs beside the grid.
+#include <string>
+
+#include "tools/grid_mapping.h"
+#include "tools/grid_read.h"
+
+namespace gw::tools {
+
+// Language-dependent parts of the read-outs, supplied by the caller.
+struct ReadoutTexts {
+    std::string positionLabel;  // message 28, put before " (X,Y) is "
+    std::string colorLabel;     // message 38, put before the colour value
+};
+
+// "<label> (X,Y) is X,Y" with 1-based X = floor(x / cellWidth) + 1 and
+// Y = floor(y / cellHeight) + 1 from the exact quotient of the grid position.
+std::string PositionReadout(const std::string& label, const GridGeometry& geometry,
+                            double unitX, double unitY);
+
+// Channel split of a signed colour value: R = c mod 256, G = (c div 256) mod 256,
+// B = c div 65536, with div truncating and mod taking the dividend's sign,
+// so -1 gives R = -1, G = 0, B = 0.
+struct SignedChannels {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const SignedChannels&) const = default;
+};
+SignedChannels SplitChannels(ReadColor c);
+
+// "R=r\r\nG=g\r\nB=b\r\n<label>c", numbers in plain decimal.
+std::string ColorReadout(const std::string& label, ReadColor c);
+
+}  // namespace gw::tools

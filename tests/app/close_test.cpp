@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "fake_prompts.h"
+
+using gw::platform::Answer;
+
+namespace {
+void TouchTempIcon() {
+    QFile f(gw::platform::TempIconPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+}  // namespace
+
+TEST(Close, UnchangedImageClosesWithoutAsking) {
+    Editor e;
+    EXPECT_TRUE(e->close());
+    EXPECT_TRUE(e.prompts.asked.isEmpty());
+}
+
+TEST(Close, ThreeAnswers) {
+    struct Case { Answer answer; bool closes; };
+    for (const Case c : {Case{Answer::Yes, true}, Case{Answer::No, true}, Case{Answer::Cancel, false}}) {
+        Editor e;
+        e->document().ImageModified = true;
+        TouchTempIcon();
+        e.prompts.answers = {c.answer};
+        EXPECT_EQ(e->close(), c.closes);
+        ASSERT_EQ(e.prompts.asked.size(), 1);
+        EXPECT_EQ(e.prompts.asked[0], e->message(5) + QLatin1Char('|') + e->message(4));
+        // The temporary icon goes in every case.
+        EXPECT_FALSE(QFile::exists(gw::platform::TempIconPath()));
+        EXPECT_EQ(e->isVisible(), !c.closes);
+        EXPECT_TRUE(e->document().ImageModified);  // cancelling keeps the image as it was
+    }
+}
+
+TEST(Close, ExitCommandRunsTheSameSteps) {
+    Editor e;
+    e->document().ImageModified = true;
+    e.prompts.answers = {Answer::Cancel};
+    e->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    EXPECT_TRUE(e->isVisible());
+    e.prompts.answers = {Answer::No};
+    e->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    EXPECT_FALSE(e->isVisible());
+}
+
+TEST(AskSaveChanges, GoesOnUnlessCancelled) {
+    Editor e;
+    EXPECT_TRUE(e->AskSaveChanges());
+    EXPECT_TRUE(e.prompts.asked.isEmpty());
+    e->document().ImageModified = true;
+    struct Case { Answer answer; bool goOn; };
+    for (const Case c : {Case{Answer::Yes, true}, Case{Answer::No, true}, Case{Answer::Cancel, false}}) {
+        e.prompts.answers = {c.answer};
+        EXPECT_EQ(e->AskSaveChanges(), c.goOn);
+    }
+    EXPECT_EQ(e.prompts.asked.last(), e->message(25) + QLatin1Char('|') + e->message(24));
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Answers message boxes from a script and records what was asked.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+
+#include "app/Form1.h"
+#include "app/Settings.h"
+#include "language/ini_file.h"
+#include "platform/data_paths.h"
+#include "platform/user_prompts.h"
+
+struct FakePrompts : gw::platform::UserPrompts {
+    std::deque<gw::platform::Answer> answers;
+    QStringList asked;  // "title|text" of every box shown
+
+    gw::platform::Answer next() {
+        if (answers.empty()) return gw::platform::Answer::Cancel;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    gw::platform::Answer askYesNoCancel(QWidget*, const QString& text, const QString& title) override {
+        asked << title + QLatin1Char('|') + text;
+        return next();
+    }
+    gw::platform::Answer askYesNo(QWidget*, const QString& text, const QString& title) override {
+        asked << title + QLatin1Char('|') + text;
+        return next();
+    }
+    void inform(QWidget*, const QString& text, const QString& title) override { asked << title + QLatin1Char('|') + text; }
+    void critical(QWidget*, const QString& text, const QString& title) override { asked << title + QLatin1Char('|') + text; }
+};
+
+// A started main window with scripted prompts, in the given language.
+struct Editor {
+    FakePrompts prompts;
+    std::unique_ptr<Form1> form;
+    explicit Editor(const QString& commandLine = {}, const QString& language = QStringLiteral("English")) {
+        AppSettings().setLanguage(language);
+        Form1::Options options;
+        options.commandLine = commandLine;
+        options.prompts = &prompts;
+        form = std::make_unique<Form1>(options);
+        form->Form_Load();
+    }
+    ~Editor() {
+        form->document().ImageModified = false;
+        form->close();
+    }
+    Form1* operator->() { return form.get(); }
+};
+
+inline gw::language::IniFile LanguageIni(const QString& name) {
+    return gw::language::IniFile::Load(gw::platform::LanguageFilePath(name).toStdString());
+}

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QToolButton>
+
+#include "app/GridView.h"
+#include "app/RealView.h"
+#include "fake_prompts.h"
+
+TEST(UndoGui, EditMenuUndoesAndRedoes) {
+    Editor e;
+    auto* undo = e->findChild<QAction*>(QStringLiteral("MnuEditOpts_0"));
+    auto* redo = e->findChild<QAction*>(QStringLiteral("MnuEditOpts_1"));
+    const gw::core::Image start = e->document().image();
+    e->document().image().setPixel(0, 0, 0x0000FF);
+    e->PushUndo();
+    e->MyPaint();
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_TRUE(e->skinButton(QStringLiteral("Undo"))->isEnabled());
+
+    undo->trigger();
+    EXPECT_EQ(e->document().image(), start);
+    EXPECT_EQ(e->grid()->gridImage().pixel(5, 5), qRgb(197, 197, 197));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_TRUE(e->skinButton(QStringLiteral("Redo"))->isEnabled());
+
+    redo->trigger();
+    EXPECT_EQ(e->document().image().pixel(0, 0), 0x0000FFu);
+    EXPECT_EQ(e->grid()->gridImage().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_FALSE(redo->isEnabled());
+}
+
+TEST(UndoGui, UndoAcrossASizeChangeRestoresTheGrid) {
+    Editor e;
+    e->document().resizeTo(16, 16);
+    e->PushUndo();
+    e->MyPaint();
+    e->skinButton(QStringLiteral("Undo"))->click();
+    EXPECT_EQ(e->document().geometry().IconWidth, 32);
+    EXPECT_EQ(e->document().geometry().CellWidth, 10);
+    EXPECT_EQ(e->real()->size(), QSize(32, 32));
+    e->skinButton(QStringLiteral("Redo"))->click();
+    EXPECT_EQ(e->real()->size(), QSize(16, 16));
+}

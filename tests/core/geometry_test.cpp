@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "core/geometry.h"
+
+using gw::core::IconGeometry;
+
+TEST(Geometry, CellSizeAndGridUnitsPerSize) {
+    struct Case { int size, cell, units; };
+    const Case cases[] = {{16, 20, 320}, {24, 13, 312}, {32, 10, 320}, {48, 7, 336}, {64, 5, 320},
+                          {4, 80, 320},  {1, 320, 320}, {12, 27, 324}, {60, 5, 300}};
+    for (const auto& c : cases) {
+        IconGeometry g;
+        g.setSize(c.size, c.size);
+        EXPECT_EQ(g.CellWidth, c.cell) << c.size;
+        EXPECT_EQ(g.CellHeight, c.cell) << c.size;
+        EXPECT_EQ(g.scaleWidth(), c.units) << c.size;
+    }
+}
+
+TEST(Geometry, NoSizeFromOneToSixtyFourIsATie) {
+    for (int size = 1; size <= 64; ++size) {
+        const double exact = 320.0 / size;
+        EXPECT_NE(exact - static_cast<int>(exact), 0.5) << size;
+    }
+}
+
+TEST(Geometry, NonSquareSizeGivesTallCells) {
+    IconGeometry g;
+    g.setSize(64, 16);
+    EXPECT_EQ(g.CellWidth, 5);
+    EXPECT_EQ(g.CellHeight, 20);
+}
+
+TEST(Geometry, StartsAt32With10UnitCells) {
+    IconGeometry g;
+    EXPECT_EQ(g.IconWidth, 32);
+    EXPECT_EQ(g.IconHeight, 32);
+    EXPECT_EQ(g.CellWidth, 10);
+    EXPECT_EQ(g.CellHeight, 10);
+}

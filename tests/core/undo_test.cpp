@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "core/document.h"
+
+using namespace gw::core;
+
+namespace {
+struct Editor {
+    Document doc;
+    Editor() { doc.PushUndo(); }
+    void draw(int x, int y, Color c) {
+        doc.image().setPixel(x, y, c);
+        doc.PushUndo();
+    }
+    void resize(int w, int h) {
+        doc.resizeTo(w, h);
+        doc.PushUndo();
+    }
+};
+}  // namespace
+
+TEST(Undo, TwoStrokesUndoneAndRedone) {
+    Editor e;
+    const Image start = e.doc.image();
+    e.draw(1, 1, 0xFF);
+    const Image one = e.doc.image();
+    e.draw(2, 2, 0xFF00);
+    const Image two = e.doc.image();
+
+    EXPECT_TRUE(e.doc.DoUndo());
+    EXPECT_EQ(e.doc.image(), one);
+    EXPECT_TRUE(e.doc.DoUndo());
+    EXPECT_EQ(e.doc.image(), start);
+    EXPECT_FALSE(e.doc.DoUndo());  // only the start image is left
+    EXPECT_FALSE(e.doc.history().canUndo());
+    EXPECT_EQ(e.doc.image(), start);
+
+    EXPECT_TRUE(e.doc.DoRedo());
+    EXPECT_EQ(e.doc.image(), one);
+    EXPECT_TRUE(e.doc.DoRedo());
+    EXPECT_EQ(e.doc.image(), two);
+    EXPECT_FALSE(e.doc.DoRedo());
+}
+
+TEST(Undo, CrossesSizeChanges) {
+    struct Case { int w, h; };
+    for (const Case c : {Case{16, 16}, Case{32, 16}, Case{64, 48}}) {
+        Editor e;
+        e.draw(31, 31, 0xABCDEF);
+        const Image before = e.doc.image();
+        e.resize(c.w, c.h);
+        EXPECT_TRUE(e.doc.DoUndo());
+        EXPECT_EQ(e.doc.geometry().IconWidth, 32);
+        EXPECT_EQ(e.doc.geometry().IconHeight, 32);
+        EXPECT_EQ(e.doc.geometry().CellWidth, 10);
+        EXPECT_EQ(e.doc.geometry().CellHeight, 10);
+        EXPECT_EQ(e.doc.image(), before);
+        EXPECT_TRUE(e.doc.DoRedo());
+        EXPECT_EQ(e.doc.geometry().IconWidth, c.w);
+        EXPECT_EQ(e.doc.geometry().IconHeight, c.h);
+        EXPECT_EQ(e.doc.image().width(), c.w);
+    }
+}
+
+TEST(Undo, NewEditAfterUndoKeepsTheRedoList) {
+    Editor e;
+    e.draw(1, 1, 0xFF);
+    const Image undone = e.doc.image();
+    e.doc.DoUndo();
+    e.draw(5, 5, 0xFF00);
+    const Image fresh = e.doc.image();
+    EXPECT_TRUE(e.doc.history().canRedo());
+    EXPECT_TRUE(e.doc.DoRedo());
+    EXPECT_EQ(e.doc.image(), undone);  // the image jumps back to the undone state
+    EXPECT_TRUE(e.doc.DoUndo());
+    EXPECT_EQ(e.doc.image(), fresh);
+}
+
+TEST(Undo, ClearedHistoryNeedsTwoEditsBeforeUndo) {
+    Editor e;
+    e.draw(1, 1, 0xFF);
+    e.doc.ClearUndo();
+    EXPECT_FALSE(e.doc.history().canUndo());
+    EXPECT_FALSE(e.doc.history().canRedo());
+    e.draw(2, 2, 0xFF);
+    EXPECT_FALSE(e.doc.history().canUndo());
+    e.draw(3, 3, 0xFF);
+    EXPECT_TRUE(e.doc.history().canUndo());
+}
+
+TEST(Undo, HistoryIsUnbounded) {
+    Editor e;
+    for (int i = 0; i < 2000; ++i) e.draw(i % 32, (i / 32) % 32, static_cast<Color>(i));
+    EXPECT_EQ(e.doc.history().undoCount(), 2001u);
+    int undos = 0;
+    while (e.doc.DoUndo()) ++undos;
+    EXPECT_EQ(undos, 2000);
+    EXPECT_EQ(e.doc.image(), Image(32, 32, kDefaultTransparent));
+}
+
+TEST(Snapshot, CostsAtMostTheImageItself) {
+    Image few(64, 64, 0);
+    Image many(64, 64, 0);
+    for (int i = 0; i < 64 * 64; ++i) {
+        few.data()[i] = static_cast<Color>(i % 16);
+        many.data()[i] = static_cast<Color>(i * 4099);
+    }
+    const Snapshot a(few), b(many);
+    EXPECT_LE(a.bytes(), 64u * 64u + 256u * 4u);
+    EXPECT_LE(b.bytes(), 64u * 64u * 4u);
+    EXPECT_EQ(a.image(), few);
+    EXPECT_EQ(b.image(), many);
+}
+
+TEST(Snapshot, ExactlyTwoHundredFiftySixColoursStayIndexed) {
+    Image img(64, 64, 0);
+    for (int i = 0; i < 64 * 64; ++i) img.data()[i] = static_cast<Color>(i % 256) * 0x010101u;
+    const Snapshot s(img);
+    EXPECT_EQ(s.image(), img);
+    EXPECT_LE(s.bytes(), 64u * 64u + 1024u);
+    img.data()[0] = 0xFEDCBA;  // the 257th colour
+    EXPECT_EQ(Snapshot(img).image(), img);
+}

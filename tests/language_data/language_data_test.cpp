@@ -1,0 +1,345 @@
+// Guards the language files shipped in data/Languages: every window, message
+// and tooltip key the program asks for is there in every language, values fit
+// the reader's 254-character buffer, the files are UTF-8, and each language
+// has a flag bitmap for the language list.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language_data/file_checks.h"
+#include "language_data/mini_ini.h"
+
+namespace fs = std::filesystem;
+using gwtest::IniFile;
+
+namespace {
+
+struct SectionKeys {
+  std::string_view section;
+  std::vector<std::string_view> keys;
+};
+
+// The keys each window asks its language section for: the window's own name
+// (its caption) and every captioned control, array members as name_index.
+const std::vector<SectionKeys> kWindowKeys = {
+    {"Form1",
+     {"Form1", "txtTitle", "shSelx_1", "shSelx_2", "cmdCursors_0", "cmdCursors_1",
+      "cmdCursors_2", "cmdCursors_3", "cmdCursors_4", "frameBW", "Label1", "lblD", "lblRGB",
+      "lblMsePos", "Label5", "cmdMore", "cmdChangeTC", "cmdInverse", "cmdMoveR", "cmdMoveL",
+      "cmdChanger", "cmdPicker", "cmdRegion", "cmdText", "cmdCircleDraw", "cmdFillCircleDraw",
+      "cmdFillBox", "cmdRect", "cmdLine", "cmdErase", "cmdFlood", "cmdPencil", "cmdMoveU",
+      "cmdMoveD", "cmdGray", "cmdBlur", "cmdSharp", "cmdRedo", "cmdUndo", "Label6", "Label4_2",
+      "lbllang", "lblPath",
+      // menus
+      "mnuFile", "mnuNew", "mnuOpen", "sep7", "mnuExtract", "sep1", "mnuNormalSave", "mnuSave",
+      "mnuSize", "sep2", "mnuRecentFiles_0", "mnuRecentFiles_1", "mnuRecentFiles_2",
+      "mnuRecentFiles_3", "mnuRecentFiles_4", "mnuRecentFiles_5", "sep", "mnuAssoc", "sep5",
+      "mnuExit", "MnuEdit", "MnuEditOpts_0", "MnuEditOpts_1", "MnuEditOpts_2", "MnuEditOpts_3",
+      "MnuEditOpts_4", "MnuEditOpts_5", "MnuEditOpts_6", "MnuEditOpts_7", "MnuEditOpts_8",
+      "MnuEditOpts_9", "mnuSelectAll", "nmuEffects", "mnuHorz", "mnuVert", "mnuRotateLeft",
+      "mnuRotateRight", "mnuOther", "mnuAni", "nmuAni", "mnuHelp", "mnuHelpContent",
+      "mnuHelpAbout", "mnuPopUp", "mnuPopCut", "mnuPopCopy", "mnuPopPaste", "sep6",
+      "mnuPopDelete", "mnuPopCancel"}},
+    {"Form2", {"Form2", "Frame1", "opt1Bit", "opt4Bit", "opt8Bit", "opt24Bit", "cmdOK", "cmdCancel"}},
+    {"Form3", {"Form3", "lblX", "lblY", "txtX", "txtY", "Label2", "Label3", "cmdOK", "cmdCancel"}},
+    {"Form4", {"Form4", "Text1", "cmdFont", "cmdOK", "cmdCancel"}},
+    {"frmAni",
+     {"frmAni", "txtInterval", "cmdCreate", "cmdExit", "Frame1", "Frame4", "cmdAdd", "cmdAddAll",
+      "cmdDelete", "cmdDeleteAll", "Label1", "Label2"}},
+    {"ViewAni", {"ViewAni", "cmdOpen", "cmdExit"}},
+    {"frmSelect",
+     {"frmSelect", "Frame1", "OptFill", "OptRatio", "Label1", "Label2", "Command1", "Command2"}},
+    {"frmScroll", {"frmScroll"}},
+    {"MDIForm1", {"MDIForm1"}},
+    {"frmAbout", {"frmAbout", "Label1", "Label2", "Label3", "Label4", "Label5", "cmdOK"}},
+    {"frmSize",
+     {"frmSize", "Frame1", "optSize_0", "optSize_1", "optSize_2", "optSize_3", "optSize_4",
+      "optSize_5", "lblW", "lblH", "Label1", "Label2", "cmdOK", "cmdCancel"}},
+};
+
+// Names of the skinned tool-box and tool-bar buttons that ask for a tooltip.
+const std::vector<std::string_view> kToolTipNames = {
+    "New",    "Open",   "Save",   "Delete", "Cut",        "Copy",  "Paste",         "Undo",
+    "Redo",   "Help",   "Pencil", "Eraser", "Line",       "Flood", "FilledRect",    "Rect",
+    "FilledEllipse",    "Ellipse", "Text",  "Region",     "Changer", "Picker",      "Inverse",
+    "Gray",   "Sharp",  "Blur",   "MoveU",  "MoveD",      "MoveL", "MoveR"};
+
+constexpr int kHighestMessage = 44;
+
+// Form1 keys that are menu separators: without the value "-" they stop being one.
+const std::vector<std::string_view> kSeparators = {"sep7", "sep1", "sep2", "sep", "sep5",
+                                                   "MnuEditOpts_2", "MnuEditOpts_6", "sep6"};
+
+// Form1 controls that show no text of their own (marker bars and the hidden
+// buttons that only carry the grid cursors): their value may be empty.
+const std::vector<std::string_view> kMayBeEmpty = {"shSelx_1",     "shSelx_2",     "cmdCursors_0",
+                                                   "cmdCursors_1", "cmdCursors_2", "cmdCursors_3",
+                                                   "cmdCursors_4"};
+
+// GetPrivateProfileString-style reads go through a 255-byte buffer.
+constexpr std::size_t kMaxValueBytes = 254;
+
+struct Language {
+  std::string name;   // file name without ".ini"
+  fs::path iniPath;
+  std::string bytes;  // the file as stored
+  IniFile ini;
+};
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+fs::path languagesDir() {
+  const char* root = std::getenv("GW_SOURCE_DIR");
+  return root ? fs::path(root) / "data" / "Languages" : fs::path();
+}
+
+const std::vector<Language>& languages() {
+  static const std::vector<Language> all = [] {
+    std::vector<Language> out;
+    const fs::path dir = languagesDir();
+    std::error_code ec;
+    if (dir.empty() || !fs::is_directory(dir, ec)) return out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (!e.is_regular_file() || gwtest::lowerAscii(e.path().extension().string()) != ".ini")
+        continue;
+      Language lang{e.path().stem().string(), e.path(), readFile(e.path()), {}};
+      lang.ini = gwtest::parseIni(lang.bytes);
+      out.push_back(std::move(lang));
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Language& a, const Language& b) { return a.name < b.name; });
+    return out;
+  }();
+  return all;
+}
+
+bool contains(const std::vector<std::string_view>& list, std::string_view s) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+// Key names compare without regard to case, as the program's reader does.
+bool containsNoCase(const std::vector<std::string_view>& list, std::string_view s) {
+  const std::string lower = gwtest::lowerAscii(s);
+  return std::any_of(list.begin(), list.end(),
+                     [&](std::string_view k) { return gwtest::lowerAscii(k) == lower; });
+}
+
+std::string valueOf(const Language& lang, std::string_view section, std::string_view key) {
+  const auto* e = lang.ini.find(section, key);
+  return e ? e->value : std::string();
+}
+
+// Leading-number reading as the program does for start texts; -1 when none.
+long leadingNumber(const std::string& s) {
+  if (s.empty() || s.front() < '0' || s.front() > '9') return -1;
+  return std::strtol(s.c_str(), nullptr, 10);
+}
+
+TEST(LanguageData, ShippedLanguagesAreFound) {
+  ASSERT_NE(std::getenv("GW_SOURCE_DIR"), nullptr) << "run through ctest (sets GW_SOURCE_DIR)";
+  std::vector<std::string> names;
+  for (const auto& l : languages()) names.push_back(l.name);
+  EXPECT_NE(std::find(names.begin(), names.end(), "English"), names.end())
+      << "English.ini is the default language and must ship";
+  EXPECT_NE(std::find(names.begin(), names.end(), "German"), names.end());
+}
+
+TEST(LanguageData, FilesAreCleanUtf8Ini) {
+  for (const auto& lang : languages()) {
+    SCOPED_TRACE(lang.iniPath.string());
+    EXPECT_EQ(gwtest::utf8Problem(lang.bytes), "");
+    // A byte-order mark would glue itself to the first line and hide it.
+    EXPECT_FALSE(lang.bytes.starts_with("\xEF\xBB\xBF")) << "file starts with a UTF-8 BOM";
+    for (const auto& p : lang.ini.problems) ADD_FAILURE() << p;
+  }
+}
+
+TEST(LanguageData, EveryWindowKeyIsPresent) {
+  for (const auto& lang : languages()) {
+    for (const auto& [section, keys] : kWindowKeys) {
+      if (lang.ini.section(section) == nullptr) {
+        ADD_FAILURE() << lang.name << ".ini has no section [" << section << "]";
+        continue;
+      }
+      for (const auto key : keys) {
+        const auto* e = lang.ini.find(section, key);
+        if (e == nullptr) {
+          ADD_FAILURE() << lang.name << ".ini [" << section << "] lacks key " << key;
+        } else if (e->value.empty() && !(section == "Form1" && contains(kMayBeEmpty, key))) {
+          ADD_FAILURE() << lang.name << ".ini [" << section << "] " << key << " is empty";
+        }
+      }
+    }
+  }
+}
+
+TEST(LanguageData, NoUnknownSectionsOrKeys) {
+  // A misspelt key is as good as a missing one; catch it by name.
+  for (const auto& lang : languages()) {
+    for (const auto& s : lang.ini.sections) {
+      const auto lower = gwtest::lowerAscii(s.name);
+      if (lower == "msgx") {
+        for (const auto& e : s.entries) {
+          const long n = leadingNumber(e.key);
+          if (gwtest::lowerAscii(e.key) != "count" &&
+              (n < 0 || n > kHighestMessage || std::to_string(n) != e.key))
+            ADD_FAILURE() << lang.name << ".ini line " << e.line << ": unknown message key "
+                          << e.key;
+        }
+        continue;
+      }
+      if (lower == "tooltips") {
+        for (const auto& e : s.entries) {
+          if (!containsNoCase(kToolTipNames, e.key))
+            ADD_FAILURE() << lang.name << ".ini line " << e.line << ": unknown tooltip " << e.key;
+        }
+        continue;
+      }
+      const auto it = std::find_if(kWindowKeys.begin(), kWindowKeys.end(), [&](const auto& w) {
+        return gwtest::lowerAscii(w.section) == lower;
+      });
+      if (it == kWindowKeys.end()) {
+        ADD_FAILURE() << lang.name << ".ini has unknown section [" << s.name << "]";
+        continue;
+      }
+      for (const auto& e : s.entries) {
+        if (!containsNoCase(it->keys, e.key))
+          ADD_FAILURE() << lang.name << ".ini line " << e.line << ": unknown key " << e.key
+                        << " in [" << s.name << "]";
+      }
+    }
+  }
+}
+
+TEST(LanguageData, MenusKeepSeparatorsAndShowNoShortcutText) {
+  // The program adds the shortcut to a menu item itself.
+  const std::regex shortcut(R"((Ctrl|Strg|Shift|Umschalt|Alt)\+|\t)", std::regex::icase);
+  for (const auto& lang : languages()) {
+    const auto* form1 = lang.ini.section("Form1");
+    if (form1 == nullptr) continue;  // reported by EveryWindowKeyIsPresent
+    for (const auto sep : kSeparators)
+      EXPECT_EQ(valueOf(lang, "Form1", sep), "-") << lang.name << ".ini [Form1] " << sep;
+    for (const auto& e : form1->entries) {
+      const auto lower = gwtest::lowerAscii(e.key);
+      if (lower.starts_with("mnu") || lower.starts_with("nmu")) {
+        EXPECT_FALSE(std::regex_search(e.value, shortcut))
+            << lang.name << ".ini [Form1] " << e.key << "=" << e.value;
+      }
+    }
+  }
+}
+
+TEST(LanguageData, MessageTableIsComplete) {
+  for (const auto& lang : languages()) {
+    SCOPED_TRACE(lang.name);
+    EXPECT_EQ(valueOf(lang, "MSGX", "Count"), std::to_string(kHighestMessage));
+    for (int i = 0; i <= kHighestMessage; ++i)
+      EXPECT_NE(valueOf(lang, "MSGX", std::to_string(i)), "")
+          << lang.name << ".ini [MSGX] message " << i << " missing or empty";
+  }
+}
+
+TEST(LanguageData, EveryToolTipIsPresent) {
+  for (const auto& lang : languages())
+    for (const auto name : kToolTipNames)
+      EXPECT_NE(valueOf(lang, "ToolTips", name), "")
+          << lang.name << ".ini [ToolTips] " << name << " missing or empty";
+}
+
+TEST(LanguageData, ValuesFitTheReadBuffer) {
+  // Counted in bytes: no value is cut, whether the reader counts bytes or characters.
+  for (const auto& lang : languages())
+    for (const auto& s : lang.ini.sections)
+      for (const auto& e : s.entries)
+        EXPECT_LE(e.value.size(), kMaxValueBytes)
+            << lang.name << ".ini line " << e.line << " [" << s.name << "] " << e.key;
+}
+
+TEST(LanguageData, UntitledNameMatchesStartTexts) {
+  // Save treats a current path equal to the untitled message as never saved,
+  // and the start texts of the path label and title must agree with it.
+  for (const auto& lang : languages()) {
+    SCOPED_TRACE(lang.name);
+    const std::string untitled = valueOf(lang, "MSGX", "10");
+    EXPECT_TRUE(gwtest::lowerAscii(untitled).ends_with(".ico")) << untitled;
+    EXPECT_EQ(valueOf(lang, "Form1", "lblPath"), untitled);
+    EXPECT_EQ(valueOf(lang, "Form1", "txtTitle"), untitled);
+    EXPECT_EQ(valueOf(lang, "Form1", "Form1"), untitled + " - Glyphwright");
+  }
+}
+
+TEST(LanguageData, NumericStartTextsAreUsable) {
+  for (const auto& lang : languages()) {
+    SCOPED_TRACE(lang.name);
+    EXPECT_GE(leadingNumber(valueOf(lang, "frmAni", "txtInterval")), 1);
+    const long w = leadingNumber(valueOf(lang, "frmSize", "lblW"));
+    const long h = leadingNumber(valueOf(lang, "frmSize", "lblH"));
+    EXPECT_TRUE(w >= 4 && w <= 64 && w % 4 == 0) << "custom width start text " << w;
+    EXPECT_TRUE(h >= 4 && h <= 64) << "custom height start text " << h;
+    for (const auto key : {"txtX", "txtY"}) {
+      const long v = leadingNumber(valueOf(lang, "Form3", key));
+      EXPECT_TRUE(v >= 0 && v < 64) << key << " start text " << v;
+    }
+  }
+}
+
+TEST(LanguageData, EveryLanguageHasAValidFlag) {
+  for (const auto& lang : languages()) {
+    fs::path flag = lang.iniPath;
+    flag.replace_extension(".bmp");
+    SCOPED_TRACE(flag.string());
+    ASSERT_TRUE(fs::is_regular_file(flag)) << "flag bitmap missing";
+    EXPECT_EQ(gwtest::flagBmpProblem(readFile(flag)), "");
+  }
+}
+
+// The checks above are only as good as their helpers; each must notice a fault.
+TEST(LanguageDataCheckers, NoticeBrokenInput) {
+  EXPECT_EQ(gwtest::utf8Problem("Gr\xC3\xB6\xC3\x9F" "e"), "");
+  for (const std::string bad : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF8\x88\x80\x80\x80",
+                                "Gr\xF6\xDF" "e" /* Latin-1 */})
+    EXPECT_NE(gwtest::utf8Problem(bad), "") << "accepted bad UTF-8";
+
+  const IniFile ini = gwtest::parseIni(
+      "stray=1\n[A]\r\nKey = v a l \r\nkey=again\nno equals\n[a]\nX=1\n[B\n");
+  // stray key, repeated key, no "=", repeated section (its X then has no
+  // section), unclosed header
+  EXPECT_EQ(ini.problems.size(), 6u);
+  ASSERT_NE(ini.find("a", "KEY"), nullptr);
+  EXPECT_EQ(ini.find("a", "KEY")->value, "v a l");
+  EXPECT_EQ(ini.find("A", "X"), nullptr);
+
+  // A 1 x 1 24-bit BMP: 54 bytes of headers and one row padded to 4 bytes.
+  std::string bmp(58, '\0');
+  const auto put = [&](std::size_t at, std::uint32_t v, int n) {
+    for (int k = 0; k < n; ++k) bmp[at + k] = static_cast<char>(v >> (8 * k) & 0xFF);
+  };
+  bmp[0] = 'B', bmp[1] = 'M';
+  put(2, 58, 4), put(10, 54, 4), put(14, 40, 4), put(18, 1, 4), put(22, 1, 4);
+  put(26, 1, 2), put(28, 24, 2);
+  EXPECT_EQ(gwtest::flagBmpProblem(bmp), "");
+  EXPECT_NE(gwtest::flagBmpProblem(bmp.substr(0, 56)), "") << "accepted a truncated file";
+  std::string eightBit = bmp;
+  eightBit[28] = 8;
+  EXPECT_NE(gwtest::flagBmpProblem(eightBit), "") << "accepted 8 bits per pixel";
+  std::string packed = bmp;
+  packed[30] = 1;
+  EXPECT_NE(gwtest::flagBmpProblem(packed), "") << "accepted a compressed bitmap";
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include "settings/association.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace gw::settings {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeText(const fs::path& p, std::string_view text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+GetEnv envOf(std::map<std::string, std::string> vars) {
+    return [vars = std::move(vars)](const char* name) -> const char* {
+        auto it = vars.find(name);
+        return it == vars.end() ? nullptr : it->second.c_str();
+    };
+}
+
+class Association : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "gw-assoc-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        dirs_ = {root_ / "data", root_ / "config"};
+        program_ = root_ / "bin" / "glyphwright";
+        writeText(program_, "#!/bin/sh\n");
+        fs::permissions(program_, fs::perms::owner_all);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    fs::path desktopFile() const { return dirs_.dataHome / "applications" / "glyphwright.desktop"; }
+    fs::path mimeapps() const { return dirs_.configHome / "mimeapps.list"; }
+
+    fs::path root_;
+    XdgDirs dirs_;
+    fs::path program_;
+};
+
+TEST_F(Association, WritesTheDesktopEntryAndTheDefaults) {
+    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    EXPECT_EQ(readText(desktopFile()),
+              "[Desktop Entry]\n"
+              "Type=Application\n"
+              "Version=1.4\n"
+              "Name=Glyphwright\n"
+              "GenericName=Icon Editor\n"
+              "Comment=Edit Windows icons and cursors\n"
+              "Exec=" + program_.string() + " /open %f\n"
+              "MimeType=image/vnd.microsoft.icon;image/x-icon;\n"
+              "Categories=Graphics;2DGraphics;RasterGraphics;\n"
+              "Terminal=false\n");
+    EXPECT_EQ(readText(mimeapps()),
+              "[Default Applications]\n"
+              "image/vnd.microsoft.icon=glyphwright.desktop;\n"
+              "image/x-icon=glyphwright.desktop;\n");
+    EXPECT_EQ(fs::status(dirs_.configHome).permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(dirs_.configHome))
+        EXPECT_EQ(entry.path().filename(), "mimeapps.list") << "no temporary file left behind";
+}
+
+TEST_F(Association, SecondRunLeavesIdenticalFiles) {
+    writeText(mimeapps(), "[Default Applications]\nimage/x-icon=gimp.desktop;\n");
+    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    const std::string desktop = readText(desktopFile());
+    const std::string list = readText(mimeapps());
+    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    EXPECT_EQ(readText(desktopFile()), desktop);
+    EXPECT_EQ(readText(mimeapps()), list);
+}
+
+TEST_F(Association, ExistingEntriesAndPermissionsAreKept) {
+    const std::string before =
+        "[Default Applications]\n"
+        "text/plain=org.gnome.TextEditor.desktop\n"
+        "\n"
+        "[Added Associations]\n"
+        "image/png=org.gnome.eog.desktop;\n";
+    writeText(mimeapps(), before);
+    fs::permissions(mimeapps(), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    EXPECT_EQ(readText(mimeapps()),
+              "[Default Applications]\n"
+              "text/plain=org.gnome.TextEditor.desktop\n"
+              "image/vnd.microsoft.icon=glyphwright.desktop;\n"
+              "image/x-icon=glyphwright.desktop;\n"
+              "\n"
+              "[Added Associations]\n"
+              "image/png=org.gnome.eog.desktop;\n");
+    EXPECT_EQ(fs::status(mimeapps()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Association, SymlinkedMimeappsListIsWrittenThroughTheLink) {
+    const fs::path real = root_ / "dotfiles" / "mimeapps.list";
+    writeText(real, "[Default Applications]\n");
+    fs::create_directories(dirs_.configHome);
+    fs::create_symlink(real, mimeapps());
+    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(mimeapps()));
+    EXPECT_NE(readText(real).find("image/x-icon=glyphwright.desktop;"), std::string::npos);
+}
+
+TEST_F(Association, ProgramPathWithSpacesIsQuoted) {
+    const fs::path spaced = root_ / "My Programs" / "glyphwright";
+    ASSERT_EQ(AssociateIcoFiles(spaced, dirs_), std::nullopt);
+    EXPECT_NE(readText(desktopFile()).find("Exec=\"" + spaced.string() + "\" /open %f\n"), std::string::npos);
+}
+
+TEST_F(Association, FailuresAreReportedAndTouchNothing) {
+    auto e = AssociateIcoFiles("glyphwright", dirs_);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->code, AssociationErrc::InvalidProgramPath);
+    EXPECT_FALSE(fs::exists(dirs_.dataHome));
+
+    // A mimeapps.list that cannot be read is never replaced by a fresh one.
+    fs::create_directories(mimeapps());
+    e = AssociateIcoFiles(program_, dirs_);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->code, AssociationErrc::CannotReadFile);
+    EXPECT_TRUE(fs::is_directory(mimeapps()));
+
+    writeText(root_ / "blocked", "");
+    e = AssociateIcoFiles(program_, XdgDirs{dirs_.dataHome, root_ / "blocked" / "config"});
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->code, AssociationErrc::CannotCreateDirectory);
+}
+
+TEST(XdgDirsTest, ResolvesFromTheEnvironment) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        std::optional<std::pair<std::string, std::string>> expected;
+    };
+    const Case cases[] = {
+        {{{"HOME", "/home/ann"}}, {{"/home/ann/.local/share", "/home/ann/.config"}}},
+        {{{"HOME", "/home/ann"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}}, {{"/d", "/c"}}},
+        {{{"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}}, {{"/d", "/c"}}},
+        {{{"HOME", "/home/ann"}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", "rel/cfg"}},
+         {{"/home/ann/.local/share", "/home/ann/.config"}}},
+        {{{"XDG_DATA_HOME", "/d"}}, std::nullopt},
+        {{{"HOME", "relative"}}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto dirs = resolveXdgDirs(envOf(c.env));
+        ASSERT_EQ(dirs.has_value(), c.expected.has_value());
+        if (!dirs) continue;
+        EXPECT_EQ(dirs->dataHome, c.expected->first);
+        EXPECT_EQ(dirs->configHome, c.expected->second);
+    }
+}
+
+TEST_F(Association, EnvironmentOverloadUsesTheXdgFolders) {
+    auto env = envOf({{"HOME", "/nonexistent"},
+                      {"XDG_DATA_HOME", dirs_.dataHome.string()},
+                      {"XDG_CONFIG_HOME", dirs_.configHome.string()}});
+    ASSERT_EQ(AssociateIcoFiles(program_, env), std::nullopt);
+    EXPECT_TRUE(fs::exists(desktopFile()));
+    EXPECT_TRUE(fs::exists(mimeapps()));
+    auto e = AssociateIcoFiles(program_, envOf({}));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->code, AssociationErrc::NoHomeDirectory);
+}
+
+std::string shellQuote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::optional<std::string> findProgram(const char* name) {
+    for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"}) {
+        fs::path p = fs::path(dir) / name;
+        if (::access(p.c_str(), X_OK) == 0) return p.string();
+    }
+    return std::nullopt;
+}
+
+// Runs a shell command; its output, with a note appended when it fails.
+std::string runCommand(const std::string& command) {
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return "popen failed";
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    if (::pclose(pipe) != 0) out += "(failed)";
+    return out;
+}
+
+TEST_F(Association, DesktopEntryPassesTheValidator) {
+    auto validator = findProgram("desktop-file-validate");
+    if (!validator) GTEST_SKIP() << "desktop-file-validate (desktop-file-utils) is not installed";
+    const fs::path awkward = root_ / "My Apps (x86)" / "it's $5 & 50%" / "glyph\\wright";
+    ASSERT_EQ(AssociateIcoFiles(awkward, dirs_), std::nullopt);
+    EXPECT_EQ(runCommand(shellQuote(*validator) + " " + shellQuote(desktopFile().string())), "");
+}
+
+TEST_F(Association, XdgMimeAnswersWithOurEntry) {
+    auto xdgMime = findProgram("xdg-mime");
+    if (!xdgMime) GTEST_SKIP() << "xdg-mime (xdg-utils) is not installed";
+    // Another viewer is installed system-wide and is the user's current choice.
+    const fs::path systemData = root_ / "system-data";
+    writeText(systemData / "applications" / "viewer.desktop",
+              "[Desktop Entry]\nType=Application\nName=Viewer\nExec=/bin/sh %f\n"
+              "MimeType=image/vnd.microsoft.icon;image/x-icon;\nInitialPreference=9\n");
+    writeText(mimeapps(), "[Default Applications]\nimage/vnd.microsoft.icon=viewer.desktop;\n"
+                          "image/x-icon=viewer.desktop;\n");
+    // A clean environment: no desktop session and only the folders above.
+    auto query = [&](const char* type) {
+        return runCommand(
+            "env -i PATH=/usr/bin:/bin HOME=" + shellQuote(root_.string()) +
+            " XDG_CURRENT_DESKTOP=X-Generic XDG_DATA_HOME=" + shellQuote(dirs_.dataHome.string()) +
+            " XDG_CONFIG_HOME=" + shellQuote(dirs_.configHome.string()) +
+            " XDG_DATA_DIRS=" + shellQuote(systemData.string()) +
+            " XDG_CONFIG_DIRS=" + shellQuote((root_ / "system-config").string()) + " " + shellQuote(*xdgMime) +
+            " query default " + type);
+    };
+    for (const char* type : {"image/vnd.microsoft.icon", "image/x-icon"}) {
+        ASSERT_EQ(query(type), "viewer.desktop\n") << "the set-up must answer with the old choice first";
+    }
+    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    for (const char* type : {"image/vnd.microsoft.icon", "image/x-icon"}) {
+        EXPECT_EQ(query(type), "glyphwright.desktop\n") << type;
+    }
+}
+
+}  // namespace
+}  // namespace gw::settings

@@ -1,0 +1,65 @@
+#include "settings/mimeapps.h"
+
+#include <gtest/gtest.h>
+
+#include "settings/desktop_entry.h"
+
+namespace gw::settings {
+namespace {
+
+std::string apply(std::string_view text) { return withDefaultApplication(text, kDesktopFileName, kIcoMimeTypes); }
+
+constexpr std::string_view kOurs =
+    "image/vnd.microsoft.icon=glyphwright.desktop;\n"
+    "image/x-icon=glyphwright.desktop;\n";
+
+struct Case {
+    const char* name;
+    std::string input;
+    std::string expected;
+};
+
+class MimeappsEdit : public testing::TestWithParam<Case> {};
+
+TEST_P(MimeappsEdit, SetsOurDefaultAndKeepsTheRest) {
+    const Case& c = GetParam();
+    std::string once = apply(c.input);
+    EXPECT_EQ(once, c.expected);
+    EXPECT_EQ(apply(once), once) << "a second run must change nothing";
+}
+
+const std::string kOursS(kOurs);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MimeappsEdit,
+    testing::Values(
+        Case{"Empty", "", "[Default Applications]\n" + kOursS},
+        Case{"OtherDefaultsAndGroupsKept",
+             "# mine\n[Default Applications]\ntext/plain=gedit.desktop\n\n[Added Associations]\nimage/png=eog.desktop;\n",
+             "# mine\n[Default Applications]\ntext/plain=gedit.desktop\n" + kOursS +
+                 "\n[Added Associations]\nimage/png=eog.desktop;\n"},
+        Case{"NoDefaultsGroupNoFinalNewline", "[Added Associations]\nimage/x-icon=gimp.desktop;",
+             "[Added Associations]\nimage/x-icon=gimp.desktop;\n\n[Default Applications]\n" + kOursS},
+        Case{"PreviousChoiceStaysAsFallback",
+             "[Default Applications]\nimage/x-icon=gimp.desktop;eog.desktop\ntext/plain=gedit.desktop;\n",
+             "[Default Applications]\nimage/x-icon=glyphwright.desktop;gimp.desktop;eog.desktop;\n"
+             "text/plain=gedit.desktop;\nimage/vnd.microsoft.icon=glyphwright.desktop;\n"},
+        Case{"OursMovesToTheFront",
+             "[Default Applications]\nimage/vnd.microsoft.icon = eog.desktop;glyphwright.desktop;\n"
+             "image/x-icon=glyphwright.desktop;\n",
+             "[Default Applications]\nimage/vnd.microsoft.icon=glyphwright.desktop;eog.desktop;\n"
+             "image/x-icon=glyphwright.desktop;\n"},
+        Case{"RepeatedKeysAndGroupsLoseTheirCopies",
+             "[Default Applications]\nimage/x-icon=a.desktop\nimage/x-icon=b.desktop\n"
+             "[Removed Associations]\nimage/x-icon=c.desktop;\n"
+             "[Default Applications]\nimage/vnd.microsoft.icon=d.desktop\nimage/x-icon=e.desktop\n",
+             "[Default Applications]\nimage/x-icon=glyphwright.desktop;a.desktop;\n"
+             "[Removed Associations]\nimage/x-icon=c.desktop;\n"
+             "[Default Applications]\nimage/vnd.microsoft.icon=glyphwright.desktop;d.desktop;\n"},
+        Case{"LookalikeKeysUntouched",
+             "[Default Applications]\n#image/x-icon=old.desktop\nimage/x-iconic=z.desktop\n",
+             "[Default Applications]\n#image/x-icon=old.desktop\nimage/x-iconic=z.desktop\n" + kOursS}),
+    [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace gw::settings
