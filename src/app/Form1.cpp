@@ -25,6 +25,9 @@
 Form1::Form1(Options options, QWidget* parent) : QMainWindow(parent), options_(std::move(options)) {
     // 1. Normal window state; the palette boxes are laid out with the window.
     buildUi();
+    wireTools();
+    wirePalette();
+    wireEffects();
     setWindowState(Qt::WindowNoState);
 }
 
@@ -56,6 +59,7 @@ bool Form1::Form_Load() {
     writeSizeReadout();
     // 11. Brush width 1.
     cmbBW_->setCurrentIndex(0);
+    controller_->settings().brushRadius = BrushRadius();
     // 12. The frame around the actual-size view.
     placeFrame();
     // 13. The transparent colour.
@@ -74,11 +78,7 @@ bool Form1::Form_Load() {
     // 17. The transparent box, the actual-size view and the grid take the transparent colour.
     doc_.GridBackground = doc_.TransparentColor;
     doc_.image() = gw::core::Image(32, 32, doc_.TransparentColor);
-    if (auto* box = findChild<QWidget*>(QStringLiteral("picTransparent"))) {
-        QPalette pal = box->palette();
-        pal.setColor(QPalette::Window, gw::platform::ToQColor(doc_.TransparentColor));
-        box->setPalette(pal);
-    }
+    updateColorBoxes();
     // 18. Draw, and the first undo snapshot.
     MyPaint();
     PushUndo();

@@ -6,10 +6,13 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "core/document.h"
 #include "language/ini_file.h"
 #include "language/language_pack.h"
+#include "tools/pointer_controller.h"
+#include "tools/tool_modes.h"
 
 class GridView;
 class RealView;
@@ -23,9 +26,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class QSettings;
+class QGroupBox;
+class QPainter;
 
 namespace gw::platform {
 class UserPrompts;
+}
+namespace gw::effects {
+struct Region;
 }
 
 class Form1 : public QMainWindow {
@@ -79,11 +87,59 @@ public:
     const QString& languageName() const { return LanguageName_; }
     void LoadRecnetFiles();
 
+    // --- tools (the tool box, the keys, the grid's pointer handlers)
+    const gw::tools::ToolModes& modes() const { return modes_; }
+    void selectTool(gw::tools::Tool tool);
+    void cmdPencil_Click() { selectTool(gw::tools::Tool::Pencil); }
+    void cmdErase_Click() { selectTool(gw::tools::Tool::Eraser); }
+    void cmdLine_Click() { selectTool(gw::tools::Tool::Line); }
+    void cmdFlood_Click() { selectTool(gw::tools::Tool::FloodFill); }
+    void cmdCircleDraw_Click() { selectTool(gw::tools::Tool::Ellipse); }
+    void cmdFillCircleDraw_Click() { selectTool(gw::tools::Tool::FilledEllipse); }
+    void cmdFillBox_Click() { selectTool(gw::tools::Tool::FilledRectangle); }
+    void cmdRect_Click() { selectTool(gw::tools::Tool::Rectangle); }
+    void cmdText_Click() { selectTool(gw::tools::Tool::Text); }
+    void cmdRegion_Click() { selectTool(gw::tools::Tool::Region); }
+    void cmdPicker_Click() { selectTool(gw::tools::Tool::Picker); }
+    void cmdChanger_Click() { selectTool(gw::tools::Tool::Changer); }
+    void setSwitchesFalse();
+    void ShowCur(QToolButton* button);
+    int BrushRadius() const;
+    // The key table; `key` is the letter 'A'..'Z' or a key constant of tools/hot_keys.h.
+    bool HotKeys(int key, int shift);
+    void gridPress(int x, int y, int button, int shift);
+    void gridMove(int x, int y, int buttons, int shift);
+    void gridRelease(int x, int y, int button, int shift);
+
+    // --- colours
+    gw::core::Color leftColor() const;
+    gw::core::Color rightColor() const;
+    // Button value 1 sets the left colour, any other the right one.
+    void setButtonColor(int button, gw::core::Color color);
+    void cmdMore_Click(int button);  // 0: activated without a mouse press
+    void cmdChangeTC_Click();
+    void showColorReadout(long long value);
+
+    // --- effects
+    void mnuHorz_Click();
+    void mnuVert_Click();
+    void mnuRotateLeft_Click();
+    void mnuRotateRight_Click();
+    void cmdMoveU_Click();
+    void cmdMoveD_Click();
+    void cmdMoveL_Click();
+    void cmdMoveR_Click();
+    void cmdGray_Click();
+    void cmdInverse_Click();
+    void cmdBlur_Click();
+    void cmdSharp_Click();
+
     GridView* grid() const { return picContainer_; }
     RealView* real() const { return picReal_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();
@@ -107,6 +163,18 @@ private:
     void deleteTempIcon();
     void closeOtherWindows();
     gw::platform::UserPrompts& prompts();
+    void wireTools();
+    void wirePalette();
+    void wireEffects();
+    void applyPointerResult(const gw::tools::PointerResult& result);
+    void paintPreview(QPainter& painter) const;
+    void updateColorBoxes();
+    void writeTransparentLabel();
+    bool paletteEvent(QObject* watched, QEvent* event);
+    void finishEdit(bool modifies);
+    void transformWhole(gw::core::Image (*transform)(const gw::core::Image&), bool modifies, bool hideBrush);
+    void runFilter(void (*filter)(gw::core::Image&, const gw::effects::Region&, gw::core::Color),
+                   bool hideBrush);
 
     Options options_;
     std::unique_ptr<gw::platform::UserPrompts> ownPrompts_;
@@ -121,6 +189,12 @@ private:
     QString lastOpenRequest_;
     QString lastExtractRequest_;
     bool exiting_ = false;
+    gw::tools::ToolModes modes_;
+    std::unique_ptr<gw::tools::PointerController> controller_;
+    std::optional<gw::tools::ShapePreview> preview_;
+    bool transparentChanged_ = false;
+    QGroupBox* frameBW_ = nullptr;
+    QWidget* shSelx_[2] = {};
 
     GridView* picContainer_ = nullptr;
     RealView* picReal_ = nullptr;

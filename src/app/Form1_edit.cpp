@@ -44,6 +44,10 @@ void Form1::MnuEditOpts_Click(int index) {
             QGuiApplication::clipboard()->clear();
             updateEditStates();
             break;
+        case 9:
+            // Cancel Select: the frame and the floating picture go.
+            modes_.okToMove = false;
+            break;
         default: break;
     }
 }
@@ -58,4 +62,18 @@ void Form1::skinButtonClicked(const QString& name) {
         if (editOpts_[*it]->isEnabled()) MnuEditOpts_Click(*it);
         return;
     }
+    for (int i = 0; i < gw::tools::kToolSelectorCount; ++i) {
+        const auto& selector = gw::tools::ToolSelectors()[i];
+        if (name == QLatin1String(selector.skinButton)) {
+            selectTool(selector.tool);
+            return;
+        }
+    }
+    static const QHash<QString, void (Form1::*)()> commands = {
+        {QStringLiteral("Inverse"), &Form1::cmdInverse_Click}, {QStringLiteral("Gray"), &Form1::cmdGray_Click},
+        {QStringLiteral("Sharp"), &Form1::cmdSharp_Click},     {QStringLiteral("Blur"), &Form1::cmdBlur_Click},
+        {QStringLiteral("MoveU"), &Form1::cmdMoveU_Click},     {QStringLiteral("MoveD"), &Form1::cmdMoveD_Click},
+        {QStringLiteral("MoveR"), &Form1::cmdMoveR_Click},     {QStringLiteral("MoveL"), &Form1::cmdMoveL_Click},
+    };
+    if (const auto it = commands.find(name); it != commands.end()) (this->*(*it))();
 }

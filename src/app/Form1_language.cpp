@@ -51,6 +51,8 @@ void Form1::setLanguage(const QString& name) {
 void Form1::applyLanguageTexts() {
     ApplyLanguage(this, languageFile_);
     messages_ = gw::language::LoadMessages(languageFile_);
+    if (controller_) controller_->setReadoutTexts({messages_[28], messages_[38]});
+    writeTransparentLabel();
     for (auto it = skinButtons_.begin(); it != skinButtons_.end(); ++it)
         it.value()->setToolTip(QString::fromStdString(gw::language::GetToolTip(languageFile_, it.key().toStdString())));
     refreshLiveTexts();

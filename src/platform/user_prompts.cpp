@@ -1,5 +1,6 @@
 #include "platform/user_prompts.h"
 
+#include <QColorDialog>
 #include <QMessageBox>
 
 namespace gw::platform {
@@ -31,6 +32,13 @@ void QtUserPrompts::inform(QWidget* parent, const QString& text, const QString& 
 
 void QtUserPrompts::critical(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox::critical(parent, title, text);
+}
+
+std::optional<QColor> QtUserPrompts::chooseColor(QWidget* parent, const QColor& initial) {
+    QColorDialog dialog(initial, parent);
+    dialog.setOption(QColorDialog::DontUseNativeDialog, false);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.selectedColor();
 }
 
 }  // namespace gw::platform

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 #include <memory>
 
 #include "app/Form1.h"
@@ -31,6 +32,15 @@ struct FakePrompts : gw::platform::UserPrompts {
     }
     void inform(QWidget*, const QString& text, const QString& title) override { asked << title + QLatin1Char('|') + text; }
     void critical(QWidget*, const QString& text, const QString& title) override { asked << title + QLatin1Char('|') + text; }
+    std::deque<std::optional<QColor>> colors;  // answers of the colour dialog; empty: Cancel
+    int colorDialogs = 0;
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override {
+        ++colorDialogs;
+        if (colors.empty()) return std::nullopt;
+        auto c = colors.front();
+        colors.pop_front();
+        return c;
+    }
 };
 
 // A started main window with scripted prompts, in the given language.

@@ -1,0 +1,31 @@
+#pragma once
+// The main window's key table. Keys are given as the letter they carry
+// ('A'..'Z') or one of the key constants below; the modifier state must match
+// exactly (0 none, 1 Shift, 2 Ctrl), except Esc, which works with any.
+#include <optional>
+
+#include "tools/pointer_types.h"
+
+namespace gw::tools {
+
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+
+inline constexpr int kShiftNone = 0;
+inline constexpr int kShiftShift = 1;
+inline constexpr int kShiftCtrl = 2;
+
+enum class Command { Gray, Inverse, Blur, Sharpen, CancelSelect, ShiftUp, ShiftDown, ShiftLeft, ShiftRight };
+
+struct HotKeyAction {
+    std::optional<Tool> tool;        // select this tool
+    std::optional<Command> command;  // or run this command
+    bool operator==(const HotKeyAction&) const = default;
+};
+
+std::optional<HotKeyAction> HotKeys(int key, int shift);
+
+}  // namespace gw::tools

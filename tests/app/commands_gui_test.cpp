@@ -1,0 +1,149 @@
+// Keys, tool buttons, palette and effects on the real window.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/GridView.h"
+#include "fake_prompts.h"
+
+using gw::tools::Tool;
+
+namespace {
+void Key(Form1* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(w->grid(), key, mods);
+}
+}  // namespace
+
+TEST(CommandsGui, KeysSelectToolsWithExactModifiers) {
+    Editor e;
+    e->grid()->setFocus();
+    struct Case { Qt::Key key; Qt::KeyboardModifiers mods; Tool expected; };
+    const Case cases[] = {
+        {Qt::Key_E, Qt::NoModifier, Tool::Eraser},
+        {Qt::Key_P, Qt::ShiftModifier, Tool::Picker},
+        {Qt::Key_P, Qt::ControlModifier, Tool::Picker},  // Ctrl+P does nothing: the picker stays
+        {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, Tool::Picker},
+        {Qt::Key_C, Qt::ShiftModifier, Tool::FilledEllipse},
+        {Qt::Key_I, Qt::NoModifier, Tool::Region},
+        {Qt::Key_P, Qt::NoModifier, Tool::Pencil},
+    };
+    for (const auto& c : cases) {
+        Key(e.form.get(), c.key, c.mods);
+        EXPECT_EQ(e->modes().active(), c.expected) << c.key;
+    }
+}
+
+TEST(CommandsGui, ToolButtonsSelectAndMarkTheirTool) {
+    Editor e;
+    e->skinButton(QStringLiteral("FilledRect"))->click();
+    EXPECT_TRUE(e->modes().fillBoxDraw);
+    EXPECT_FALSE(e->findChild<QGroupBox*>(QStringLiteral("frameBW"))->isVisibleTo(e.form.get()));
+    e->skinButton(QStringLiteral("Ellipse"))->click();
+    EXPECT_TRUE(e->modes().circleDraw);
+    EXPECT_TRUE(e->findChild<QGroupBox*>(QStringLiteral("frameBW"))->isVisibleTo(e.form.get()));
+    EXPECT_TRUE(e->skinButton(QStringLiteral("Ellipse"))->property("activeTool").toBool());
+    EXPECT_FALSE(e->skinButton(QStringLiteral("Pencil"))->property("activeTool").toBool());
+}
+
+TEST(CommandsGui, CtrlArrowsShiftTheImageAndPlainArrowsDoNothing) {
+    Editor e;
+    e->document().image().setPixel(0, 0, 0xFF);
+    Key(e.form.get(), Qt::Key_Right);
+    EXPECT_EQ(e->document().image().pixel(0, 0), 0xFFu);
+    Key(e.form.get(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(e->document().image().pixel(1, 0), 0xFFu);
+    Key(e.form.get(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(e->document().image().pixel(1, 31), 0xFFu);
+    EXPECT_TRUE(e->document().ImageModified);
+}
+
+TEST(CommandsGui, EffectsAreOneUndoStepEachAndMarkTheImage) {
+    Editor e;
+    e->document().image().setPixel(0, 0, 0xFF);
+    e->PushUndo();
+    const gw::core::Image start = e->document().image();
+    const std::pair<const char*, void (Form1::*)()> commands[] = {
+        {"flip h", &Form1::mnuHorz_Click},      {"flip v", &Form1::mnuVert_Click},
+        {"rotate +", &Form1::mnuRotateLeft_Click}, {"rotate -", &Form1::mnuRotateRight_Click},
+        {"gray", &Form1::cmdGray_Click},        {"inverse", &Form1::cmdInverse_Click},
+        {"blur", &Form1::cmdBlur_Click},        {"sharpen", &Form1::cmdSharp_Click},
+        {"shift", &Form1::cmdMoveL_Click}};
+    for (const auto& [name, command] : commands) {
+        e->document().ImageModified = false;
+        const auto before = e->document().history().undoCount();
+        (e.form.get()->*command)();
+        EXPECT_EQ(e->document().history().undoCount(), before + 1) << name;
+        EXPECT_TRUE(e->document().ImageModified) << name;
+        e->DoUndo();
+        EXPECT_EQ(e->document().image(), start) << name;
+        e->PushUndo();
+    }
+}
+
+TEST(CommandsGui, RotatingANonSquareImageSwapsItsSizeInOneUndoStep) {
+    Editor e;
+    e->document().resizeTo(32, 16);
+    e->PushUndo();
+    e->MyPaint();
+    e->mnuRotateLeft_Click();
+    EXPECT_EQ(e->document().geometry().IconWidth, 16);
+    EXPECT_EQ(e->document().geometry().IconHeight, 32);
+    EXPECT_EQ(e->document().geometry().CellWidth, 20);
+    e->DoUndo();
+    EXPECT_EQ(e->document().geometry().IconWidth, 32);
+    EXPECT_EQ(e->document().geometry().IconHeight, 16);
+}
+
+TEST(CommandsGui, PaletteBoxesSetTheButtonsColour) {
+    Editor e;
+    QWidget* box12 = e->findChild<QWidget*>(QStringLiteral("picColor_12"));
+    QTest::mouseClick(box12, Qt::RightButton);
+    EXPECT_EQ(e->rightColor(), 0x0000FFu);
+    EXPECT_EQ(e->leftColor(), 0x0000FFu);  // the left colour starts red too
+    QTest::mouseClick(e->findChild<QWidget*>(QStringLiteral("picColor_9")), Qt::LeftButton);
+    EXPECT_EQ(e->leftColor(), 0xFF0000u);
+    QTest::mouseClick(e->findChild<QWidget*>(QStringLiteral("picTransparent")), Qt::LeftButton);
+    EXPECT_EQ(e->leftColor(), e->document().TransparentColor);
+    QMouseEvent hover(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(e->findChild<QWidget*>(QStringLiteral("picColor_7")), &hover);
+    EXPECT_TRUE(e->findChild<QPlainTextEdit*>(QStringLiteral("lblRGB"))->toPlainText().startsWith(QStringLiteral("R=192\nG=192\nB=192")));
+}
+
+TEST(CommandsGui, MoreColorsAvoidsTheTransparentColourAndStopsTheEraser) {
+    Editor e;
+    e->cmdErase_Click();
+    e.prompts.colors = {QColor(197, 197, 197)};
+    QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("cmdMore")), Qt::LeftButton);
+    EXPECT_EQ(e.prompts.colorDialogs, 1);  // the press opens it once
+    EXPECT_EQ(e->leftColor(), gw::core::Rgb(196, 196, 196));
+    EXPECT_FALSE(e->modes().eraseIt);
+    EXPECT_TRUE(e->modes().pixelDraw);
+    // Activated from the keyboard: the right colour.
+    e.prompts.colors = {QColor(1, 2, 3)};
+    e->cmdMore_Click(0);
+    EXPECT_EQ(e->rightColor(), gw::core::Rgb(1, 2, 3));
+    // Cancel changes nothing.
+    e->cmdMore_Click(0);
+    EXPECT_EQ(e->rightColor(), gw::core::Rgb(1, 2, 3));
+}
+
+TEST(CommandsGui, ChangingTheTransparentColour) {
+    Editor e;
+    auto* label = e->findChild<QLabel*>(QStringLiteral("Label5"));
+    const QString before = label->text();
+    e->cmdChangeTC_Click();  // cancelled
+    EXPECT_EQ(label->text(), before);
+    e.prompts.colors = {QColor(0, 255, 0)};
+    e->cmdChangeTC_Click();
+    EXPECT_EQ(e->document().TransparentColor, 0x00FF00u);
+    EXPECT_EQ(label->text(), e->message(0) + QStringLiteral(" - RGB (0, 255, 0)"));
+    EXPECT_EQ(e->document().image().pixel(0, 0), 0xC5C5C5u);  // pixels untouched
+    e.prompts.colors = {QColor(0, 255, 0)};
+    e->cmdMore_Click(1);
+    EXPECT_EQ(e->leftColor(), gw::core::Rgb(196, 196, 196));
+}

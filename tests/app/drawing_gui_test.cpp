@@ -1,0 +1,131 @@
+// Drawing on the real grid with real mouse events.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "app/GridView.h"
+#include "fake_prompts.h"
+
+using gw::core::Color;
+
+namespace {
+
+// The widget point at the centre of the cell of icon pixel (x, y) on a 32 x 32 grid.
+QPoint Cell(int x, int y) { return QPoint(x * 321 / 32 + 5, y * 321 / 32 + 5); }
+
+constexpr Color kRed = 0x0000FF;     // the left colour at start
+constexpr Color kYellow = 0x00FFFF;  // the right colour at start
+constexpr Color kClear = 0xC5C5C5;
+
+struct DrawingTest : ::testing::Test {
+    Editor e;
+    GridView* grid() { return e->grid(); }
+    Color at(int x, int y) { return e->document().image().pixel(x, y); }
+    std::size_t steps() { return e->document().history().undoCount(); }
+    void undoRestoresStart() {
+        e->DoUndo();
+        EXPECT_EQ(e->document().image(), gw::core::Image(32, 32, kClear));
+    }
+};
+
+}  // namespace
+
+TEST_F(DrawingTest, PencilStrokePaintsCellsAndOneUndoStep) {
+    QTest::mousePress(grid(), Qt::LeftButton, Qt::NoModifier, Cell(3, 4));
+    EXPECT_EQ(at(3, 4), kRed);
+    // Cells are painted straight onto the grid during the stroke.
+    EXPECT_EQ(grid()->gridImage().pixel(Cell(3, 4)), qRgb(255, 0, 0));
+    QMouseEvent move(QEvent::MouseMove, Cell(5, 4), grid()->mapToGlobal(Cell(5, 4)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid(), &move);
+    EXPECT_EQ(at(5, 4), kRed);
+    EXPECT_EQ(at(4, 4), kClear);  // moves are not joined
+    QTest::mouseRelease(grid(), Qt::LeftButton, Qt::NoModifier, Cell(5, 4));
+    EXPECT_EQ(steps(), 2u);
+    EXPECT_TRUE(e->document().ImageModified);
+    undoRestoresStart();
+}
+
+TEST_F(DrawingTest, RightButtonAndBrushWidth) {
+    e->findChild<QComboBox*>(QStringLiteral("cmbBW"))->setCurrentIndex(1);  // 3 x 3
+    QTest::mouseClick(grid(), Qt::RightButton, Qt::NoModifier, Cell(0, 0));
+    EXPECT_EQ(at(0, 0), kYellow);
+    EXPECT_EQ(at(1, 1), kYellow);
+    EXPECT_EQ(at(2, 2), kClear);
+}
+
+TEST_F(DrawingTest, RectanglePreviewInHeldColourCommitInReleasedColour) {
+    e->HotKeys('R', 0);
+    ASSERT_TRUE(e->modes().rectDraw);
+    QTest::mousePress(grid(), Qt::LeftButton, Qt::NoModifier, Cell(2, 2));
+    QMouseEvent move(QEvent::MouseMove, Cell(6, 5), grid()->mapToGlobal(Cell(6, 5)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid(), &move);
+    const QImage shown = grid()->grab().toImage();
+    EXPECT_EQ(shown.pixel(Cell(2, 3)), qRgb(255, 0, 0)) << "the rubber band shows the held button's colour";
+    EXPECT_EQ(at(2, 3), kClear) << "the preview is not in the image";
+    QTest::mouseRelease(grid(), Qt::LeftButton, Qt::NoModifier, Cell(6, 5));
+    EXPECT_EQ(at(2, 2), kRed);
+    EXPECT_EQ(at(6, 5), kRed);
+    EXPECT_EQ(at(4, 3), kClear);
+    EXPECT_EQ(steps(), 2u);
+    undoRestoresStart();
+}
+
+TEST_F(DrawingTest, PickerOnAGridLineTakesTheCellBeyond) {
+    e->document().image().setPixel(1, 1, 0x123456);
+    e->MyPaint();
+    e->cmdPicker_Click();
+    // The line between cells 0 and 1 lies on widget pixel 10; one unit right
+    // and down of it is cell (1, 1).
+    QTest::mouseClick(grid(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(e->rightColor(), 0x123456u);
+    EXPECT_EQ(e->leftColor(), kRed);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_TRUE(e->modes().pickColor);
+}
+
+TEST_F(DrawingTest, ChangerReplacesTheColourEverywhere) {
+    e->document().image().setPixel(0, 0, 0x00FF00);
+    e->document().image().setPixel(31, 31, 0x00FF00);
+    e->MyPaint();
+    e->cmdChanger_Click();
+    QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, Cell(31, 31));
+    EXPECT_EQ(at(0, 0), kRed);
+    EXPECT_EQ(at(31, 31), kRed);
+    EXPECT_EQ(at(5, 5), kClear);
+    EXPECT_EQ(steps(), 2u);
+}
+
+TEST_F(DrawingTest, FloodFillIsFourConnected) {
+    for (int y = 0; y < 32; ++y) e->document().image().setPixel(10, y, 0);
+    e->MyPaint();
+    e->cmdFlood_Click();
+    QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, Cell(3, 3));
+    EXPECT_EQ(at(0, 31), kRed);
+    EXPECT_EQ(at(9, 0), kRed);
+    EXPECT_EQ(at(10, 5), 0u);
+    EXPECT_EQ(at(11, 5), kClear);
+    EXPECT_EQ(steps(), 2u);
+}
+
+TEST_F(DrawingTest, EraserPaintsTheTransparentColourWithEitherButton) {
+    e->document().image().fill(0);
+    e->cmdErase_Click();
+    QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, Cell(1, 1));
+    QTest::mouseClick(grid(), Qt::RightButton, Qt::NoModifier, Cell(2, 2));
+    EXPECT_EQ(at(1, 1), kClear);
+    EXPECT_EQ(at(2, 2), kClear);
+}
+
+TEST_F(DrawingTest, ReadOutsFollowThePointer) {
+    QMouseEvent move(QEvent::MouseMove, Cell(0, 0), grid()->mapToGlobal(Cell(0, 0)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid(), &move);
+    EXPECT_EQ(e->findChild<QLineEdit*>(QStringLiteral("lblMsePos"))->text(), e->message(28) + QStringLiteral(" (X,Y) is 1,1"));
+    EXPECT_TRUE(e->findChild<QPlainTextEdit*>(QStringLiteral("lblRGB"))->toPlainText().startsWith(QStringLiteral("R=197\nG=197\nB=197\n")));
+}

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "tools/hot_keys.h"
+#include "tools/tool_modes.h"
+
+using namespace gw::tools;
+
+TEST(ToolModes, EachSelectorSetsItsOwnFlagsOnly) {
+    for (int i = 0; i < kToolSelectorCount; ++i) {
+        const Tool tool = ToolSelectors()[i].tool;
+        ToolModes modes;
+        modes.okToMove = true;
+        modes.floodDraw = true;
+        modes.select(tool);
+        EXPECT_EQ(modes.active(), tool) << ToolSelectors()[i].selector;
+        EXPECT_FALSE(modes.okToMove);
+        const int set = modes.pixelDraw + modes.eraseIt + modes.lineDraw + modes.rectDraw + modes.fillBoxDraw +
+                        modes.circleDraw + modes.fillCircleDraw + modes.textDraw + modes.selRegion +
+                        modes.floodDraw + modes.pickColor + modes.ChangeColor;
+        EXPECT_EQ(set, tool == Tool::Eraser ? 2 : 1) << ToolSelectors()[i].selector;
+    }
+}
+
+TEST(ToolModes, SelectorTable) {
+    struct Case { Tool tool; BrushFrame frame; int slot; };
+    const Case cases[] = {
+        {Tool::Pencil, BrushFrame::Shown, 0},        {Tool::Eraser, BrushFrame::Shown, 1},
+        {Tool::Line, BrushFrame::Shown, 0},          {Tool::FloodFill, BrushFrame::Hidden, 0},
+        {Tool::Ellipse, BrushFrame::Shown, 2},       {Tool::FilledEllipse, BrushFrame::Hidden, 2},
+        {Tool::Rectangle, BrushFrame::Shown, 2},     {Tool::FilledRectangle, BrushFrame::Hidden, 2},
+        {Tool::Text, BrushFrame::Hidden, 4},         {Tool::Region, BrushFrame::Unchanged, 2},
+        {Tool::Picker, BrushFrame::Hidden, 0},       {Tool::Changer, BrushFrame::Hidden, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SelectorFor(c.tool).brushFrame, c.frame) << SelectorFor(c.tool).selector;
+        EXPECT_EQ(SelectorFor(c.tool).cursorSlot, c.slot) << SelectorFor(c.tool).selector;
+    }
+}
+
+TEST(HotKeys, Table) {
+    using A = HotKeyAction;
+    struct Case { int key; int shift; std::optional<A> action; };
+    const Case cases[] = {
+        {'P', kShiftNone, A{Tool::Pencil, {}}},
+        {'P', kShiftShift, A{Tool::Picker, {}}},
+        {'P', kShiftCtrl, std::nullopt},
+        {'P', kShiftCtrl | kShiftShift, std::nullopt},
+        {'E', kShiftNone, A{Tool::Eraser, {}}},
+        {'E', kShiftShift, std::nullopt},
+        {'F', kShiftNone, A{Tool::FloodFill, {}}},
+        {'R', kShiftNone, A{Tool::Rectangle, {}}},
+        {'R', kShiftShift, A{Tool::FilledRectangle, {}}},
+        {'C', kShiftNone, A{Tool::Ellipse, {}}},
+        {'C', kShiftShift, A{Tool::FilledEllipse, {}}},
+        {'L', kShiftNone, A{Tool::Line, {}}},
+        {'T', kShiftNone, A{Tool::Text, {}}},
+        {'G', kShiftNone, A{Tool::Changer, {}}},
+        {'I', kShiftNone, A{Tool::Region, {}}},
+        {'Y', kShiftNone, A{{}, Command::Gray}},
+        {'S', kShiftNone, A{{}, Command::Inverse}},
+        {'B', kShiftNone, A{{}, Command::Blur}},
+        {'H', kShiftNone, A{{}, Command::Sharpen}},
+        {'H', 4, std::nullopt},  // Alt
+        {'Q', kShiftNone, std::nullopt},
+        {kKeyEscape, kShiftNone, A{{}, Command::CancelSelect}},
+        {kKeyEscape, kShiftCtrl, A{{}, Command::CancelSelect}},
+        {kKeyEscape, kShiftShift, A{{}, Command::CancelSelect}},
+        {kKeyRight, kShiftCtrl, A{{}, Command::ShiftRight}},
+        {kKeyLeft, kShiftCtrl, A{{}, Command::ShiftLeft}},
+        {kKeyUp, kShiftCtrl, A{{}, Command::ShiftUp}},
+        {kKeyDown, kShiftCtrl, A{{}, Command::ShiftDown}},
+        {kKeyRight, kShiftNone, std::nullopt},
+        {kKeyDown, kShiftShift, std::nullopt},
+        {kKeyUp, kShiftCtrl | kShiftShift, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HotKeys(c.key, c.shift), c.action) << c.key << " shift " << c.shift;
+}
