@@ -29,9 +29,14 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	./scripts/fuzz.sh 10
+
+fuzz: deps
+	./scripts/fuzz.sh 60
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+	./scripts/bench-gwtool.sh $(BUILD)/bin/gwtool
 
 clean:
 	rm -rf build build-sanitize build-fuzz

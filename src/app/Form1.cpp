@@ -19,6 +19,7 @@
 #include "core/command_line.h"
 #include "platform/data_paths.h"
 #include "platform/display_check.h"
+#include "platform/skin.h"
 #include "platform/qt_image.h"
 #include "platform/user_prompts.h"
 
@@ -28,6 +29,9 @@ Form1::Form1(Options options, QWidget* parent) : QMainWindow(parent), options_(s
     wireTools();
     wirePalette();
     wireEffects();
+    wireFiles();
+    wireHelp();
+    wireDialogs();
     setWindowState(Qt::WindowNoState);
 }
 
@@ -93,10 +97,8 @@ bool Form1::Form_Load() {
 
 void Form1::loadSkin() {
     // A missing or unreadable skin leaves the default style without a word.
-    QFile skin(gw::platform::SkinPath());
-    if (!skin.open(QIODevice::ReadOnly)) return;
-    const QString sheet = QString::fromUtf8(skin.readAll());
-    setStyleSheet(sheet);
+    skinSheet_ = gw::platform::LoadSkin(gw::platform::SkinPath());
+    setStyleSheet(skinSheet_);
 }
 
 void Form1::MyPaint() {

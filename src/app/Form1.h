@@ -5,16 +5,24 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <vector>
 #include <optional>
 
 #include "core/document.h"
 #include "language/ini_file.h"
 #include "language/language_pack.h"
+#include "settings/recent_files.h"
 #include "tools/pointer_controller.h"
 #include "tools/tool_modes.h"
 
 class GridView;
+class RealView;
+class frmSize;
+class Form4;
+class Form2;
+struct DialogContext;
 class RealView;
 class QAction;
 class QComboBox;
@@ -26,11 +34,16 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class QSettings;
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
 class QPainter;
 
 namespace gw::platform {
 class UserPrompts;
+}
+namespace gw::iconfile {
+struct Picture;
 }
 namespace gw::effects {
 struct Region;
@@ -62,8 +75,19 @@ public:
     bool AskSaveChanges();
     void OPEN_FILE(const QString& path);
     void EXTRACT_FILE(const QString& path);
+    void mnuOpen_Click();
     void mnuSave_Click();        // Save As
     void mnuNormalSave_Click();  // Save
+    void dropFile(const QString& path);
+    void mnuHelpContent_Click();
+    void mnuNew_Click();
+    void mnuSize_Click();
+    void mnuHelpAbout_Click();
+    frmSize* sizeDialog();
+    Form4* textDialog();
+    void mnuAssoc_Click();
+    void ClearUndo();
+    int SaveBitDepth() const { return SaveBitDepth_; }
     void mnuExit_Click();
     QString currentPath() const { return currentPath_; }
     void setCurrentPath(const QString& path);  // empty: never saved
@@ -86,6 +110,7 @@ public:
     QString message(int index) const;
     const QString& languageName() const { return LanguageName_; }
     void LoadRecnetFiles();
+    void AddRecentFile(const QString& path);
 
     // --- tools (the tool box, the keys, the grid's pointer handlers)
     const gw::tools::ToolModes& modes() const { return modes_; }
@@ -140,6 +165,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildUi();
@@ -156,6 +183,7 @@ private:
     void processCommandLine();
     void applyLanguageTexts();
     void refreshLiveTexts();
+    void applyRecentFiles(const gw::settings::RecentFilesMenu& menu);
     void writeSizeReadout();
     void placeFrame();
     void loadSkin();
@@ -166,6 +194,21 @@ private:
     void wireTools();
     void wirePalette();
     void wireEffects();
+    void wireFiles();
+    void wireHelp();
+    void wireDialogs();
+    DialogContext dialogContext();
+    void placeText(const gw::tools::TextRequest& request);
+    bool gridDropEvent(QEvent* event);
+    bool importPicture(const QString& path, const gw::iconfile::Picture& picture);
+    bool writeFile(const QString& path, const std::vector<std::uint8_t>& bytes);
+    bool writeIcon(const QString& path);
+    bool readBack(const QString& path, bool askSize);
+    // The bit depth of the next icon Save As (the depth dialog); nothing on Cancel.
+    std::optional<int> askIconDepth();
+    // Writes a cursor at SaveBitDepth through the hot-spot dialog; false when
+    // cancelled or failed.
+    bool cursorRoute(const QString& target, bool askSize);
     void applyPointerResult(const gw::tools::PointerResult& result);
     void paintPreview(QPainter& painter) const;
     void updateColorBoxes();
@@ -189,6 +232,11 @@ private:
     QString lastOpenRequest_;
     QString lastExtractRequest_;
     bool exiting_ = false;
+    int SaveBitDepth_ = 8;
+    QString skinSheet_;
+    frmSize* frmSize_ = nullptr;
+    Form4* form4_ = nullptr;
+    Form2* form2_ = nullptr;
     gw::tools::ToolModes modes_;
     std::unique_ptr<gw::tools::PointerController> controller_;
     std::optional<gw::tools::ShapePreview> preview_;

@@ -70,6 +70,8 @@ void Form1::skinButtonClicked(const QString& name) {
         }
     }
     static const QHash<QString, void (Form1::*)()> commands = {
+        {QStringLiteral("Open"), &Form1::mnuOpen_Click},       {QStringLiteral("Save"), &Form1::mnuNormalSave_Click},
+        {QStringLiteral("Help"), &Form1::mnuHelpContent_Click},
         {QStringLiteral("Inverse"), &Form1::cmdInverse_Click}, {QStringLiteral("Gray"), &Form1::cmdGray_Click},
         {QStringLiteral("Sharp"), &Form1::cmdSharp_Click},     {QStringLiteral("Blur"), &Form1::cmdBlur_Click},
         {QStringLiteral("MoveU"), &Form1::cmdMoveU_Click},     {QStringLiteral("MoveD"), &Form1::cmdMoveD_Click},

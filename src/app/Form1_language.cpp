@@ -58,22 +58,20 @@ void Form1::applyLanguageTexts() {
     refreshLiveTexts();
 }
 
-void Form1::LoadRecnetFiles() {
-    AppSettings settings;
-    int shown = 0;
-    for (int i = 0; i < 6; ++i) {
-        const QString path = settings.value(QStringLiteral("RecentFiles"), QString::number(i));
+void Form1::LoadRecnetFiles() { applyRecentFiles(gw::settings::LoadRecnetFiles(AppSettings().store())); }
+
+void Form1::AddRecentFile(const QString& path) {
+    applyRecentFiles(gw::settings::AddRecentFile(AppSettings().store(), path.toStdString()));
+}
+
+void Form1::applyRecentFiles(const gw::settings::RecentFilesMenu& menu) {
+    for (int i = 0; i < gw::settings::kRecentFileCount; ++i) {
         QAction* action = recentFiles_[i];
-        action->setVisible(!path.isEmpty());
-        if (!path.isEmpty()) {
-            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
-            action->setEnabled(true);
-            ++shown;
-        }
-    }
-    if (shown == 0) {
-        recentFiles_[0]->setVisible(true);
-        recentFiles_[0]->setText(QStringLiteral("Recent Files"));
-        recentFiles_[0]->setEnabled(false);
+        const auto& entry = menu[static_cast<std::size_t>(i)];
+        QString caption = QString::fromStdString(entry.caption);
+        action->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        action->setData(QString::fromStdString(entry.path));
+        action->setEnabled(entry.enabled);
+        action->setVisible(entry.visible);
     }
 }

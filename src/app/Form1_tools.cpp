@@ -13,6 +13,7 @@
 #include "app/Form1.h"
 #include "app/GridView.h"
 #include "app/RealView.h"
+#include "platform/grid_cursors.h"
 #include "platform/qt_image.h"
 #include "tools/hot_keys.h"
 
@@ -52,7 +53,7 @@ void Form1::selectTool(Tool tool) {
     modes_.select(tool);
     controller_->setTool(tool);
     ShowCur(skinButton(QLatin1String(info.skinButton)));
-    picContainer_->setCursor(QCursor(info.cursorSlot == 4 ? Qt::IBeamCursor : Qt::CrossCursor));
+    picContainer_->setCursor(gw::platform::GridCursor(info.cursorSlot));
     picContainer_->setFocus();
     activateWindow();
 }
@@ -129,6 +130,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             if (code != 0 && HotKeys(code, ShiftValue(key->modifiers() & ~Qt::KeypadModifier))) return true;
         }
     }
+    if (watched == picContainer_ && gridDropEvent(event)) return true;
     if (paletteEvent(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -166,9 +168,16 @@ void Form1::applyPointerResult(const gw::tools::PointerResult& r) {
         preview_.reset();
         picContainer_->update();
     }
+    if (r.text) {
+        // The dialog opens once the press has been handled, so its own event
+        // loop does not take the grid's button release.
+        const gw::tools::TextRequest request = *r.text;
+        QMetaObject::invokeMethod(this, [this, request] { placeText(request); }, Qt::QueuedConnection);
+    }
     if (r.imageModified) doc_.ImageModified = true;
-    if (r.pushUndo) PushUndo();
-    if (r.repaintAll) MyPaint();
+    // A text press takes its snapshot once the dialog has closed (placeText).
+    if (r.pushUndo && !r.text) PushUndo();
+    if (r.repaintAll && !r.text) MyPaint();
     if (r.readoutsChanged) {
         findChild<QLineEdit*>(QStringLiteral("lblMsePos"))->setText(QString::fromStdString(r.positionReadout));
         findChild<QPlainTextEdit*>(QStringLiteral("lblRGB"))

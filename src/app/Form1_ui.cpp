@@ -137,6 +137,10 @@ void Form1::buildMenus() {
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "mnuRecentFiles_" + QByteArray::number(i);
         recentFiles_[i] = addAction(file, name.constData());
+        connect(recentFiles_[i], &QAction::triggered, this, [this, i] {
+            const QString path = recentFiles_[i]->data().toString();
+            if (!path.isEmpty()) OPEN_FILE(path);
+        });
     }
     addSeparator(file, "sep");
     addAction(file, "mnuAssoc");

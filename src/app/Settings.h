@@ -1,17 +1,21 @@
 #pragma once
-// The per-user settings of the editor: QSettings in INI format under the
-// organisation and application "Glyphwright".
-#include <QSettings>
+// The editor's per-user settings: the settings table over the QSettings store
+// (INI format, organisation and application "Glyphwright").
 #include <QString>
+
+#include "platform/qsettings_store.h"
+#include "settings/app_settings.h"
+#include "settings/recent_files.h"
 
 class AppSettings {
 public:
-    AppSettings();
-    QString language() const;
-    void setLanguage(const QString& name);
-    QString value(const QString& section, const QString& key) const;
-    void setValue(const QString& section, const QString& key, const QString& value);
+    AppSettings() : table_(store_) {}
+    QString language() const { return QString::fromStdString(table_.language()); }
+    void setLanguage(const QString& name) { table_.setLanguage(name.toStdString()); }
+    gw::settings::Settings& table() { return table_; }
+    gw::settings::SettingsStore& store() { return store_; }
 
 private:
-    mutable QSettings settings_;
+    gw::platform::QSettingsStore store_;
+    gw::settings::Settings table_;
 };

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
-#include "effects/rounding.h"
+#include "core/rounding.h"
 
 namespace gw::effects {
+
+using core::FloorDiv;
+using core::RoundHalfEven;
 
 namespace {
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "effects/rounding.h"
+#include "core/rounding.h"
 
 namespace gw::effects {
+
+using core::RoundHalfEven;
 
 namespace {
 

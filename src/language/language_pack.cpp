@@ -1,7 +1,8 @@
 #include "language/language_pack.h"
 
+#include "core/leading_number.h"
+
 #include <cmath>
-#include <cstdlib>
 
 namespace gw::language {
 
@@ -11,28 +12,11 @@ const std::string& Messages::operator[](int index) const {
     return texts_[static_cast<std::size_t>(index)];
 }
 
-double LeadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    std::string digits;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) digits += text[i++];
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') digits += c;
-        else if (c == '.' && !point) { point = true; digits += c; }
-        else if (c == ' ') continue;  // Val() reads "1 2" as 12
-        else break;
-    }
-    if (digits.empty() || digits == "-" || digits == "+" || digits == ".") return 0.0;
-    return std::strtod(digits.c_str(), nullptr);
-}
-
 Messages LoadMessages(const IniFile& file) {
     // A language file has a few dozen messages; a Count beyond this is a typo,
     // not a reason to allocate.
     constexpr double kMaxCount = 10000;
-    double n = std::nearbyint(LeadingNumber(file.value("MSGX", "Count", "0")));
+    double n = std::nearbyint(core::LeadingNumber(file.value("MSGX", "Count", "0")));
     if (n < 0) n = -1;
     if (n > kMaxCount) n = kMaxCount;
     const int highest = static_cast<int>(n);

@@ -40,8 +40,5 @@ std::string ControlText(const IniFile& file, std::string_view window, std::strin
 // "_" and the index for a member of a control array, "" otherwise (index < 0).
 std::string IndexSuffix(int index);
 
-// The number at the start of `text` as the old Val() read it: leading blanks
-// skipped, an optional sign, digits and one decimal point; 0 when none.
-double LeadingNumber(std::string_view text);
 
 }  // namespace gw::language

@@ -1,6 +1,8 @@
 #include "platform/user_prompts.h"
 
 #include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace gw::platform {
@@ -39,6 +41,33 @@ std::optional<QColor> QtUserPrompts::chooseColor(QWidget* parent, const QColor& 
     dialog.setOption(QColorDialog::DontUseNativeDialog, false);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selectedColor();
+}
+
+namespace {
+std::optional<FileChoice> RunFileDialog(QFileDialog& dialog, const QStringList& filters, int filterIndex) {
+    dialog.setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= filters.size()) dialog.selectNameFilter(filters[filterIndex - 1]);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return FileChoice{dialog.selectedFiles().first(), index > 0 ? index : 1};
+}
+}  // namespace
+
+std::optional<FileChoice> QtUserPrompts::openFile(QWidget* parent, const QString& folder, const QStringList& filters,
+                                                  int filterIndex) {
+    QFileDialog dialog(parent, QString(), folder.isEmpty() ? QDir::homePath() : folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog, filters, filterIndex);
+}
+
+std::optional<FileChoice> QtUserPrompts::saveFile(QWidget* parent, const QString& folder, const QString& name,
+                                                  const QStringList& filters, int filterIndex) {
+    QFileDialog dialog(parent, QString(), folder.isEmpty() ? QDir::homePath() : folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(name);
+    return RunFileDialog(dialog, filters, filterIndex);
 }
 
 }  // namespace gw::platform

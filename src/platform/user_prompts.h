@@ -3,6 +3,7 @@
 // so tests can answer them without a person.
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -10,6 +11,12 @@ class QWidget;
 namespace gw::platform {
 
 enum class Answer { Yes, No, Cancel, Ok };
+
+// A file chosen in a file dialog and the filter it was chosen with (from 1).
+struct FileChoice {
+    QString path;
+    int filterIndex = 1;
+};
 
 class UserPrompts {
 public:
@@ -20,6 +27,13 @@ public:
     virtual void critical(QWidget* parent, const QString& text, const QString& title) = 0;
     // The colour dialog, opened with its custom colours shown; nothing on Cancel.
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
+    // File dialogs; nothing on Cancel. `filters` are Qt name filters such as
+    // "Icons (*.ico *.cur)"; `filterIndex` (from 1) is preselected.
+    virtual std::optional<FileChoice> openFile(QWidget* parent, const QString& folder, const QStringList& filters,
+                                               int filterIndex) = 0;
+    // Asks before replacing an existing file.
+    virtual std::optional<FileChoice> saveFile(QWidget* parent, const QString& folder, const QString& name,
+                                               const QStringList& filters, int filterIndex) = 0;
 };
 
 // The real thing: QMessageBox.
@@ -30,6 +44,10 @@ public:
     void inform(QWidget* parent, const QString& text, const QString& title) override;
     void critical(QWidget* parent, const QString& text, const QString& title) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+    std::optional<FileChoice> openFile(QWidget* parent, const QString& folder, const QStringList& filters,
+                                       int filterIndex) override;
+    std::optional<FileChoice> saveFile(QWidget* parent, const QString& folder, const QString& name,
+                                       const QStringList& filters, int filterIndex) override;
 };
 
 }  // namespace gw::platform

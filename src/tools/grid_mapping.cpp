@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/rounding.h"
+#include "core/rounding.h"
 
 namespace gw::tools {
+
+using core::FloorDiv;
+using core::RoundHalfEven;
 
 namespace {
 
@@ -19,7 +22,7 @@ int MapAxis(double unit, int cell) {
 }
 
 int WidgetFromUnitInt(std::int64_t unit, int scale) {
-    return static_cast<int>(FloorDiv(unit * kGridWidgetSize, scale));
+    return static_cast<int>(FloorDiv<std::int64_t>(unit * kGridWidgetSize, scale));
 }
 
 int WidgetFromUnitReal(double unit, int scale) {

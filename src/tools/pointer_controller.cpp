@@ -6,9 +6,11 @@
 #include "tools/brush.h"
 #include "tools/fill.h"
 #include "tools/grid_read.h"
-#include "tools/rounding.h"
+#include "core/rounding.h"
 
 namespace gw::tools {
+
+using core::RoundHalfEven;
 
 namespace {
 

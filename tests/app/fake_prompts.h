@@ -1,6 +1,10 @@
 #pragma once
 // Answers message boxes from a script and records what was asked.
+#include <QApplication>
+#include <QDialog>
 #include <QString>
+#include <QTimer>
+#include <functional>
 #include <QStringList>
 #include <deque>
 #include <optional>
@@ -32,6 +36,27 @@ struct FakePrompts : gw::platform::UserPrompts {
     }
     void inform(QWidget*, const QString& text, const QString& title) override { asked << title + QLatin1Char('|') + text; }
     void critical(QWidget*, const QString& text, const QString& title) override { asked << title + QLatin1Char('|') + text; }
+    // Answers of the file dialogs; empty: Cancel. The last request is kept.
+    std::deque<gw::platform::FileChoice> files;
+    QString lastFolder, lastName;
+    int lastFilterIndex = 0;
+    std::optional<gw::platform::FileChoice> nextFile(const QString& folder, int index) {
+        lastFolder = folder;
+        lastFilterIndex = index;
+        if (files.empty()) return std::nullopt;
+        auto f = files.front();
+        files.pop_front();
+        return f;
+    }
+    std::optional<gw::platform::FileChoice> openFile(QWidget*, const QString& folder, const QStringList&,
+                                                     int index) override {
+        return nextFile(folder, index);
+    }
+    std::optional<gw::platform::FileChoice> saveFile(QWidget*, const QString& folder, const QString& name,
+                                                     const QStringList&, int index) override {
+        lastName = name;
+        return nextFile(folder, index);
+    }
     std::deque<std::optional<QColor>> colors;  // answers of the colour dialog; empty: Cancel
     int colorDialogs = 0;
     std::optional<QColor> chooseColor(QWidget*, const QColor&) override {
@@ -61,6 +86,20 @@ struct Editor {
     }
     Form1* operator->() { return form.get(); }
 };
+
+// Runs `act` on the next modal dialog once it is shown (dialogs block in exec()).
+inline void OnNextModal(std::function<void(QDialog*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+        }
+    });
+    timer->start();
+}
 
 inline gw::language::IniFile LanguageIni(const QString& name) {
     return gw::language::IniFile::Load(gw::platform::LanguageFilePath(name).toStdString());

@@ -1,15 +1,15 @@
 #pragma once
-// Exact integer helpers of the effects.
+// Rounding of real positions and values to whole numbers.
 #include <cmath>
 #include <cstdint>
 
-namespace gw::effects {
+namespace gw::core {
 
-// Nearest integer, halves to the even neighbour. Arguments beyond +-2^40 are
-// clamped so that the result always fits.
+// Nearest integer, halves to the even neighbour (9.5 -> 10, 10.5 -> 10).
+// Values beyond +-2^40 are clamped first so the result always fits.
 inline std::int64_t RoundHalfEven(double v) {
     constexpr double kLimit = 1099511627776.0;  // 2^40
-    if (!(v == v)) return 0;
+    if (!(v == v)) return 0;                    // NaN
     if (v > kLimit) v = kLimit;
     if (v < -kLimit) v = -kLimit;
     const double f = std::floor(v);
@@ -18,10 +18,11 @@ inline std::int64_t RoundHalfEven(double v) {
     return (frac > 0.5 || (frac == 0.5 && (i & 1) != 0)) ? i + 1 : i;
 }
 
-// Integer division rounding down (toward minus infinity), divisor > 0.
-constexpr int FloorDiv(int a, int b) {
-    const int q = a / b;
+// Integer division rounding toward minus infinity (divisor > 0).
+template <class Int>
+constexpr Int FloorDiv(Int a, Int b) {
+    const Int q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-}  // namespace gw::effects
+}  // namespace gw::core

@@ -1,0 +1,43 @@
+#include "core/size_choice.h"
+
+#include <cmath>
+
+#include "core/leading_number.h"
+
+namespace gw::core {
+
+namespace {
+
+// Round half to even; only called on values already known to lie in 4..64.
+int RoundHalfEven(double value) {
+    const double whole = std::floor(value);
+    const double fraction = value - whole;
+    double rounded = whole;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) rounded = whole + 1.0;
+    return static_cast<int>(rounded);
+}
+
+SizeChoice Refuse(int message) { return SizeChoice{0, 0, message}; }
+
+}  // namespace
+
+SizeChoice CheckCustomSize(std::string_view widthText, std::string_view heightText) {
+    const double w = LeadingNumber(widthText);
+    const double h = LeadingNumber(heightText);
+    // Written as "not (w >= 4 and h >= 4)" so that a NaN could never pass.
+    if (!(w >= kMinCustomSize && h >= kMinCustomSize)) return Refuse(kMsgSizeBelowMinimum);
+    if (w > kMaxCustomSize || h > kMaxCustomSize) return Refuse(kMsgSizeAboveMaximum);
+    const int width = RoundHalfEven(w);
+    if (width % 4 != 0) return Refuse(kMsgWidthNotMultipleOf4);
+    return SizeChoice{width, RoundHalfEven(h), -1};
+}
+
+SizeChoice ChooseSize(SizeOption option, std::string_view widthText, std::string_view heightText) {
+    if (option == SizeOption::Custom) return CheckCustomSize(widthText, heightText);
+    const auto index = static_cast<std::size_t>(option);
+    if (index >= kPresetSizes.size()) return CheckCustomSize(widthText, heightText);
+    const int side = kPresetSizes[index];
+    return SizeChoice{side, side, -1};
+}
+
+}  // namespace gw::core

@@ -1,0 +1,45 @@
+#pragma once
+// The icon-size dialog's choice: five square presets and a custom size typed
+// as text, checked before anything is resized.
+#include <array>
+#include <string_view>
+
+namespace gw::core {
+
+// The dialog's option buttons optSize_0 .. optSize_5, in that order.
+enum class SizeOption { Size16, Size24, Size32, Size48, Size64, Custom };
+
+inline constexpr int kSizeOptionCount = 6;
+// Side lengths of the square presets, by option index 0..4.
+inline constexpr std::array<int, 5> kPresetSizes = {16, 24, 32, 48, 64};
+// The option selected when the dialog is first used.
+inline constexpr SizeOption kFirstSizeOption = SizeOption::Size32;
+
+// Message indexes of the refusals, in the order the checks run.
+inline constexpr int kMsgSizeBelowMinimum = 35;  // width or height below 4
+inline constexpr int kMsgSizeAboveMaximum = 36;  // width or height above 64
+inline constexpr int kMsgWidthNotMultipleOf4 = 37;
+
+inline constexpr int kMinCustomSize = 4;
+inline constexpr int kMaxCustomSize = 64;
+
+struct SizeChoice {
+    int width = 0;     // pixels; meaningful when accepted()
+    int height = 0;
+    int message = -1;  // the refusal's message index, or -1
+
+    bool accepted() const { return message < 0; }
+    bool operator==(const SizeChoice&) const = default;
+};
+
+// The custom size from the texts of the width and height boxes. Each text
+// gives its leading number (0 when none), and the checks run in this order:
+// both at least 4, else message 35; neither above 64, else 36; the width,
+// rounded half to even, a multiple of 4, else 37. An accepted size is each
+// value rounded half to even (the height need not be a multiple of 4).
+SizeChoice CheckCustomSize(std::string_view widthText, std::string_view heightText);
+
+// The size for the selected option; the texts are read only for Custom.
+SizeChoice ChooseSize(SizeOption option, std::string_view widthText, std::string_view heightText);
+
+}  // namespace gw::core

@@ -1,0 +1,27 @@
+#pragma once
+// ReadIconFileSize: the icon size (1 to 64 a side) a file opens at.
+#include <filesystem>
+#include <string_view>
+
+#include "iconfile/byte_io.h"
+#include "iconfile/result.h"
+
+namespace gw::iconfile {
+
+struct IconSize {
+    int width = 32;
+    int height = 32;
+    bool operator==(const IconSize&) const = default;
+};
+
+// Icons and cursors: the first directory entry's width and height when both
+// lie in 1..64, else 32 x 32 (an entry of 0 means 256). Bitmaps: the header's
+// width and height (rows stored top first counted alike), each above 64
+// becoming 64. PNG, JPEG and GIF pictures: their size, clamped the same way.
+// The content decides the kind; the name's extension (ICO or CUR, any case)
+// only when the content is not recognised. A file too short for its header,
+// a size of 0 or an unknown kind is an error.
+Result<IconSize> ReadIconFileSize(ByteSpan file, std::string_view path);
+Result<IconSize> ReadIconFileSize(const std::filesystem::path& path);
+
+}  // namespace gw::iconfile

@@ -1,0 +1,22 @@
+#pragma once
+// Bounds every decoder checks before it allocates pixels. A picture within
+// them costs at most maxPixels * 4 bytes of colour plus maxPixels of mask.
+#include <cstdint>
+#include <string>
+
+#include "iconfile/result.h"
+
+namespace gw::iconfile {
+
+struct DecodeLimits {
+    std::uint32_t maxWidth = 16384;
+    std::uint32_t maxHeight = 16384;
+    std::uint64_t maxPixels = std::uint64_t{1} << 26;
+};
+
+// Refuses a zero, negative or oversized width x height; `what` names the
+// structure in the error ("bitmap header", "PNG header", ...).
+Status CheckDimensions(std::int64_t width, std::int64_t height, const DecodeLimits& limits,
+                       const std::string& what);
+
+}  // namespace gw::iconfile

@@ -1,0 +1,60 @@
+#pragma once
+// Result and error values of the file codecs. Decoders and encoders never
+// throw on bad input: they return a value or an Error naming the field at fault.
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace gw::iconfile {
+
+struct Error {
+    std::string field;   // the structure or field at fault, e.g. "image offset"; may be empty
+    std::string reason;  // what is wrong with it, in plain words
+
+    // "field: reason", or the reason alone when no field is named.
+    std::string message() const { return field.empty() ? reason : field + ": " + reason; }
+};
+
+inline Error MakeError(std::string field, std::string reason) {
+    return Error{std::move(field), std::move(reason)};
+}
+
+template <class T>
+class [[nodiscard]] Result {
+public:
+    Result(T value) : state_(std::move(value)) {}
+    Result(Error error) : state_(std::move(error)) {}
+
+    bool ok() const { return state_.index() == 0; }
+    explicit operator bool() const { return ok(); }
+
+    // Only valid when ok().
+    T& value() & { return std::get<0>(state_); }
+    const T& value() const& { return std::get<0>(state_); }
+    T&& value() && { return std::get<0>(std::move(state_)); }
+    T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
+
+    // Only valid when !ok().
+    const Error& error() const { return std::get<1>(state_); }
+
+private:
+    std::variant<T, Error> state_;
+};
+
+// Success or an Error, for operations without a value.
+class [[nodiscard]] Status {
+public:
+    Status() = default;
+    Status(Error error) : error_(std::move(error)) {}
+
+    bool ok() const { return !error_.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const Error& error() const { return *error_; }
+
+private:
+    std::optional<Error> error_;
+};
+
+}  // namespace gw::iconfile

@@ -1,0 +1,12 @@
+#pragma once
+// The user guide, opened in the desktop's web browser.
+#include <QString>
+
+namespace gw::platform {
+
+// Asks the desktop to open the guide at `path` (HelpPath() when empty).
+// False when the file is missing or the desktop refused; nothing is shown
+// to the user either way.
+bool OpenHelp(const QString& path = {});
+
+}  // namespace gw::platform

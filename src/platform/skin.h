@@ -1,0 +1,14 @@
+#pragma once
+// The skin: a Qt style sheet in the data folder (gwsk.skn). Windows apply it
+// to themselves; the sheet addresses the skinned parts by objectName
+// (#ToolBox, #ToolBar, #cmbBW, #txtTitle) and the active-tool marker bars by
+// the property skinElement="Sel".
+#include <QString>
+
+namespace gw::platform {
+
+// The style sheet at `path`, or "" when the file is missing, unreadable,
+// empty or not text. "" applied as a style sheet leaves the default style.
+QString LoadSkin(const QString& path);
+
+}  // namespace gw::platform

@@ -1,0 +1,168 @@
+// The main window's dialogs driven through its commands: New, Icon Size,
+// the depth dialog of Save As, the cursor hot spot, the text tool, recent files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/Form3_views.h"
+#include "app/GridView.h"
+#include "fake_prompts.h"
+#include "iconfile/decode.h"
+
+using gw::platform::Answer;
+using gw::platform::FileChoice;
+
+namespace {
+void ClickOk(QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click(); }
+}  // namespace
+
+TEST(DialogsGui, NewKeepsTheSizeAndClearsToTheTransparentColour) {
+    Editor e;
+    e->document().resizeTo(48, 48);
+    e->document().image().fill(0);
+    e->PushUndo();
+    e->document().ImageModified = true;
+    e.prompts.answers = {Answer::Cancel};
+    e->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
+    EXPECT_EQ(e->document().image().pixel(0, 0), 0u);  // cancelled: nothing changed
+    EXPECT_TRUE(e->document().history().canUndo());
+    e.prompts.answers = {Answer::No};
+    e->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
+    EXPECT_EQ(e->document().image(), gw::core::Image(48, 48, 0xC5C5C5));
+    EXPECT_FALSE(e->document().history().canUndo());
+    EXPECT_FALSE(e->document().ImageModified);
+    EXPECT_EQ(e->windowTitle(), e->message(10) + QStringLiteral(" - Glyphwright"));
+}
+
+TEST(DialogsGui, IconSizeRescalesMarksModifiedAndUndoes) {
+    Editor e;
+    e->document().image().setPixel(31, 31, 0xFF);
+    OnNextModal([](QDialog* d) {
+        d->findChild<QRadioButton*>(QStringLiteral("optSize_0"))->setChecked(true);
+        ClickOk(d);
+    });
+    e->findChild<QAction*>(QStringLiteral("mnuSize"))->trigger();
+    EXPECT_EQ(e->document().geometry().IconWidth, 16);
+    EXPECT_EQ(e->document().image().pixel(15, 15), 0xFFu);
+    EXPECT_TRUE(e->document().ImageModified);
+    e->DoUndo();
+    EXPECT_EQ(e->document().geometry().IconWidth, 32);
+    // A bad custom size is refused with its message and the dialog stays.
+    OnNextModal([&e](QDialog* d) {
+        d->findChild<QRadioButton*>(QStringLiteral("optSize_5"))->setChecked(true);
+        d->findChild<QLineEdit*>(QStringLiteral("lblW"))->setText(QStringLiteral("6"));
+        ClickOk(d);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(e.prompts.asked.last().endsWith(e->message(37)));
+        d->findChild<QLineEdit*>(QStringLiteral("lblW"))->setText(QStringLiteral("60"));
+        d->findChild<QLineEdit*>(QStringLiteral("lblH"))->setText(QStringLiteral("10"));
+        ClickOk(d);
+    });
+    e->findChild<QAction*>(QStringLiteral("mnuSize"))->trigger();
+    EXPECT_EQ(e->document().geometry().IconWidth, 60);
+    EXPECT_EQ(e->document().geometry().CellHeight, 32);
+}
+
+TEST(DialogsGui, SaveAsAtEachDepthKeepsTheDepthForSave) {
+    QTemporaryDir dir;
+    for (const char* option : {"opt1Bit", "opt4Bit", "opt8Bit", "opt24Bit"}) {
+        Editor e;
+        e->document().image().setPixel(5, 5, gw::core::Rgb(200, 30, 30));
+        const QString path = dir.filePath(QLatin1String(option) + QStringLiteral(".ico"));
+        e.prompts.files = {FileChoice{path, 1}};
+        OnNextModal([option](QDialog* d) {
+            d->findChild<QRadioButton*>(QLatin1String(option))->setChecked(true);
+            ClickOk(d);
+        });
+        e->mnuSave_Click();
+        const auto decoded = gw::iconfile::DecodePictureFile(path.toStdString());
+        ASSERT_TRUE(decoded.ok()) << option;
+        const int expected = QString(QLatin1String(option)).mid(3).chopped(3).toInt();
+        EXPECT_EQ(e->SaveBitDepth(), expected) << option;
+        EXPECT_EQ(decoded->bitCount, expected) << option;
+        EXPECT_EQ(e->document().image().pixel(0, 0), 0xC5C5C5u) << option;
+        // Save writes at the same depth again, without asking.
+        e->mnuNormalSave_Click();
+        EXPECT_FALSE(e->document().ImageModified);
+    }
+}
+
+TEST(DialogsGui, CancellingTheDepthDialogSavesNothing) {
+    QTemporaryDir dir;
+    Editor e;
+    e->document().ImageModified = true;
+    e.prompts.files = {FileChoice{dir.filePath(QStringLiteral("x.ico")), 1}};
+    OnNextModal([](QDialog* d) { d->reject(); });
+    e->mnuSave_Click();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.ico"))));
+    EXPECT_TRUE(e->document().ImageModified);
+    EXPECT_EQ(e->currentPath(), QString());
+}
+
+TEST(DialogsGui, CursorRouteWithAHotSpotClick) {
+    QTemporaryDir dir;
+    Editor e;
+    e->document().image().fill(0);
+    const QString path = dir.filePath(QStringLiteral("arrow.cur"));
+    e.prompts.files = {FileChoice{path, 3}};
+    e.prompts.answers = {Answer::No};  // 1 bit
+    OnNextModal([](QDialog* d) {
+        auto* icon = d->findChild<IconPickView*>(QStringLiteral("picIco"));
+        QTest::mouseClick(icon, Qt::LeftButton, Qt::NoModifier, icon->centreOf(QPoint(3, 7)));
+        ClickOk(d);
+    });
+    e->mnuSave_Click();
+    const auto decoded = gw::iconfile::DecodePictureFile(path.toStdString());
+    ASSERT_TRUE(decoded.ok());
+    EXPECT_EQ(decoded->format, gw::iconfile::PictureFormat::Cursor);
+    ASSERT_TRUE(decoded->hotSpot.has_value());
+    EXPECT_EQ(decoded->hotSpot->x, 3);
+    EXPECT_EQ(decoded->hotSpot->y, 7);
+    EXPECT_EQ(e->currentPath(), path);
+    EXPECT_FALSE(e->document().ImageModified);
+    EXPECT_EQ(e->SaveBitDepth(), 1);
+}
+
+TEST(DialogsGui, TextIsDrawnWhereTheGridWasClickedAndUndoes) {
+    Editor e;
+    e->cmdText_Click();
+    OnNextModal([](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Hi"));
+        ClickOk(d);
+    });
+    QTest::mouseClick(e->grid(), Qt::LeftButton, Qt::NoModifier, QPoint(5 * 321 / 32 + 5, 5 * 321 / 32 + 5));
+    QTRY_VERIFY_WITH_TIMEOUT(e->document().history().undoCount() == 2u, 5000);
+    int red = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const auto c = e->document().image().pixel(x, y);
+            EXPECT_TRUE(c == 0xC5C5C5u || c == 0x0000FFu) << x << "," << y;  // no smoothing colours
+            red += c == 0x0000FFu;
+            if (c == 0x0000FFu) {
+                EXPECT_GE(x, 4);
+                EXPECT_GE(y, 3);
+            }
+        }
+    EXPECT_GT(red, 5);
+    e->DoUndo();
+    EXPECT_EQ(e->document().image(), gw::core::Image(32, 32, 0xC5C5C5));
+}
+
+TEST(DialogsGui, RecentFilesShiftAndSurviveARestart) {
+    QTemporaryDir dir;
+    {
+        Editor e;
+        for (int i = 0; i < 7; ++i) e->AddRecentFile(dir.filePath(QStringLiteral("f%1.ico").arg(i)));
+    }
+    Editor again;
+    for (int i = 0; i < 6; ++i) {
+        auto* action = again->findChild<QAction*>(QStringLiteral("mnuRecentFiles_%1").arg(i));
+        EXPECT_TRUE(action->isVisible());
+        EXPECT_EQ(action->data().toString(), dir.filePath(QStringLiteral("f%1.ico").arg(6 - i)));
+    }
+}

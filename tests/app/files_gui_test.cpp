@@ -1,0 +1,194 @@
+// Open, Save, Save As and dropped files on the real window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/RealView.h"
+#include "fake_prompts.h"
+#include "iconfile/decode.h"
+#include "iconfile/write_bmp.h"
+#include "iconfile/write_icon.h"
+
+using gw::core::Image;
+using gw::platform::FileChoice;
+
+namespace {
+
+void WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Image Smiley(int w, int h) {
+    Image image(w, h, 0xC5C5C5);  // transparent background
+    image.fillRect(2, 2, w - 3, h - 3, 0x00FFFF);
+    image.setPixel(4, 4, 0);
+    return image;
+}
+
+struct FilesTest : ::testing::Test {
+    QTemporaryDir dir;
+    Editor e;
+    QString file(const char* name) { return dir.filePath(QLatin1String(name)); }
+};
+
+}  // namespace
+
+TEST_F(FilesTest, OpeningA16x16Icon) {
+    Image icon = Smiley(16, 16);
+    WriteBytes(file("smile.cur"), gw::iconfile::WriteIconFile(icon, 0xC5C5C5, 8).value());
+    e->document().TransparentColor = 0x00FF00;  // transparent pixels show the current colour
+    e->OPEN_FILE(file("smile.cur"));
+    const auto& doc = e->document();
+    EXPECT_EQ(doc.geometry().IconWidth, 16);
+    EXPECT_EQ(doc.geometry().CellWidth, 20);
+    EXPECT_EQ(doc.image().pixel(0, 0), 0x00FF00u);
+    EXPECT_EQ(doc.image().pixel(4, 4), 0u);
+    EXPECT_EQ(doc.image().pixel(8, 8), 0x00FFFFu);
+    EXPECT_EQ(e->currentPath(), file("smile.ico"));
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("smile.ico - Glyphwright"));
+    EXPECT_FALSE(doc.ImageModified);
+    EXPECT_EQ(e->real()->size(), QSize(16, 16));
+    EXPECT_TRUE(e->modes().pixelDraw);
+    EXPECT_TRUE(doc.history().canUndo());  // pushed on top of the start image
+    EXPECT_EQ(AppSettings().store().get("RecentFiles", "0"), file("smile.cur").toStdString());
+}
+
+TEST_F(FilesTest, OpeningANonSquareBitmapShowsEveryPixel) {
+    Image bmp(40, 20, 0xC5C5C5);
+    bmp.setPixel(39, 19, 0x123456);
+    WriteBytes(file("wide.bmp"), gw::iconfile::WriteBmpFile(bmp));
+    e->OPEN_FILE(file("wide.bmp"));
+    EXPECT_EQ(e->document().image(), bmp);
+    EXPECT_EQ(e->document().geometry().CellWidth, 8);
+    EXPECT_EQ(e->document().geometry().CellHeight, 16);
+}
+
+TEST_F(FilesTest, BadAndLargeFilesChangeNothing) {
+    const Image before = e->document().image();
+    WriteBytes(file("broken.ico"), {0, 0, 1, 0, 1, 0, 16, 16});
+    e->OPEN_FILE(file("broken.ico"));
+    ASSERT_EQ(e.prompts.asked.size(), 1);
+    EXPECT_TRUE(e.prompts.asked[0].contains(QStringLiteral("Error:"))) << e.prompts.asked[0].toStdString();
+    WriteBytes(file("big.bmp"), gw::iconfile::WriteBmpFile(Image(300, 200, 0)));
+    e->OPEN_FILE(file("big.bmp"));
+    EXPECT_EQ(e.prompts.asked.size(), 2);
+    e->OPEN_FILE(file("missing.ico"));
+    EXPECT_EQ(e.prompts.asked.size(), 3);
+    EXPECT_EQ(e->document().image(), before);
+    EXPECT_EQ(e->currentPath(), QString());
+}
+
+TEST_F(FilesTest, OpenCommandClearsTheHistoryAndRemembersTheFolder) {
+    WriteBytes(file("a.ico"), gw::iconfile::WriteIconFile(Smiley(32, 32), 0xC5C5C5, 4).value());
+    e->document().image().setPixel(0, 0, 0);
+    e->PushUndo();
+    // Cancelled: the history is empty all the same.
+    e->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+    EXPECT_FALSE(e->document().history().canUndo());
+    e.prompts.files = {FileChoice{file("a.ico"), 1}};
+    e->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+    EXPECT_EQ(e->document().image().pixel(4, 4), 0u);
+    EXPECT_EQ(AppSettings().store().get("ComDiaSettings", "cdOpenDirSetting"), (dir.path() + "/").toStdString());
+    e->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+    EXPECT_EQ(e.prompts.lastFolder, dir.path() + "/");
+}
+
+TEST_F(FilesTest, SaveAsIconReadsTheReductionBack) {
+    e->document().image().setPixel(3, 3, gw::core::Rgb(250, 5, 5));
+    e->document().ImageModified = true;
+    e.prompts.files = {FileChoice{file("out.ico"), 1}};
+    OnNextModal([](QDialog* d) { d->accept(); });  // the depth dialog: 8 bits
+    e->mnuSave_Click();
+    EXPECT_FALSE(e->document().ImageModified);
+    EXPECT_EQ(e->currentPath(), file("out.ico"));
+    EXPECT_EQ(e->document().image().pixel(3, 3), gw::core::Rgb(255, 0, 0));  // the 8-bit palette's red
+    EXPECT_EQ(e->document().image().pixel(0, 0), 0xC5C5C5u);                 // transparent stays
+    EXPECT_EQ(AppSettings().store().get("RecentFiles", "0"), file("out.ico").toStdString());
+    const auto decoded = gw::iconfile::DecodePictureFile(file("out.ico").toStdString());
+    ASSERT_TRUE(decoded.ok());
+    EXPECT_EQ(decoded->image.width(), 32);
+}
+
+TEST_F(FilesTest, SaveAsNameWithoutExtensionTakesTheFiltersOne) {
+    e.prompts.files = {FileChoice{file("plain"), 2}};
+    e->mnuSave_Click();
+    EXPECT_TRUE(QFile::exists(file("plain.bmp")));
+    EXPECT_EQ(e->currentPath(), file("plain.bmp"));
+    e.prompts.files = {FileChoice{file("pic.png"), 1}};
+    OnNextModal([](QDialog* d) { d->accept(); });
+    e->mnuSave_Click();
+    EXPECT_TRUE(QFile::exists(file("pic.png.ico")));
+}
+
+TEST_F(FilesTest, SaveOfAnUntitledImageAsksForAName) {
+    e->document().ImageModified = true;
+    e->mnuNormalSave_Click();  // the dialog is cancelled
+    EXPECT_TRUE(e->document().ImageModified);
+    EXPECT_EQ(e.prompts.lastName, e->message(10));
+    e.prompts.files = {FileChoice{file("named.bmp"), 2}};
+    e->mnuNormalSave_Click();
+    EXPECT_FALSE(e->document().ImageModified);
+    // A later Save writes the same file again without asking.
+    e->document().image().setPixel(0, 0, 0);
+    e->mnuNormalSave_Click();
+    const auto decoded = gw::iconfile::DecodePictureFile(file("named.bmp").toStdString());
+    ASSERT_TRUE(decoded.ok());
+    EXPECT_EQ(decoded->image.pixel(0, 0), 0u);
+}
+
+TEST_F(FilesTest, WriteIntoAMissingFolderFailsCleanly) {
+    e->document().ImageModified = true;
+    e.prompts.files = {FileChoice{file("no/such/folder/x.ico"), 1}};
+    OnNextModal([](QDialog* d) { d->accept(); });
+    e->mnuSave_Click();
+    EXPECT_TRUE(e->document().ImageModified);
+    ASSERT_FALSE(e.prompts.asked.isEmpty());
+    EXPECT_TRUE(e.prompts.asked.last().contains(QStringLiteral("Error # "))) << e.prompts.asked.last().toStdString();
+    EXPECT_FALSE(AppSettings().store().get("RecentFiles", "0").has_value() &&
+                 *AppSettings().store().get("RecentFiles", "0") == file("no/such/folder/x.ico").toStdString());
+}
+
+TEST_F(FilesTest, AFailedSaveLeavesTheExistingFileWhole) {
+    // A file-size limit makes the write of the new file fail part-way (even
+    // for root), the way a full disk would.
+    WriteBytes(file("keep.bmp"), gw::iconfile::WriteBmpFile(Image(4, 4, 0x112233)));
+    const QByteArray before = ReadBytes(file("keep.bmp"));
+    e.prompts.files = {FileChoice{file("keep.bmp"), 2}};
+    e->document().ImageModified = true;
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 512;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    e->mnuSave_Click();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(ReadBytes(file("keep.bmp")), before);
+    EXPECT_TRUE(e->document().ImageModified);
+    EXPECT_EQ(e->currentPath(), QString());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.bmp")}) << "no temporary left";
+}
+
+TEST_F(FilesTest, DroppedFilesOpenWithoutQuestions) {
+    WriteBytes(file("drop.ico"), gw::iconfile::WriteIconFile(Smiley(24, 24), 0xC5C5C5, 24).value());
+    e->document().ImageModified = true;
+    e->dropFile(file("drop.ico"));
+    EXPECT_TRUE(e.prompts.asked.isEmpty());
+    EXPECT_EQ(e->document().geometry().IconWidth, 24);
+    EXPECT_FALSE(e->document().ImageModified);
+    e->dropFile(file("tool.exe"));
+    EXPECT_EQ(e->lastExtractRequest(), file("tool.exe"));
+}

@@ -1,0 +1,67 @@
+#pragma once
+// A stand-in for the main window's side of the dialogs: the language files
+// shipped in the data folder, a skin text, and message boxes that record what
+// they were asked instead of showing anything.
+#include <QString>
+#include <QStringList>
+
+#include "app/ApplyLanguage.h"
+#include "app/DialogContext.h"
+#include "language/ini_file.h"
+#include "language/language_pack.h"
+#include "platform/data_paths.h"
+#include "platform/user_prompts.h"
+
+struct RecordingPrompts : gw::platform::UserPrompts {
+    QStringList asked;  // "title|text" of every box shown
+
+    gw::platform::Answer askYesNoCancel(QWidget*, const QString& text, const QString& title) override {
+        asked << title + QLatin1Char('|') + text;
+        return gw::platform::Answer::Cancel;
+    }
+    gw::platform::Answer askYesNo(QWidget*, const QString& text, const QString& title) override {
+        asked << title + QLatin1Char('|') + text;
+        return gw::platform::Answer::No;
+    }
+    void inform(QWidget*, const QString& text, const QString& title) override {
+        asked << title + QLatin1Char('|') + text;
+    }
+    void critical(QWidget*, const QString& text, const QString& title) override {
+        asked << title + QLatin1Char('|') + text;
+    }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    std::optional<gw::platform::FileChoice> openFile(QWidget*, const QString&, const QStringList&, int) override {
+        return std::nullopt;
+    }
+    std::optional<gw::platform::FileChoice> saveFile(QWidget*, const QString&, const QString&, const QStringList&,
+                                                     int) override {
+        return std::nullopt;
+    }
+};
+
+struct MainWindowSide {
+    gw::language::IniFile ini;
+    gw::language::Messages messages;
+    QString skin;
+    RecordingPrompts prompts;
+
+    explicit MainWindowSide(const QString& language = QStringLiteral("English")) { setLanguage(language); }
+
+    void setLanguage(const QString& language) {
+        ini = gw::language::IniFile::Load(gw::platform::LanguageFilePath(language).toStdString());
+        messages = gw::language::LoadMessages(ini);
+    }
+    QString message(int index) const { return QString::fromStdString(messages[index]); }
+    QString text(const char* section, const char* key) const {
+        return QString::fromStdString(ini.value(section, key, ""));
+    }
+
+    DialogContext context() {
+        DialogContext c;
+        c.applyLanguage = [this](QWidget* window) { ApplyLanguage(window, ini); };
+        c.styleSheet = [this] { return skin; };
+        c.message = [this](int index) { return message(index); };
+        c.prompts = &prompts;
+        return c;
+    }
+};

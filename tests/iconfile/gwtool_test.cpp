@@ -1,0 +1,192 @@
+// gwtool end to end: the bytes it writes, its exit codes and messages, and
+// that an error writes nothing and keeps an existing output.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "iconfile/cursor.h"
+#include "iconfile/decode.h"
+#include "iconfile/write_bmp.h"
+#include "iconfile/write_icon.h"
+#include "test_support.h"
+
+namespace gw::iconfile {
+namespace {
+
+namespace fs = std::filesystem;
+using core::Image;
+using core::kDefaultTransparent;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class Gwtool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* tool = std::getenv("GWTOOL");
+        if (tool == nullptr || !fs::exists(tool)) GTEST_SKIP() << "GWTOOL does not name the gwtool program";
+        tool_ = tool;
+        // A 20x12 picture with transparent pixels, as PNG.
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const bool clear = (x + y) % 5 == 0;
+                rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 12), static_cast<std::uint8_t>(y * 20), 99,
+                                         static_cast<std::uint8_t>(clear ? 0 : 255)});
+            }
+        }
+        png_ = test::EncodePng(20, 12, rgba);
+        test::WriteFile(dir_.path("in.png"), png_);
+    }
+
+    // Runs gwtool with `args` (already quoted for the shell) inside the temporary folder.
+    Outcome Run(const std::string& args, const std::string& prefix = "") {
+        const std::string errFile = dir_.path("stderr.txt");
+        const std::string command = "cd '" + dir_.dir() + "' && " + prefix + "'" + tool_ + "' " + args + " 2>'" + errFile + "'";
+        Outcome o;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            char buffer[4096];
+            std::size_t n = 0;
+            while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) o.out.append(buffer, n);
+            const int status = ::pclose(pipe);
+            o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        const Bytes err = test::ReadFile(errFile);
+        o.err.assign(err.begin(), err.end());
+        fs::remove(errFile);
+        return o;
+    }
+
+    // The picture as the editor shows it over `transparent`.
+    Image Shown(core::Color transparent = kDefaultTransparent) const {
+        return ComposeOver(DecodePng(png_).value(), transparent);
+    }
+
+    std::size_t FilesInDir() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_.dir()), fs::directory_iterator()));
+    }
+
+    test::TempDir dir_;
+    std::string tool_;
+    Bytes png_;
+};
+
+TEST_F(Gwtool, ConvertWritesWhatTheEncoderWrites) {
+    ASSERT_EQ(Run("convert in.png out.ico").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("out.ico")), WriteIconFile(Shown(), kDefaultTransparent, 8).value());
+    for (int depth : {1, 4, 24}) {
+        ASSERT_EQ(Run("convert in.png d.ico --depth " + std::to_string(depth)).exitCode, 0);
+        EXPECT_EQ(test::ReadFile(dir_.path("d.ico")), WriteIconFile(Shown(), kDefaultTransparent, depth).value());
+    }
+    ASSERT_EQ(Run("convert in.png out.cur").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("out.cur")), WriteCursorImage(Shown(), kDefaultTransparent, 1, {0, 0}).value());
+    ASSERT_EQ(Run("convert in.png hot.CUR --hotspot 19,11 --depth=24").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("hot.CUR")), WriteCursorImage(Shown(), kDefaultTransparent, 24, {19, 11}).value());
+    ASSERT_EQ(Run("convert in.png out.bmp").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("out.bmp")), WriteBmpFile(Shown()));
+    const core::Color red = core::Rgb(255, 0, 0);
+    ASSERT_EQ(Run("convert in.png red.ico --transparent FF0000").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("red.ico")), WriteIconFile(Shown(red), red, 8).value());
+}
+
+TEST_F(Gwtool, AnIconConvertedAgainAtItsDepthIsUnchanged) {
+    ASSERT_EQ(Run("convert in.png a.ico --depth 4").exitCode, 0);
+    ASSERT_EQ(Run("convert a.ico b.ico --depth 4").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("a.ico")), test::ReadFile(dir_.path("b.ico")));
+}
+
+TEST_F(Gwtool, InfoListsEveryImage) {
+    test::WriteFile(dir_.path("i.ico"), WriteIconFile(Image(32, 32), kDefaultTransparent, 8).value());
+    test::WriteFile(dir_.path("c.cur"), WriteCursorImage(Image(32, 32), kDefaultTransparent, 1, {3, 4}).value());
+    Outcome o = Run("info i.ico");
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.out, "icon 32x32 bits=8 colours=0 planes=0 bytes=2216 offset=22\n");
+    o = Run("info c.cur");
+    EXPECT_EQ(o.out, "cursor 32x32 bits=1 colours=0 hotspot=3,4 bytes=304 offset=22\n");
+    o = Run("info in.png");
+    EXPECT_EQ(o.out, "png 20x12 bits=32 colours=0 planes=1 bytes=" + std::to_string(png_.size()) + " offset=0\n");
+}
+
+struct BadInput {
+    const char* name;
+    std::string args;
+    std::string file;      // named in the message
+    std::string reason;    // part of the message
+};
+
+TEST_F(Gwtool, BadInputExitsOneWithOneLineAndWritesNothing) {
+    test::WriteFile(dir_.path("broken.ico"), Bytes{0, 0, 1, 0, 1, 0, 16, 16});
+    test::WriteFile(dir_.path("wide.bmp"), WriteBmpFile(Image(65, 10)));
+    test::WriteFile(dir_.path("notes.txt"), Bytes{'h', 'i'});
+    const BadInput cases[] = {
+        {"missing input", "convert none.png out.ico", "none.png", "No such file"},
+        {"broken icon", "convert broken.ico out.ico", "broken.ico", "icon directory"},
+        {"not a picture", "convert notes.txt out.ico", "notes.txt", "not a picture"},
+        {"too wide", "convert wide.bmp out.ico", "wide.bmp", "65x10"},
+        {"hot spot off the image", "convert in.png out.cur --hotspot 20,0", "in.png", "hot spot"},
+        {"missing output folder", "convert in.png no/dir/out.ico", "no/dir/out.ico", "cannot create"},
+        {"info of a broken file", "info broken.ico", "broken.ico", "icon directory"},
+    };
+    const std::size_t before = FilesInDir();
+    for (const BadInput& c : cases) {
+        const Outcome o = Run(c.args);
+        EXPECT_EQ(o.exitCode, 1) << c.name;
+        EXPECT_EQ(o.err.rfind("gwtool: " + c.file + ": ", 0), 0u) << c.name << ": " << o.err;
+        EXPECT_NE(o.err.find(c.reason), std::string::npos) << c.name << ": " << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << c.name << ": " << o.err;
+        EXPECT_EQ(FilesInDir(), before) << c.name;
+    }
+}
+
+TEST_F(Gwtool, AnErrorKeepsAnExistingOutput) {
+    test::WriteFile(dir_.path("old.ico"), Bytes(5, 5));
+    test::WriteFile(dir_.path("broken.png"), Bytes(png_.begin(), png_.begin() + 40));
+    EXPECT_EQ(Run("convert broken.png old.ico").exitCode, 1);
+    EXPECT_EQ(test::ReadFile(dir_.path("old.ico")), Bytes(5, 5));
+    // A write cut short by a file-size limit (one 512-byte block) leaves the old file and no temporary file.
+    const std::size_t before = FilesInDir();
+    const Outcome o = Run("convert in.png old.ico --depth 24", "trap '' XFSZ; ulimit -f 1; ");
+    EXPECT_EQ(o.exitCode, 1) << o.err;
+    EXPECT_EQ(o.err.rfind("gwtool: old.ico: ", 0), 0u) << o.err;
+    EXPECT_EQ(test::ReadFile(dir_.path("old.ico")), Bytes(5, 5));
+    EXPECT_EQ(FilesInDir(), before);
+}
+
+TEST_F(Gwtool, WrongUsageExitsTwo) {
+    const char* cases[] = {"",
+                           "frobnicate",
+                           "convert in.png",
+                           "convert in.png a.ico b.ico",
+                           "convert in.png out.png",
+                           "convert in.png out.ico --depth 16",
+                           "convert in.png out.ico --depth",
+                           "convert in.png out.bmp --depth 8",
+                           "convert in.png out.ico --hotspot 1,1",
+                           "convert in.png out.cur --hotspot 1",
+                           "convert in.png out.cur --hotspot -1,0",
+                           "convert in.png out.ico --transparent C5C5C",
+                           "convert in.png out.ico --colour red",
+                           "info",
+                           "info a b"};
+    for (const char* args : cases) {
+        const Outcome o = Run(args);
+        EXPECT_EQ(o.exitCode, 2) << args;
+        EXPECT_EQ(o.err.rfind("gwtool: ", 0), 0u) << args;
+    }
+    EXPECT_FALSE(fs::exists(dir_.path("out.ico")));
+}
+
+TEST_F(Gwtool, Help) {
+    const Outcome o = Run("--help");
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_NE(o.out.find("usage: gwtool convert INPUT OUTPUT"), std::string::npos);
+    EXPECT_TRUE(o.err.empty());
+}
+
+}  // namespace
+}  // namespace gw::iconfile
