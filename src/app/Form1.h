@@ -197,6 +197,8 @@ private:
     void wireFiles();
     void wireHelp();
     void wireDialogs();
+    void wireEdit();
+    bool backgroundEvent(QObject* watched, QEvent* event);
     DialogContext dialogContext();
     void placeText(const gw::tools::TextRequest& request);
     bool gridDropEvent(QEvent* event);

@@ -2,7 +2,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include "app/Form1.h"
@@ -13,6 +15,21 @@ bool ClipboardHasImage() {
     return data != nullptr && data->hasImage();
 }
 }  // namespace
+
+void Form1::wireEdit() {
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateEditStates(); });
+    // The pointer over the window's own background empties the read-outs.
+    centralWidget()->setMouseTracking(true);
+    centralWidget()->installEventFilter(this);
+}
+
+bool Form1::backgroundEvent(QObject* watched, QEvent* event) {
+    if (watched != centralWidget() || event->type() != QEvent::MouseMove) return false;
+    findChild<QLineEdit*>(QStringLiteral("lblMsePos"))->clear();
+    findChild<QPlainTextEdit*>(QStringLiteral("lblRGB"))->clear();
+    EnableSkinButt(QStringLiteral("Paste"), ClipboardHasImage());
+    return false;
+}
 
 QToolButton* Form1::skinButton(const QString& name) const { return skinButtons_.value(name, nullptr); }
 

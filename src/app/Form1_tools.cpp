@@ -132,6 +132,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == picContainer_ && gridDropEvent(event)) return true;
     if (paletteEvent(watched, event)) return true;
+    if (backgroundEvent(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

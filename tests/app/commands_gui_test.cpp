@@ -1,7 +1,10 @@
 // Keys, tool buttons, palette and effects on the real window.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -146,4 +149,18 @@ TEST(CommandsGui, ChangingTheTransparentColour) {
     e.prompts.colors = {QColor(0, 255, 0)};
     e->cmdMore_Click(1);
     EXPECT_EQ(e->leftColor(), gw::core::Rgb(196, 196, 196));
+}
+
+TEST(CommandsGui, PasteFollowsTheClipboardAndTheBackgroundEmptiesTheReadOuts) {
+    Editor e;
+    QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+    EXPECT_TRUE(e->skinButton(QStringLiteral("Paste"))->isEnabled());
+    EXPECT_TRUE(e->findChild<QAction*>(QStringLiteral("MnuEditOpts_8"))->isEnabled());
+    e->MnuEditOpts_Click(8);  // Clear Clipboard
+    EXPECT_FALSE(e->skinButton(QStringLiteral("Paste"))->isEnabled());
+    auto* position = e->findChild<QLineEdit*>(QStringLiteral("lblMsePos"));
+    position->setText(QStringLiteral("x"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(e->centralWidget(), &move);
+    EXPECT_TRUE(position->text().isEmpty());
 }
