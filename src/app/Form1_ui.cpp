@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/NamedWidgets.h"
 #include "app/Form1.h"
 #include "app/GridView.h"
 #include "app/RealView.h"
@@ -22,11 +23,6 @@
 
 namespace {
 
-QLabel* NamedLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 QLineEdit* ReadOut(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);

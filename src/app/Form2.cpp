@@ -1,4 +1,5 @@
 #include "app/Form2.h"
+#include "app/NamedWidgets.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -17,12 +18,6 @@ struct DepthOption {
 };
 constexpr DepthOption kOptions[] = {{"opt1Bit", 1}, {"opt4Bit", 4}, {"opt8Bit", 8}, {"opt24Bit", 24}};
 
-QPushButton* Button(const char* name, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumWidth(88);
-    return button;
-}
 
 }  // namespace
 
@@ -43,10 +38,10 @@ Form2::Form2(DialogContext context, QWidget* parent) : QDialog(parent), context_
     }
     selectDepth(kDefaultDepth);
 
-    auto* cmdOK = Button("cmdOK", this);
+    auto* cmdOK = DialogButton("cmdOK", this);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    auto* cmdCancel = Button("cmdCancel", this);
+    auto* cmdCancel = DialogButton("cmdCancel", this);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdOK);

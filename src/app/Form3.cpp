@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/Form3_views.h"
+#include "app/NamedWidgets.h"
 #include "iconfile/atomic_write.h"
 #include "iconfile/decode.h"
 #include "iconfile/read_file.h"
@@ -29,11 +30,6 @@ std::filesystem::path FsPath(const QString& path) { return {QFile::encodeName(pa
 
 QString Reason(const gw::iconfile::Error& error) { return QString::fromStdString(error.message()); }
 
-QLabel* NamedLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 QLineEdit* Readout(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
@@ -44,12 +40,6 @@ QLineEdit* Readout(const char* name, QWidget* parent) {
     return box;
 }
 
-QPushButton* Button(const char* name, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumWidth(88);
-    return button;
-}
 
 }  // namespace
 
@@ -91,10 +81,10 @@ Form3::Form3(DialogContext context, QWidget* parent) : QDialog(parent), context_
     picTestArea_ = new HotSpotTestArea(this);
     picTestArea_->setObjectName(QStringLiteral("picTestArea"));
 
-    auto* cmdOK = Button("cmdOK", this);
+    auto* cmdOK = DialogButton("cmdOK", this);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    auto* cmdCancel = Button("cmdCancel", this);
+    auto* cmdCancel = DialogButton("cmdCancel", this);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -1,4 +1,5 @@
 #include "app/frmSize.h"
+#include "app/NamedWidgets.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -19,11 +20,6 @@ namespace {
 
 constexpr int kCustom = static_cast<int>(gw::core::SizeOption::Custom);
 
-QLabel* NamedLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 QLineEdit* SizeBox(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
@@ -32,12 +28,6 @@ QLineEdit* SizeBox(const char* name, QWidget* parent) {
     return box;
 }
 
-QPushButton* Button(const char* name, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumWidth(88);
-    return button;
-}
 
 }  // namespace
 
@@ -77,10 +67,10 @@ frmSize::frmSize(DialogContext context, QWidget* parent) : QDialog(parent), cont
     custom->addStretch(1);
     grid->addLayout(custom, 3, 0, 1, 2);
 
-    auto* cmdOK = Button("cmdOK", this);
+    auto* cmdOK = DialogButton("cmdOK", this);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    auto* cmdCancel = Button("cmdCancel", this);
+    auto* cmdCancel = DialogButton("cmdCancel", this);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -1,10 +1,12 @@
-// The text tool's tests run offscreen with their own settings, run-time and
-// cache folders, so they never touch the user's.
+// Main of the GUI test programs: offscreen, with their own settings, data,
+// run-time and cache folders, so they never touch the user's.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
         qputenv(name, dir.toLocal8Bit());
     }
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Glyphwright"));
+    QApplication::setApplicationName(QStringLiteral("Glyphwright"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
