@@ -15,6 +15,7 @@
 #include "language/ini_file.h"
 #include "language/language_pack.h"
 #include "platform/data_paths.h"
+#include "main_window_side.h"
 #include "platform/user_prompts.h"
 
 // Built on the real prompts so it keeps compiling as the interface grows; the
@@ -39,32 +40,7 @@ struct RecordingPrompts : gw::platform::QtUserPrompts {
     }
 };
 
-struct MainWindowSide {
-    gw::language::IniFile ini;
-    gw::language::Messages messages;
-    QString skin;
-    RecordingPrompts prompts;
-
-    explicit MainWindowSide(const QString& language = QStringLiteral("English")) { setLanguage(language); }
-
-    void setLanguage(const QString& language) {
-        ini = gw::language::IniFile::Load(gw::platform::LanguageFilePath(language).toStdString());
-        messages = gw::language::LoadMessages(ini);
-    }
-    QString message(int index) const { return QString::fromStdString(messages[index]); }
-    QString text(const char* section, const char* key) const {
-        return QString::fromStdString(ini.value(section, key, ""));
-    }
-
-    DialogContext context() {
-        DialogContext c;
-        c.applyLanguage = [this](QWidget* window) { ApplyLanguage(window, ini); };
-        c.styleSheet = [this] { return skin; };
-        c.message = [this](int index) { return message(index); };
-        c.prompts = &prompts;
-        return c;
-    }
-};
+using MainWindowSide = MainWindowSideOf<RecordingPrompts>;
 
 // Runs `action` once `dialog` is showing inside `runModal` (which calls its
 // exec()), and returns what runModal returned. A dialog the action leaves
