@@ -176,6 +176,11 @@ void Form1::buildMenus() {
     addAction(help, "mnuHelpContent", QKeySequence(Qt::Key_F1));
     addAction(help, "mnuHelpAbout");
 
+    // Commands whose windows are not part of the editor yet stay disabled
+    // rather than doing nothing when chosen.
+    for (const char* name : {"mnuExtract", "mnuSelectAll", "mnuAni", "nmuAni"})
+        findChild<QAction*>(QLatin1String(name))->setEnabled(false);
+
     // The grid's context menu for a selection; not on the menu bar.
     mnuPopUp_ = new QMenu(this);
     mnuPopUp_->setObjectName(QStringLiteral("mnuPopUp"));
