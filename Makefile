@@ -7,6 +7,9 @@ CMAKE_FLAGS ?=
 ifeq ($(SANITIZE),1)
 BUILD := build-sanitize
 CMAKE_FLAGS += -DGW_SANITIZE=ON
+# Leaks in system libraries (the desktop bus of the X11 platform) are not ours.
+export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS := print_stacktrace=1
 endif
 
 .PHONY: all deps configure build run test bench fuzz clean
