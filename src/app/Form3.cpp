@@ -81,15 +81,7 @@ Form3::Form3(DialogContext context, QWidget* parent) : QDialog(parent), context_
     picTestArea_ = new HotSpotTestArea(this);
     picTestArea_->setObjectName(QStringLiteral("picTestArea"));
 
-    auto* cmdOK = DialogButton("cmdOK", this);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    auto* cmdCancel = DialogButton("cmdCancel", this);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    auto* buttons = OkCancelRow(this, &Form3::cmdOK_Click, &Form3::cmdCancel_Click);
 
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);

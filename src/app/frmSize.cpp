@@ -67,15 +67,7 @@ frmSize::frmSize(DialogContext context, QWidget* parent) : QDialog(parent), cont
     custom->addStretch(1);
     grid->addLayout(custom, 3, 0, 1, 2);
 
-    auto* cmdOK = DialogButton("cmdOK", this);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    auto* cmdCancel = DialogButton("cmdCancel", this);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    auto* buttons = OkCancelRow(this, &frmSize::cmdOK_Click, &frmSize::cmdCancel_Click);
 
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
