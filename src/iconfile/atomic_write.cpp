@@ -8,11 +8,15 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace gw::iconfile {
 namespace {
 
 namespace fs = std::filesystem;
+
+// As many links as the kernel itself follows in one path (MAXSYMLINKS).
+constexpr int kMaxLinkHops = 40;
 
 Error SystemError(const std::string& what, int err) { return MakeError("", what + ": " + std::strerror(err)); }
 
@@ -24,6 +28,17 @@ std::string TempName(const fs::path& target, int attempt) {
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return "." + target.filename().string().substr(0, 200) + ".tmp" + std::to_string(::getpid()) + "-" +
            std::to_string(ts.tv_nsec % 1000000) + "-" + std::to_string(attempt);
+}
+
+Result<fs::path> ReadLink(const fs::path& link) {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size());
+        if (n < 0) return SystemError("cannot read the link " + link.string(), errno);
+        if (static_cast<std::size_t>(n) < buffer.size()) return fs::path(std::string(buffer.data(), static_cast<std::size_t>(n)));
+        if (buffer.size() >= 65536) return MakeError("", "the link " + link.string() + " is too long");
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 Status WriteAll(int fd, ByteSpan bytes) {
@@ -39,30 +54,69 @@ Status WriteAll(int fd, ByteSpan bytes) {
     return {};
 }
 
+// Gives the new file the replaced file's owner, group and mode. Ownership is
+// kept where permitted; a set-id bit survives only with the owner (or group)
+// it was granted by.
+Status TakeOverIdentity(int fd, const struct stat& old) {
+    mode_t mode = old.st_mode & 07777;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return SystemError("cannot write", errno);
+    if (now.st_uid != old.st_uid) mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+    if (now.st_gid != old.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
+    if (::fchmod(fd, mode) != 0) return SystemError("cannot set permissions", errno);
+    return {};
+}
+
 // Writes, flushes and closes the temporary file; it is closed whatever happens.
-Status FillTemp(int fd, ByteSpan bytes, const struct stat* keepMode) {
+Status FillTemp(int fd, ByteSpan bytes, const struct stat* replaced) {
     Status status = WriteAll(fd, bytes);
-    if (status && keepMode != nullptr && ::fchmod(fd, keepMode->st_mode & 07777) != 0) {
-        status = SystemError("cannot set permissions", errno);
-    }
+    if (status && replaced != nullptr) status = TakeOverIdentity(fd, *replaced);
     if (status && ::fsync(fd) != 0) status = SystemError("cannot write", errno);
     if (::close(fd) != 0 && status) status = SystemError("cannot write", errno);
     return status;
 }
 
+Error CannotCreateIn(const fs::path& folder, int err) {
+    if (err == EACCES || err == EPERM || err == EROFS)
+        return MakeError("", "cannot save in " + folder.string() + ": the folder must be writable (" +
+                                 std::strerror(err) + ")");
+    return SystemError("cannot create a file in " + folder.string(), err);
+}
+
 }  // namespace
 
-Status WriteFileAtomically(const fs::path& path, ByteSpan bytes) {
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path link = fs::read_symlink(target, ec);
-        if (!ec) target = link.is_absolute() ? link : target.parent_path() / link;
+Result<fs::path> ResolveLinkChain(const fs::path& path) {
+    fs::path current = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0) {
+            if (errno == ENOENT) return current;  // a new name, possibly at the end of a dangling link
+            return SystemError("cannot look at " + current.string(), errno);
+        }
+        if (!S_ISLNK(st.st_mode)) return current;
+        if (hops >= kMaxLinkHops) return MakeError("", path.string() + ": too many levels of symbolic links");
+        auto next = ReadLink(current);
+        if (!next) return next.error();
+        current = next->is_absolute() ? next.value() : current.parent_path() / next.value();
     }
+}
+
+Status WriteFileAtomically(const fs::path& path, ByteSpan bytes) {
+    auto resolved = ResolveLinkChain(path);
+    if (!resolved) return resolved.error();
+    const fs::path target = std::move(resolved).value();
     if (target.filename().empty()) return MakeError("", "names a folder, not a file");
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) return MakeError("", "is a folder, not a file");
+    bool exists = false;
+    if (::lstat(target.c_str(), &existing) == 0) {
+        exists = true;
+        if (S_ISDIR(existing.st_mode)) return MakeError("", "is a folder, not a file");
+        if (!S_ISREG(existing.st_mode))
+            return MakeError("", target.string() + " is not a regular file (a device, pipe or socket); it is left alone");
+    } else if (errno != ENOENT) {
+        return SystemError("cannot look at " + target.string(), errno);
+    }
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     fs::path temp;
@@ -70,9 +124,7 @@ Status WriteFileAtomically(const fs::path& path, ByteSpan bytes) {
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = folder / TempName(target, attempt);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            return SystemError("cannot create a file in " + folder.string(), errno);
-        }
+        if (fd < 0 && errno != EEXIST) return CannotCreateIn(folder, errno);
     }
     if (fd < 0) return MakeError("", "cannot create a temporary file in " + folder.string());
 

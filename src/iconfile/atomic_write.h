@@ -10,9 +10,19 @@
 
 namespace gw::iconfile {
 
-// A new file gets the usual permissions (0666 less the umask); a replaced one
-// keeps its permissions. A symbolic link is followed: the file it names is
-// replaced, the link stays.
+// A new file gets the usual permissions (0666 less the umask). A replaced
+// file keeps its permissions, and its owner and group where the system
+// permits; when the owner (or group) cannot be kept, the set-user-id (and
+// set-group-id) bit is dropped rather than handed to the writer's own file.
+// Symbolic links are followed to the end of their chain: the file the last
+// one names is replaced, every link stays a link. Only a regular file (or a
+// name nothing has yet) is replaced: folders, devices, pipes and sockets are
+// refused and left alone.
 Status WriteFileAtomically(const std::filesystem::path& path, ByteSpan bytes);
+
+// The file a write to `path` would replace: `path` with every symbolic link
+// along the chain followed (a name that does not exist yet is returned as it
+// is). An error for a loop or a chain longer than the system allows.
+Result<std::filesystem::path> ResolveLinkChain(const std::filesystem::path& path);
 
 }  // namespace gw::iconfile

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "iconfile/atomic_write.h"
 #include "test_support.h"
@@ -16,6 +18,31 @@ namespace fs = std::filesystem;
 
 std::size_t EntriesIn(const std::string& dir) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+// Runs `write` as the user nobody when the tests run as root (permissions do
+// not stop root), else in this process. `message` receives what a failing
+// child had to say.
+bool AsAnotherUserIfRoot(const std::function<bool()>& write, std::string& message) {
+    if (::geteuid() != 0) return write();
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        const bool ok = write();
+        (void)!::write(pipeFds[1], message.data(), message.size());
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) message.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TEST(AtomicWrite, CreatesAndReplacesWholeFiles) {
@@ -48,15 +75,94 @@ TEST(AtomicWrite, ReplacesTheFileBehindASymbolicLink) {
     EXPECT_EQ(test::ReadFile(dir.path("real.ico")), Bytes(5, 9));
 }
 
-TEST(AtomicWrite, AFailureLeavesTheOldFileAndNoTemporaryFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+TEST(AtomicWrite, FollowsAWholeChainOfLinksAndKeepsEveryLink) {
+    test::TempDir dir;
+    fs::create_directory(dir.path("sub"));
+    test::WriteFile(dir.path("sub/real.ico"), Bytes(1, 0));
+    fs::create_symlink("sub/real.ico", dir.path("middle.ico"));
+    fs::create_symlink(dir.path("middle.ico"), dir.path("top.ico"));  // absolute, then relative
+    ASSERT_TRUE(WriteFileAtomically(dir.path("top.ico"), Bytes(4, 3)).ok());
+    EXPECT_TRUE(fs::is_symlink(dir.path("top.ico")));
+    EXPECT_TRUE(fs::is_symlink(dir.path("middle.ico")));
+    EXPECT_EQ(test::ReadFile(dir.path("sub/real.ico")), Bytes(4, 3));
+}
+
+TEST(AtomicWrite, ADanglingLinkCreatesTheFileItNames) {
+    test::TempDir dir;
+    fs::create_symlink("new.ico", dir.path("link.ico"));
+    ASSERT_TRUE(WriteFileAtomically(dir.path("link.ico"), Bytes(2, 1)).ok());
+    EXPECT_TRUE(fs::is_symlink(dir.path("link.ico")));
+    EXPECT_EQ(test::ReadFile(dir.path("new.ico")), Bytes(2, 1));
+}
+
+TEST(AtomicWrite, RefusesLinkLoopsAndAnythingButARegularFile) {
+    test::TempDir dir;
+    fs::create_symlink("b.ico", dir.path("a.ico"));
+    fs::create_symlink("a.ico", dir.path("b.ico"));
+    const Status loop = WriteFileAtomically(dir.path("a.ico"), Bytes(1, 0));
+    ASSERT_FALSE(loop.ok());
+    EXPECT_NE(loop.error().message().find("symbolic links"), std::string::npos) << loop.error().message();
+
+    ASSERT_EQ(::mkfifo(dir.path("pipe.ico").c_str(), 0600), 0);
+    fs::create_symlink("pipe.ico", dir.path("to-pipe.ico"));
+    for (const char* name : {"pipe.ico", "to-pipe.ico"}) {
+        const Status s = WriteFileAtomically(dir.path(name), Bytes(1, 0));
+        ASSERT_FALSE(s.ok()) << name;
+        EXPECT_NE(s.error().message().find("not a regular file"), std::string::npos) << s.error().message();
+    }
+    EXPECT_TRUE(fs::is_fifo(dir.path("pipe.ico")));
+    EXPECT_TRUE(fs::is_symlink(dir.path("to-pipe.ico")));
+    fs::create_symlink("/dev/null", dir.path("null.ico"));
+    EXPECT_FALSE(WriteFileAtomically(dir.path("null.ico"), Bytes(1, 0)).ok());
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST(AtomicWrite, KeepsOwnerAndGroupWherePermitted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    test::TempDir dir;
+    const std::string path = dir.path("theirs.ico");
+    test::WriteFile(path, Bytes(1, 0));
+    ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(WriteFileAtomically(path, Bytes(2, 0)).ok());
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(AtomicWrite, DropsSetIdBitsWhenTheOwnerChanges) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to write as another user";
+    test::TempDir dir;
+    ASSERT_EQ(::chmod(dir.dir().c_str(), 0777), 0);
+    const std::string path = dir.path("tool.ico");
+    test::WriteFile(path, Bytes(1, 0));
+    ASSERT_EQ(::chmod(path.c_str(), 06755), 0);  // owned by root, set-user-id and set-group-id
+    // Another user replaces it: the new file is theirs and must not carry root's set-id bits.
+    std::string message;
+    ASSERT_TRUE(AsAnotherUserIfRoot([&] { return WriteFileAtomically(path, Bytes(2, 0)).ok(); }, message)) << message;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_mode & 07000, 0u);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+}
+
+TEST(AtomicWrite, AReadOnlyFolderLeavesTheOldFileAndSaysWhy) {
     test::TempDir dir;
     const std::string path = dir.path("keep.ico");
     test::WriteFile(path, Bytes(7, 7));
     ASSERT_EQ(::chmod(dir.dir().c_str(), 0555), 0);
-    const Status s = WriteFileAtomically(path, Bytes(1, 1));
+    std::string message;
+    const bool written = AsAnotherUserIfRoot([&] {
+        const Status s = WriteFileAtomically(path, Bytes(1, 1));
+        if (!s.ok()) message = s.error().message();
+        return s.ok();
+    }, message);
     ::chmod(dir.dir().c_str(), 0755);
-    ASSERT_FALSE(s.ok());
+    ASSERT_FALSE(written);
+    EXPECT_NE(message.find("the folder must be writable"), std::string::npos) << message;
     EXPECT_EQ(test::ReadFile(path), Bytes(7, 7));
     EXPECT_EQ(EntriesIn(dir.dir()), 1u);
 }
