@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QSettings>
+#include <cstdio>
 
 #include "app/Form1.h"
 #include "core/command_line.h"
+#include "platform/data_paths.h"
 #include "platform/single_instance.h"
 
 int main(int argc, char** argv) {
@@ -11,17 +13,34 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Glyphwright"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
 
-    // One editor at a time: a second start ends silently and leaves the first alone.
-    gw::platform::SingleInstance instance(gw::platform::SingleInstance::DefaultLockPath());
-    if (!instance.acquire()) return 0;
+    // One editor at a time: a later start hands its file to the running one.
+    QList<QByteArray> rawArguments;
+    for (int i = 1; i < argc; ++i) rawArguments.append(QByteArray(argv[i]));
+    gw::platform::SingleInstance instance(gw::platform::RuntimeDir());
+    switch (instance.start(rawArguments)) {
+        case gw::platform::SingleInstance::Outcome::HandedOver:
+            std::fprintf(stderr, "glyphwright: %s\n", qPrintable(instance.message()));
+            return 0;
+        case gw::platform::SingleInstance::Outcome::Failed:
+            std::fprintf(stderr, "glyphwright: %s\n", qPrintable(instance.message()));
+            return 1;
+        case gw::platform::SingleInstance::Outcome::Unguarded:  // better an editor than none
+        case gw::platform::SingleInstance::Outcome::First:
+            if (!instance.message().isEmpty()) std::fprintf(stderr, "glyphwright: %s\n", qPrintable(instance.message()));
+            break;
+    }
 
     std::vector<std::string> arguments;
-    const QStringList args = QApplication::arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(args[i].toStdString());
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
 
     Form1::Options options;
     options.commandLine = QString::fromStdString(gw::core::JoinArguments(arguments));
     Form1 window(options);
+    QObject::connect(&instance, &gw::platform::SingleInstance::requestReceived, &window, [&window] {
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
     if (!window.Form_Load()) return 0;
     return QApplication::exec();
 }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/runtime_dir.h"
+
 namespace gw::platform {
 
 QString DataDir() {
@@ -22,16 +24,13 @@ QString SkinPath() { return DataDir() + QStringLiteral("/gwsk.skn"); }
 
 QString HelpPath() { return DataDir() + QStringLiteral("/gwed.html"); }
 
-QString RuntimeDir() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
-    return dir;
-}
+QString RuntimeDir() { return CheckedRuntimeDir(); }
 
 QString TempIconPath() {
-    const QString dir = RuntimeDir() + QStringLiteral("/glyphwright");
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString runtime = RuntimeDir();
+    if (runtime.isEmpty()) return QString();
+    const QString dir = runtime + QStringLiteral("/glyphwright");
+    if (!MakePrivateDir(dir, nullptr)) return QString();
     return dir + QStringLiteral("/temp.ico");
 }
 

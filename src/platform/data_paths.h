@@ -12,9 +12,11 @@ QString LanguageFilePath(const QString& languageName);
 QString SkinPath();
 QString HelpPath();
 // The per-user temporary icon that saving and the hot-spot dialog write;
-// never in the program's folder. Its folder is created (mode 0700) on demand.
+// never in the program's folder. Its folder is created (mode 0700) on demand;
+// empty when no private folder can be had.
 QString TempIconPath();
-// Where per-user run-time files go (the single-instance lock).
+// Where per-user run-time files go (the single-instance lock and socket);
+// see CheckedRuntimeDir. Empty when no private folder can be had.
 QString RuntimeDir();
 
 }  // namespace gw::platform

@@ -1,6 +1,9 @@
 #include "platform/qsettings_store.h"
 
+#include <QByteArray>
 #include <QStringList>
+
+#include "platform/native_path.h"
 
 namespace gw::platform {
 
@@ -29,11 +32,17 @@ std::optional<std::string> QSettingsStore::get(std::string_view section, std::st
     // A hand-edited value with an unquoted comma reads back as a list; it was
     // one string to whoever wrote it.
     if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", ")).toStdString();
+    if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().toStdString();
     return value.toString().toStdString();
 }
 
 void QSettingsStore::set(std::string_view section, std::string_view key, std::string_view value) {
-    settings_->setValue(KeyPath(section, key), Utf8(value));
+    // A value that is not UTF-8 (a file name of odd bytes) is kept as bytes,
+    // which the settings file stores escaped and gives back unchanged.
+    if (IsValidUtf8(value))
+        settings_->setValue(KeyPath(section, key), Utf8(value));
+    else
+        settings_->setValue(KeyPath(section, key), QByteArray(value.data(), static_cast<qsizetype>(value.size())));
     settings_->sync();
 }
 

@@ -1,48 +1,144 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utime.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <future>
+#include <thread>
 
+#include "platform/instance_message.h"
 #include "platform/single_instance.h"
 
+using gw::platform::SingleInstance;
+
 namespace {
+
 QProcessEnvironment IsolatedEnvironment(const QString& runtime) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     return env;
 }
+
+struct PrivateDir : QTemporaryDir {
+    PrivateDir() { ::chmod(QFile::encodeName(path()).constData(), 0700); }
+};
+
+void AgeFile(const QString& path, int seconds) {
+    const time_t then = time(nullptr) - seconds;
+    const utimbuf times{then, then};
+    ::utime(QFile::encodeName(path).constData(), &times);
+}
+
 }  // namespace
 
 TEST(SingleInstance, LockIsExclusiveAndFreedWithItsHolder) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("x.lock"));
+    PrivateDir dir;
     {
-        gw::platform::SingleInstance first(path);
+        SingleInstance first(dir.path());
         ASSERT_TRUE(first.acquire());
-        gw::platform::SingleInstance second(path);
+        SingleInstance second(dir.path());
         EXPECT_FALSE(second.acquire());
     }
-    gw::platform::SingleInstance third(path);
+    SingleInstance third(dir.path());
     EXPECT_TRUE(third.acquire());
 }
 
+TEST(SingleInstance, AnUnreadableLockIsTakenOverOnceItIsOld) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"empty", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); }},
+        {"garbage", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); f.write("\x01\xff no pid here"); }},
+        {"folder", [](const QString& p) { QDir().mkdir(p); }},
+    };
+    for (const Case& c : cases) {
+        PrivateDir dir;
+        SingleInstance instance(dir.path());
+        c.make(instance.lockPath());
+        AgeFile(instance.lockPath(), 60);
+        EXPECT_TRUE(instance.acquire()) << c.what << ": " << instance.message().toStdString();
+    }
+}
+
+TEST(SingleInstance, ARecentUnreadableLockIsWaitedForThenTakenOver) {
+    PrivateDir dir;
+    SingleInstance instance(dir.path());
+    { QFile f(instance.lockPath()); f.open(QIODevice::WriteOnly); }
+    AgeFile(instance.lockPath(), 1);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(instance.acquire()) << instance.message().toStdString();
+    EXPECT_GE(t.elapsed(), 1000);  // not taken while another start could still be writing it
+}
+
+TEST(SingleInstance, ALaterStartHandsItsRequestToTheRunningEditor) {
+    PrivateDir dir;
+    SingleInstance first(dir.path());
+    ASSERT_EQ(first.start({}), SingleInstance::Outcome::First);
+    QSignalSpy received(&first, &SingleInstance::requestReceived);
+    const QList<QByteArray> arguments{"/open", "/tmp/lat\xe9 b.ico"};  // bytes kept as they are
+    auto later = std::async(std::launch::async, [&] {
+        SingleInstance second(dir.path());
+        return std::make_pair(second.start(arguments), second.message());
+    });
+    QElapsedTimer t;
+    t.start();
+    while (later.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && t.elapsed() < 10000)
+        QTest::qWait(10);
+    ASSERT_EQ(later.wait_for(std::chrono::milliseconds(0)), std::future_status::ready);
+    const auto [outcome, message] = later.get();
+    EXPECT_EQ(outcome, SingleInstance::Outcome::HandedOver) << message.toStdString();
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received[0][0].toByteArray(), QDir::currentPath().toUtf8());
+    EXPECT_EQ(received[0][1].value<QList<QByteArray>>(), arguments);
+}
+
+TEST(SingleInstance, ARunningEditorThatDoesNotAnswerIsReported) {
+    PrivateDir dir;
+    SingleInstance first(dir.path());
+    ASSERT_TRUE(first.acquire());  // holds the lock but never listens
+    SingleInstance second(dir.path());
+    EXPECT_EQ(second.start({}), SingleInstance::Outcome::Failed);
+    EXPECT_TRUE(second.message().contains(QLatin1String("does not answer")));
+}
+
+TEST(InstanceMessage, DecodesWhatItEncodesAndRefusesTheRest) {
+    using gw::platform::DecodeInstanceMessage;
+    using gw::platform::ParseState;
+    const QList<QByteArray> fields{"/home/u", "", QByteArray("\0\xff", 2)};
+    const QByteArray whole = gw::platform::EncodeInstanceMessage(fields);
+    QList<QByteArray> parsed;
+    EXPECT_EQ(DecodeInstanceMessage(whole, parsed), ParseState::Complete);
+    EXPECT_EQ(parsed, fields);
+    for (qsizetype cut = 0; cut < whole.size(); ++cut)
+        EXPECT_EQ(DecodeInstanceMessage(whole.left(cut), parsed), ParseState::NeedMore) << cut;
+    EXPECT_EQ(DecodeInstanceMessage(whole + "x", parsed), ParseState::Invalid);
+    EXPECT_EQ(DecodeInstanceMessage(QByteArray("HTTP/1.1"), parsed), ParseState::Invalid);
+    QByteArray huge("GWR1\x01\x00\x00\x00\xff\xff\xff\x7f", 12);
+    EXPECT_EQ(DecodeInstanceMessage(huge, parsed), ParseState::Invalid);
+}
+
 TEST(SingleInstance, SecondStartEndsAndLeavesTheFirstRunning) {
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    PrivateDir runtime;
     const QString program = QStringLiteral(GW_BIN_DIR "/glyphwright");
     QProcess first;
     first.setProcessEnvironment(IsolatedEnvironment(runtime.path()));
     first.start(program, {});
     ASSERT_TRUE(first.waitForStarted());
-    const QString lock = runtime.filePath(QStringLiteral("glyphwright.lock"));
+    const QString socket = runtime.filePath(QStringLiteral("glyphwright.socket"));
     QElapsedTimer t;
     t.start();
-    while (!QFile::exists(lock) && t.elapsed() < 10000) QThread::msleep(20);
-    ASSERT_TRUE(QFile::exists(lock));
+    while (!QFile::exists(socket) && t.elapsed() < 10000) QThread::msleep(20);
+    ASSERT_TRUE(QFile::exists(socket));
 
     for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("/tmp/none.ico")}}) {
         QProcess second;
@@ -51,6 +147,7 @@ TEST(SingleInstance, SecondStartEndsAndLeavesTheFirstRunning) {
         ASSERT_TRUE(second.waitForFinished(10000));
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_TRUE(second.readAllStandardError().contains("already running"));
     }
     EXPECT_EQ(first.state(), QProcess::Running);
     first.terminate();

@@ -25,6 +25,7 @@ TEST(QSettingsStore, RoundTripThroughTheFile) {
         {"accents", "/home/jürgen/Bilder/größe.ico"},
         {"equals", "a=b;c"},
         {"blanks", "  both ends  "},
+        {"not-utf8", "/home/u/lat\xe9 \xff\xfe.ico"},  // a file name of odd bytes, kept as bytes
     };
     {
         QSettingsStore store;

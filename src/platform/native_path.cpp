@@ -1,0 +1,95 @@
+#include "platform/native_path.h"
+
+namespace gw::platform {
+namespace {
+
+constexpr char16_t kEscapeBase = 0xDC00;
+
+bool InRange(unsigned char byte, unsigned lo, unsigned hi) { return byte >= lo && byte <= hi; }
+
+// Length of the valid UTF-8 sequence starting at `at`, or 0 when the byte
+// there does not start one.
+std::size_t SequenceLength(std::string_view s, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[at + i]); };
+    const std::size_t left = s.size() - at;
+    const unsigned char b0 = byte(0);
+    if (b0 < 0x80) return 1;
+    if (InRange(b0, 0xC2, 0xDF)) return left >= 2 && InRange(byte(1), 0x80, 0xBF) ? 2 : 0;
+    if (InRange(b0, 0xE0, 0xEF)) {
+        if (left < 3) return 0;
+        const unsigned lo = b0 == 0xE0 ? 0xA0 : 0x80, hi = b0 == 0xED ? 0x9F : 0xBF;
+        return InRange(byte(1), lo, hi) && InRange(byte(2), 0x80, 0xBF) ? 3 : 0;
+    }
+    if (InRange(b0, 0xF0, 0xF4)) {
+        if (left < 4) return 0;
+        const unsigned lo = b0 == 0xF0 ? 0x90 : 0x80, hi = b0 == 0xF4 ? 0x8F : 0xBF;
+        return InRange(byte(1), lo, hi) && InRange(byte(2), 0x80, 0xBF) && InRange(byte(3), 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = SequenceLength(bytes, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+QString PathFromBytes(std::string_view bytes) {
+    QString out;
+    out.reserve(static_cast<qsizetype>(bytes.size()));
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = SequenceLength(bytes, i);
+        if (n == 0) {
+            out += QChar(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[i])));
+            ++i;
+        } else {
+            out += QString::fromUtf8(bytes.data() + i, static_cast<qsizetype>(n));
+            i += n;
+        }
+    }
+    return out;
+}
+
+std::string BytesFromPath(const QString& path) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(path.size()));
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t unit = path[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < path.size() && QChar::isLowSurrogate(path[i + 1].unicode())) {
+            AppendUtf8(out, QChar::surrogateToUcs4(unit, path[i + 1].unicode()));
+            ++i;
+        } else if (unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF) {
+            out += static_cast<char>(unit - kEscapeBase);
+        } else if (QChar::isSurrogate(unit)) {
+            AppendUtf8(out, 0xFFFD);  // a stray surrogate no name of ours produced
+        } else {
+            AppendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
+}  // namespace gw::platform

@@ -1,0 +1,26 @@
+#pragma once
+// File names cross between Qt (QString, UTF-16) and the C++ libraries (the
+// bytes the kernel stores). A name that is not valid UTF-8 would lose its
+// odd bytes in a plain conversion, so the editor could neither open
+// "lat\xe9.ico" nor save back to it. Each byte that is not part of a valid
+// UTF-8 sequence becomes the lone surrogate U+DC00 + byte instead (the
+// "surrogate escape" other runtimes use) and turns back into that byte, so
+// every name survives the round trip exactly. Valid UTF-8 never produces a
+// lone surrogate, so ordinary names are unchanged.
+#include <QString>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace gw::platform {
+
+QString PathFromBytes(std::string_view bytes);
+std::string BytesFromPath(const QString& path);
+
+inline std::filesystem::path FsPath(const QString& path) { return std::filesystem::path(BytesFromPath(path)); }
+inline QString PathFromFs(const std::filesystem::path& path) { return PathFromBytes(path.native()); }
+
+// True when `bytes` is valid UTF-8 (and so needs no escapes).
+bool IsValidUtf8(std::string_view bytes);
+
+}  // namespace gw::platform
