@@ -68,9 +68,9 @@ bool Form1::Form_Load() {
     // 12. The frame around the actual-size view.
     placeFrame();
     // 13. The transparent colour.
-    doc_.TransparentColor = gw::core::kDefaultTransparent;
+    doc_.transparentColor = gw::core::kDefaultTransparent;
     // 14. Recent files.
-    LoadRecnetFiles();
+    LoadRecentFiles();
     // 15. The display must be large and deep enough.
     if (options_.checkDisplay) {
         if (auto problem = gw::platform::CheckDisplay(gw::platform::PrimaryDisplay())) {
@@ -81,18 +81,18 @@ bool Form1::Form_Load() {
     show();
     // 16. (the icon header is built by the encoder for each write)
     // 17. The transparent box, the actual-size view and the grid take the transparent colour.
-    doc_.GridBackground = doc_.TransparentColor;
-    doc_.image() = gw::core::Image(32, 32, doc_.TransparentColor);
+    doc_.gridBackground = doc_.transparentColor;
+    doc_.image() = gw::core::Image(32, 32, doc_.transparentColor);
     updateColorBoxes();
     // 18. Draw, and the first undo snapshot.
-    MyPaint();
-    PushUndo();
+    refreshGrid();
+    pushUndo();
     // 19. The file named on the command line.
     if (!options_.commandLine.trimmed().isEmpty()) processCommandLine();
     // 20. Ready, with the pencil.
     show();
     skinButtonClicked(QStringLiteral("Pencil"));
-    doc_.ImageModified = false;
+    doc_.modified = false;
     return true;
 }
 
@@ -102,9 +102,9 @@ void Form1::loadSkin() {
     setStyleSheet(skinSheet_);
 }
 
-void Form1::MyPaint() {
-    const bool resized = doc_.Resize_it();
-    const gw::core::GridColors colors = doc_.MyPaint(gridPixels_);
+void Form1::refreshGrid() {
+    const bool resized = doc_.resizePending();
+    const gw::core::GridColors colors = doc_.renderGrid(gridPixels_);
     if (resized) {
         writeSizeReadout();
         placeFrame();
@@ -118,8 +118,8 @@ void Form1::MyPaint() {
     }
 }
 
-void Form1::RESIZE_PIX() {
-    doc_.RESIZE_PIX();
+void Form1::applySize() {
+    doc_.applySize();
     writeSizeReadout();
     placeFrame();
 }
@@ -128,27 +128,27 @@ void Form1::writeSizeReadout() {
     const auto& g = doc_.geometry();
     lblD_->setText(QStringLiteral(" %1 =%2 ; %3 = %4")
                        .arg(message(2))
-                       .arg(g.IconWidth)
+                       .arg(g.iconWidth)
                        .arg(message(3))
-                       .arg(g.IconHeight));
+                       .arg(g.iconHeight));
 }
 
-void Form1::PushUndo() {
-    doc_.PushUndo();
+void Form1::pushUndo() {
+    doc_.pushUndo();
     updateEditStates();
 }
 
-void Form1::DoUndo() {
-    if (!doc_.DoUndo()) return;
-    RESIZE_PIX();
-    MyPaint();
+void Form1::undo() {
+    if (!doc_.undo()) return;
+    applySize();
+    refreshGrid();
     updateEditStates();
 }
 
-void Form1::DoRedo() {
-    if (!doc_.DoRedo()) return;
-    RESIZE_PIX();
-    MyPaint();
+void Form1::redo() {
+    if (!doc_.redo()) return;
+    applySize();
+    refreshGrid();
     updateEditStates();
 }
 
@@ -162,7 +162,7 @@ void Form1::refreshLiveTexts() {
     // language file says for them; a never-saved image is named by message 10.
     const QString shown = currentPath_.isEmpty() ? message(10) : currentPath_;
     lblPath_->setText(shown);
-    const QString name = QString::fromStdString(gw::core::N4P(shown.toStdString()));
+    const QString name = QString::fromStdString(gw::core::FileNameOf(shown.toStdString()));
     setWindowTitle(name + QStringLiteral(" - Glyphwright"));
     txtTitle_->setText(name);
     writeSizeReadout();
@@ -178,7 +178,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 bool Form1::closeSteps() {
     bool cancelled = false;
-    if (doc_.ImageModified) {
+    if (doc_.modified) {
         switch (prompts().askYesNoCancel(this, message(4), message(5))) {
             case gw::platform::Answer::Cancel: cancelled = true; break;
             case gw::platform::Answer::Yes: mnuSave_Click(); break;

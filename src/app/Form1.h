@@ -65,11 +65,11 @@ public:
 
     // --- the image and grid
     gw::core::Document& document() { return doc_; }
-    void MyPaint();
-    void RESIZE_PIX();
-    void PushUndo();
-    void DoUndo();
-    void DoRedo();
+    void refreshGrid();
+    void applySize();
+    void pushUndo();
+    void undo();
+    void redo();
 
     // --- files
     bool AskSaveChanges();
@@ -86,7 +86,7 @@ public:
     frmSize* sizeDialog();
     Form4* textDialog();
     void mnuAssoc_Click();
-    void ClearUndo();
+    void clearUndo();
     int SaveBitDepth() const { return SaveBitDepth_; }
     void mnuExit_Click();
     QString currentPath() const { return currentPath_; }
@@ -109,7 +109,7 @@ public:
     const gw::language::Messages& messages() const { return messages_; }
     QString message(int index) const;
     const QString& languageName() const { return LanguageName_; }
-    void LoadRecnetFiles();
+    void LoadRecentFiles();
     void AddRecentFile(const QString& path);
 
     // --- tools (the tool box, the keys, the grid's pointer handlers)
@@ -127,11 +127,11 @@ public:
     void cmdRegion_Click() { selectTool(gw::tools::Tool::Region); }
     void cmdPicker_Click() { selectTool(gw::tools::Tool::Picker); }
     void cmdChanger_Click() { selectTool(gw::tools::Tool::Changer); }
-    void setSwitchesFalse();
+    void clearToolModes();
     void ShowCur(QToolButton* button);
     int BrushRadius() const;
     // The key table; `key` is the letter 'A'..'Z' or a key constant of tools/hot_keys.h.
-    bool HotKeys(int key, int shift);
+    bool runHotKey(int key, int shift);
     void gridPress(int x, int y, int button, int shift);
     void gridMove(int x, int y, int buttons, int shift);
     void gridRelease(int x, int y, int button, int shift);

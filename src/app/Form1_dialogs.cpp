@@ -30,19 +30,19 @@ void Form1::wireDialogs() {
 void Form1::mnuNew_Click() {
     if (!AskSaveChanges()) return;
     EnableSkinButt(QStringLiteral("Undo"), false);
-    ClearUndo();
-    setSwitchesFalse();
+    clearUndo();
+    clearToolModes();
     // The same size, every pixel the transparent colour, which is also the
     // grid's background from now on.
     const auto& g = doc_.geometry();
-    doc_.image() = gw::core::Image(g.IconWidth, g.IconHeight, doc_.TransparentColor);
-    doc_.GridBackground = doc_.TransparentColor;
+    doc_.image() = gw::core::Image(g.iconWidth, g.iconHeight, doc_.transparentColor);
+    doc_.gridBackground = doc_.transparentColor;
     updateColorBoxes();
-    MyPaint();
+    refreshGrid();
     setCurrentPath(QString());
     cmdPencil_Click();
-    PushUndo();
-    doc_.ImageModified = false;
+    pushUndo();
+    doc_.modified = false;
 }
 
 frmSize* Form1::sizeDialog() {
@@ -51,10 +51,10 @@ frmSize* Form1::sizeDialog() {
         connect(frmSize_, &frmSize::sizeChosen, this, [this](int width, int height) {
             // DoOK: the next redraw rescales the whole image to the new size.
             doc_.setPendingSize(width, height);
-            MyPaint();
-            PushUndo();
+            refreshGrid();
+            pushUndo();
             // The rescaled image differs from the saved one: closing must ask.
-            doc_.ImageModified = true;
+            doc_.modified = true;
         });
     }
     return frmSize_;
@@ -76,9 +76,9 @@ Form4* Form1::textDialog() {
 }
 
 void Form1::placeText(const gw::tools::TextRequest& request) {
-    doc_.ImageModified = true;
+    doc_.modified = true;
     if (auto choice = textDialog()->ask(request.color))
         gw::platform::DrawTextAt(doc_.image(), choice->text, choice->font, request.cellX, request.cellY, choice->color);
-    PushUndo();
-    MyPaint();
+    pushUndo();
+    refreshGrid();
 }

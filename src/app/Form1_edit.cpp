@@ -55,15 +55,15 @@ void Form1::updateEditStates() {
 
 void Form1::MnuEditOpts_Click(int index) {
     switch (index) {
-        case 0: DoUndo(); break;
-        case 1: DoRedo(); break;
+        case 0: undo(); break;
+        case 1: redo(); break;
         case 8:
             QGuiApplication::clipboard()->clear();
             updateEditStates();
             break;
         case 9:
             // Cancel Select: the frame and the floating picture go.
-            modes_.okToMove = false;
+            modes_.floatingSelection = false;
             break;
         default: break;
     }

@@ -19,9 +19,9 @@ void Form1::wireEffects() {
 // Every effect changes the image, so every effect marks it modified: closing
 // right after a flip or shift must not drop it without asking.
 void Form1::finishEdit(bool modifies) {
-    if (modifies) doc_.ImageModified = true;
-    PushUndo();
-    MyPaint();
+    if (modifies) doc_.modified = true;
+    pushUndo();
+    refreshGrid();
 }
 
 void Form1::transformWhole(gw::core::Image (*transform)(const gw::core::Image&), bool modifies, bool hideBrush) {
@@ -31,7 +31,7 @@ void Form1::transformWhole(gw::core::Image (*transform)(const gw::core::Image&),
     if (result.width() != doc_.image().width() || result.height() != doc_.image().height()) {
         // A quarter turn of a W x H image gives an H x W one: the size follows.
         doc_.setPicture(result);
-        RESIZE_PIX();
+        applySize();
     } else {
         doc_.image() = result;
     }
@@ -49,12 +49,12 @@ void Form1::cmdMoveR_Click() { transformWhole(&gw::effects::ShiftRight, true, tr
 
 void Form1::runFilter(void (*filter)(gw::core::Image&, const gw::effects::Region&, gw::core::Color), bool hideBrush) {
     if (hideBrush) frameBW_->hide();
-    doc_.ImageModified = true;
+    doc_.modified = true;
     // The region: the selection when one is shown, else the whole image.
     const gw::effects::Region region = gw::effects::WholeImage(doc_.image());
-    filter(doc_.image(), region, doc_.TransparentColor);
-    PushUndo();
-    MyPaint();
+    filter(doc_.image(), region, doc_.transparentColor);
+    pushUndo();
+    refreshGrid();
     activateWindow();
 }
 

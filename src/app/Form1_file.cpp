@@ -59,15 +59,15 @@ void Form1::processCommandLine() {
 }
 
 bool Form1::AskSaveChanges() {
-    if (!doc_.ImageModified) return true;
+    if (!doc_.modified) return true;
     const auto answer = prompts().askYesNoCancel(this, message(24), message(25));
     if (answer == gw::platform::Answer::Yes) mnuSave_Click();  // saved or not, the caller goes on
     return answer != gw::platform::Answer::Cancel;
 }
 
 void Form1::mnuOpen_Click() {
-    PushUndo();
-    ClearUndo();
+    pushUndo();
+    clearUndo();
     if (!AskSaveChanges()) return;
     AppSettings settings;
     const auto start = settings.table().dialogStart(gw::settings::FileDialog::Open);
@@ -78,8 +78,8 @@ void Form1::mnuOpen_Click() {
     OPEN_FILE(chosen->path);
 }
 
-void Form1::ClearUndo() {
-    doc_.ClearUndo();
+void Form1::clearUndo() {
+    doc_.clearUndo();
     updateEditStates();
 }
 
@@ -99,15 +99,15 @@ void Form1::OPEN_FILE(const QString& path) {
         busy.reset();
         if (!importPicture(path, picture.value())) return;
     } else {
-        doc_.setPicture(gw::iconfile::ComposeOver(picture.value(), doc_.TransparentColor));
+        doc_.setPicture(gw::iconfile::ComposeOver(picture.value(), doc_.transparentColor));
     }
-    RESIZE_PIX();
-    MyPaint();
+    applySize();
+    refreshGrid();
     busy.reset();
     setCurrentPath(QString::fromStdString(gw::core::IconPathFor(path.toStdString())));
     cmdPencil_Click();
-    PushUndo();
-    doc_.ImageModified = false;
+    pushUndo();
+    doc_.modified = false;
     AddRecentFile(path);
 }
 
@@ -136,7 +136,7 @@ bool Form1::writeFile(const QString& path, const gw::iconfile::Bytes& bytes) {
 
 bool Form1::writeIcon(const QString& path) {
     BusyPointer busy;
-    auto bytes = gw::iconfile::WriteIconFile(doc_.image(), doc_.TransparentColor, SaveBitDepth_);
+    auto bytes = gw::iconfile::WriteIconFile(doc_.image(), doc_.transparentColor, SaveBitDepth_);
     if (!bytes) {
         prompts().inform(this, message(11), QStringLiteral("Glyphwright"));
         return false;
@@ -148,19 +148,19 @@ bool Form1::readBack(const QString& path, bool askSize) {
     auto picture = gw::iconfile::DecodePictureFile(path.toStdString());
     if (!picture) return false;
     const auto& g = doc_.geometry();
-    gw::core::Image shown = gw::iconfile::ComposeOver(picture.value(), doc_.TransparentColor);
-    if (shown.width() > g.IconWidth || shown.height() > g.IconHeight) {
+    gw::core::Image shown = gw::iconfile::ComposeOver(picture.value(), doc_.transparentColor);
+    if (shown.width() > g.iconWidth || shown.height() > g.iconHeight) {
         if (askSize) {
-            const QString size = QStringLiteral("%1x%2").arg(g.IconWidth).arg(g.IconHeight);
+            const QString size = QStringLiteral("%1x%2").arg(g.iconWidth).arg(g.iconHeight);
             const QString text = picture->format == gw::iconfile::PictureFormat::Cursor
                                      ? message(12) + QLatin1Char(' ') + size + QLatin1Char(' ') + message(13)
                                      : QLatin1Char(' ') + size + QLatin1Char(' ') + message(13);
             if (prompts().askYesNo(this, text, message(14)) != gw::platform::Answer::Yes) return false;
         }
-        shown = gw::core::ResizeNearest(shown, g.IconWidth, g.IconHeight);
+        shown = gw::core::ResizeNearest(shown, g.iconWidth, g.iconHeight);
     }
     doc_.setPicture(shown);
-    MyPaint();
+    refreshGrid();
     return true;
 }
 
@@ -181,13 +181,13 @@ void Form1::mnuNormalSave_Click() {
         mnuSave_Click();  // a name the formats do not know: ask for one
         return;
     }
-    doc_.ImageModified = false;
+    doc_.modified = false;
 }
 
 void Form1::mnuSave_Click() {
     AppSettings settings;
     const auto start = settings.table().dialogStart(gw::settings::FileDialog::SaveAs);
-    const QString name = QString::fromStdString(gw::core::N4P(
+    const QString name = QString::fromStdString(gw::core::FileNameOf(
         (currentPath_.isEmpty() ? message(10) : currentPath_).toStdString()));
     auto chosen = prompts().saveFile(this, start ? QString::fromStdString(start->folder) : QString(), name,
                                      kSaveFilters, start ? start->filterIndex : 1);
@@ -215,7 +215,7 @@ void Form1::mnuSave_Click() {
         SaveBitDepth_ = answer == gw::platform::Answer::Yes ? 24 : 1;
         if (!cursorRoute(path, true)) return;
     }
-    doc_.ImageModified = false;
+    doc_.modified = false;
     AddRecentFile(path);
 }
 
@@ -238,7 +238,7 @@ void Form1::dropFile(const QString& path) {
         OPEN_FILE(path);
     else
         EXTRACT_FILE(path);
-    doc_.ImageModified = false;
+    doc_.modified = false;
 }
 
 bool Form1::gridDropEvent(QEvent* event) {

@@ -45,7 +45,7 @@ void Form1::setLanguage(const QString& name) {
         const QSignalBlocker block(LstLang_);
         LstLang_->setCurrentIndex(index);
     }
-    LoadRecnetFiles();
+    LoadRecentFiles();
 }
 
 void Form1::applyLanguageTexts() {
@@ -58,7 +58,7 @@ void Form1::applyLanguageTexts() {
     refreshLiveTexts();
 }
 
-void Form1::LoadRecnetFiles() { applyRecentFiles(gw::settings::LoadRecnetFiles(AppSettings().store())); }
+void Form1::LoadRecentFiles() { applyRecentFiles(gw::settings::LoadRecentFiles(AppSettings().store())); }
 
 void Form1::AddRecentFile(const QString& path) {
     applyRecentFiles(gw::settings::AddRecentFile(AppSettings().store(), path.toStdString()));

@@ -98,9 +98,9 @@ void Form1::updateColorBoxes() {
     auto& s = controller_->settings();
     SetBoxColor(findChild<QWidget*>(QStringLiteral("PicMseColor")), s.leftColor);
     SetBoxColor(findChild<QWidget*>(QStringLiteral("PicMseColorR")), s.rightColor);
-    SetBoxColor(findChild<QWidget*>(QStringLiteral("picTransparent")), doc_.TransparentColor);
-    s.transparentColor = doc_.TransparentColor;
-    s.gridLineColor = gw::core::GridColorsFor(doc_.GridBackground).line;
+    SetBoxColor(findChild<QWidget*>(QStringLiteral("picTransparent")), doc_.transparentColor);
+    s.transparentColor = doc_.transparentColor;
+    s.gridLineColor = gw::core::GridColorsFor(doc_.gridBackground).line;
 }
 
 void Form1::showColorReadout(long long value) {
@@ -115,19 +115,19 @@ void Form1::cmdMore_Click(int button) {
     gw::core::Color color = gw::platform::FromQRgb(chosen->rgb());
     // The transparent colour cannot be chosen as a drawing colour: it becomes
     // one step darker than the default transparent colour.
-    if (color == doc_.TransparentColor) color = gw::core::Rgb(196, 196, 196);
+    if (color == doc_.transparentColor) color = gw::core::Rgb(196, 196, 196);
     setButtonColor(button == 1 ? 1 : 2, color);
     // The eraser keeps drawing, now in the chosen colours.
-    if (modes_.eraseIt) {
-        modes_.eraseIt = false;
+    if (modes_.erases) {
+        modes_.erases = false;
         controller_->setTool(gw::tools::Tool::Pencil);
     }
 }
 
 void Form1::cmdChangeTC_Click() {
-    const auto chosen = prompts().chooseColor(this, gw::platform::ToQColor(doc_.TransparentColor));
+    const auto chosen = prompts().chooseColor(this, gw::platform::ToQColor(doc_.transparentColor));
     if (!chosen) return;
-    doc_.TransparentColor = gw::platform::FromQRgb(chosen->rgb());
+    doc_.transparentColor = gw::platform::FromQRgb(chosen->rgb());
     transparentChanged_ = true;
     updateColorBoxes();
     writeTransparentLabel();
@@ -135,7 +135,7 @@ void Form1::cmdChangeTC_Click() {
 
 void Form1::writeTransparentLabel() {
     if (!transparentChanged_) return;  // until the first change the language's text stands
-    const auto c = doc_.TransparentColor;
+    const auto c = doc_.transparentColor;
     findChild<QLabel*>(QStringLiteral("Label5"))
         ->setText(QStringLiteral("%1 - RGB (%2, %3, %4)")
                       .arg(message(0))

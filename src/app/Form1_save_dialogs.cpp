@@ -17,7 +17,7 @@ bool Form1::cursorRoute(const QString& target, bool askSize) {
     // The cursor starts as an icon in the per-user temporary file; the
     // hot-spot dialog turns it into the cursor file at the target.
     const QString temp = gw::platform::TempIconPath();
-    const auto written = WriteTempIcon(doc_.image(), doc_.TransparentColor, SaveBitDepth_, temp);
+    const auto written = WriteTempIcon(doc_.image(), doc_.transparentColor, SaveBitDepth_, temp);
     if (!written) {
         prompts().inform(this, QStringLiteral("Error # 75 - %1").arg(QString::fromStdString(written.error().message())),
                          QStringLiteral("Glyphwright"));

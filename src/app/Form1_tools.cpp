@@ -37,8 +37,8 @@ void Form1::wireTools() {
 
 int Form1::BrushRadius() const { return cmbBW_->currentText().toInt() - 1; }
 
-void Form1::setSwitchesFalse() {
-    modes_.setSwitchesFalse();
+void Form1::clearToolModes() {
+    modes_.clear();
     preview_.reset();
     picContainer_->update();
 }
@@ -49,7 +49,7 @@ void Form1::selectTool(Tool tool) {
         for (const char* name : {"Cut", "Copy", "Delete"}) EnableSkinButt(QLatin1String(name), false);
     if (info.brushFrame != gw::tools::BrushFrame::Unchanged)
         frameBW_->setVisible(info.brushFrame == gw::tools::BrushFrame::Shown);
-    setSwitchesFalse();
+    clearToolModes();
     modes_.select(tool);
     controller_->setTool(tool);
     ShowCur(skinButton(QLatin1String(info.skinButton)));
@@ -78,8 +78,8 @@ void Form1::ShowCur(QToolButton* button) {
     shSelx_[1]->raise();
 }
 
-bool Form1::HotKeys(int key, int shift) {
-    const auto action = gw::tools::HotKeys(key, shift);
+bool Form1::runHotKey(int key, int shift) {
+    const auto action = gw::tools::HotKeyFor(key, shift);
     if (!action) return false;
     if (action->tool) {
         selectTool(*action->tool);
@@ -127,7 +127,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         if (firstStop && widget->window() == this) {
             auto* key = static_cast<QKeyEvent*>(event);
             const int code = KeyCode(key);
-            if (code != 0 && HotKeys(code, ShiftValue(key->modifiers() & ~Qt::KeypadModifier))) return true;
+            if (code != 0 && runHotKey(code, ShiftValue(key->modifiers() & ~Qt::KeypadModifier))) return true;
         }
     }
     if (watched == picContainer_ && gridDropEvent(event)) return true;
@@ -175,10 +175,10 @@ void Form1::applyPointerResult(const gw::tools::PointerResult& r) {
         const gw::tools::TextRequest request = *r.text;
         QMetaObject::invokeMethod(this, [this, request] { placeText(request); }, Qt::QueuedConnection);
     }
-    if (r.imageModified) doc_.ImageModified = true;
+    if (r.imageModified) doc_.modified = true;
     // A text press takes its snapshot once the dialog has closed (placeText).
-    if (r.pushUndo && !r.text) PushUndo();
-    if (r.repaintAll && !r.text) MyPaint();
+    if (r.pushUndo && !r.text) pushUndo();
+    if (r.repaintAll && !r.text) refreshGrid();
     if (r.readoutsChanged) {
         findChild<QLineEdit*>(QStringLiteral("lblMsePos"))->setText(QString::fromStdString(r.positionReadout));
         findChild<QPlainTextEdit*>(QStringLiteral("lblRGB"))

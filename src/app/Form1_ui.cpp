@@ -321,7 +321,7 @@ QWidget* Form1::buildSidePanel() {
     column->addLayout(colors);
 
     auto* transparentRow = new QHBoxLayout;
-    transparentRow->addWidget(ColorBox("picTransparent", doc_.TransparentColor, QSize(24, 24), panel));
+    transparentRow->addWidget(ColorBox("picTransparent", doc_.transparentColor, QSize(24, 24), panel));
     auto* label5 = NamedLabel("Label5", panel);
     transparentRow->addWidget(label5, 1);
     column->addLayout(transparentRow);
@@ -376,9 +376,9 @@ QWidget* Form1::buildHiddenControls() {
 
 void Form1::placeFrame() {
     const auto& g = doc_.geometry();
-    picReal_->setFixedSize(g.IconWidth, g.IconHeight);
-    const int left = (72 - g.IconWidth) / 2, top = (72 - g.IconHeight) / 2;
+    picReal_->setFixedSize(g.iconWidth, g.iconHeight);
+    const int left = (72 - g.iconWidth) / 2, top = (72 - g.iconHeight) / 2;
     picReal_->move(left, top);
-    Shape3_->setGeometry(left - 2, top - 2, g.IconWidth + 4, g.IconHeight + 4);
+    Shape3_->setGeometry(left - 2, top - 2, g.iconWidth + 4, g.iconHeight + 4);
     Shape3_->lower();
 }

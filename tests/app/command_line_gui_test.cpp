@@ -55,5 +55,5 @@ TEST(CommandLineGui, PathAndCaptionFollowTheFile) {
     Editor e(picture);
     EXPECT_EQ(e->currentPath(), dir.filePath(QStringLiteral("photo.ico")));
     EXPECT_EQ(e->windowTitle(), QStringLiteral("photo.ico - Glyphwright"));
-    EXPECT_FALSE(e->document().ImageModified);
+    EXPECT_FALSE(e->document().modified);
 }

@@ -44,10 +44,10 @@ TEST(CommandsGui, KeysSelectToolsWithExactModifiers) {
 TEST(CommandsGui, ToolButtonsSelectAndMarkTheirTool) {
     Editor e;
     e->skinButton(QStringLiteral("FilledRect"))->click();
-    EXPECT_TRUE(e->modes().fillBoxDraw);
+    EXPECT_TRUE(e->modes().drawsFilledRectangle);
     EXPECT_FALSE(e->findChild<QGroupBox*>(QStringLiteral("frameBW"))->isVisibleTo(e.form.get()));
     e->skinButton(QStringLiteral("Ellipse"))->click();
-    EXPECT_TRUE(e->modes().circleDraw);
+    EXPECT_TRUE(e->modes().drawsEllipse);
     EXPECT_TRUE(e->findChild<QGroupBox*>(QStringLiteral("frameBW"))->isVisibleTo(e.form.get()));
     EXPECT_TRUE(e->skinButton(QStringLiteral("Ellipse"))->property("activeTool").toBool());
     EXPECT_FALSE(e->skinButton(QStringLiteral("Pencil"))->property("activeTool").toBool());
@@ -62,13 +62,13 @@ TEST(CommandsGui, CtrlArrowsShiftTheImageAndPlainArrowsDoNothing) {
     EXPECT_EQ(e->document().image().pixel(1, 0), 0xFFu);
     Key(e.form.get(), Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(e->document().image().pixel(1, 31), 0xFFu);
-    EXPECT_TRUE(e->document().ImageModified);
+    EXPECT_TRUE(e->document().modified);
 }
 
 TEST(CommandsGui, EffectsAreOneUndoStepEachAndMarkTheImage) {
     Editor e;
     e->document().image().setPixel(0, 0, 0xFF);
-    e->PushUndo();
+    e->pushUndo();
     const gw::core::Image start = e->document().image();
     const std::pair<const char*, void (Form1::*)()> commands[] = {
         {"flip h", &Form1::mnuHorz_Click},      {"flip v", &Form1::mnuVert_Click},
@@ -77,29 +77,29 @@ TEST(CommandsGui, EffectsAreOneUndoStepEachAndMarkTheImage) {
         {"blur", &Form1::cmdBlur_Click},        {"sharpen", &Form1::cmdSharp_Click},
         {"shift", &Form1::cmdMoveL_Click}};
     for (const auto& [name, command] : commands) {
-        e->document().ImageModified = false;
+        e->document().modified = false;
         const auto before = e->document().history().undoCount();
         (e.form.get()->*command)();
         EXPECT_EQ(e->document().history().undoCount(), before + 1) << name;
-        EXPECT_TRUE(e->document().ImageModified) << name;
-        e->DoUndo();
+        EXPECT_TRUE(e->document().modified) << name;
+        e->undo();
         EXPECT_EQ(e->document().image(), start) << name;
-        e->PushUndo();
+        e->pushUndo();
     }
 }
 
 TEST(CommandsGui, RotatingANonSquareImageSwapsItsSizeInOneUndoStep) {
     Editor e;
     e->document().resizeTo(32, 16);
-    e->PushUndo();
-    e->MyPaint();
+    e->pushUndo();
+    e->refreshGrid();
     e->mnuRotateLeft_Click();
-    EXPECT_EQ(e->document().geometry().IconWidth, 16);
-    EXPECT_EQ(e->document().geometry().IconHeight, 32);
-    EXPECT_EQ(e->document().geometry().CellWidth, 20);
-    e->DoUndo();
-    EXPECT_EQ(e->document().geometry().IconWidth, 32);
-    EXPECT_EQ(e->document().geometry().IconHeight, 16);
+    EXPECT_EQ(e->document().geometry().iconWidth, 16);
+    EXPECT_EQ(e->document().geometry().iconHeight, 32);
+    EXPECT_EQ(e->document().geometry().cellWidth, 20);
+    e->undo();
+    EXPECT_EQ(e->document().geometry().iconWidth, 32);
+    EXPECT_EQ(e->document().geometry().iconHeight, 16);
 }
 
 TEST(CommandsGui, PaletteBoxesSetTheButtonsColour) {
@@ -111,7 +111,7 @@ TEST(CommandsGui, PaletteBoxesSetTheButtonsColour) {
     QTest::mouseClick(e->findChild<QWidget*>(QStringLiteral("picColor_9")), Qt::LeftButton);
     EXPECT_EQ(e->leftColor(), 0xFF0000u);
     QTest::mouseClick(e->findChild<QWidget*>(QStringLiteral("picTransparent")), Qt::LeftButton);
-    EXPECT_EQ(e->leftColor(), e->document().TransparentColor);
+    EXPECT_EQ(e->leftColor(), e->document().transparentColor);
     QMouseEvent hover(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(e->findChild<QWidget*>(QStringLiteral("picColor_7")), &hover);
     EXPECT_TRUE(e->findChild<QPlainTextEdit*>(QStringLiteral("lblRGB"))->toPlainText().startsWith(QStringLiteral("R=192\nG=192\nB=192")));
@@ -124,8 +124,8 @@ TEST(CommandsGui, MoreColorsAvoidsTheTransparentColourAndStopsTheEraser) {
     QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("cmdMore")), Qt::LeftButton);
     EXPECT_EQ(e.prompts.colorDialogs, 1);  // the press opens it once
     EXPECT_EQ(e->leftColor(), gw::core::Rgb(196, 196, 196));
-    EXPECT_FALSE(e->modes().eraseIt);
-    EXPECT_TRUE(e->modes().pixelDraw);
+    EXPECT_FALSE(e->modes().erases);
+    EXPECT_TRUE(e->modes().drawsPixels);
     // Activated from the keyboard: the right colour.
     e.prompts.colors = {QColor(1, 2, 3)};
     e->cmdMore_Click(0);
@@ -143,7 +143,7 @@ TEST(CommandsGui, ChangingTheTransparentColour) {
     EXPECT_EQ(label->text(), before);
     e.prompts.colors = {QColor(0, 255, 0)};
     e->cmdChangeTC_Click();
-    EXPECT_EQ(e->document().TransparentColor, 0x00FF00u);
+    EXPECT_EQ(e->document().transparentColor, 0x00FF00u);
     EXPECT_EQ(label->text(), e->message(0) + QStringLiteral(" - RGB (0, 255, 0)"));
     EXPECT_EQ(e->document().image().pixel(0, 0), 0xC5C5C5u);  // pixels untouched
     e.prompts.colors = {QColor(0, 255, 0)};

@@ -25,8 +25,8 @@ TEST(DialogsGui, NewKeepsTheSizeAndClearsToTheTransparentColour) {
     Editor e;
     e->document().resizeTo(48, 48);
     e->document().image().fill(0);
-    e->PushUndo();
-    e->document().ImageModified = true;
+    e->pushUndo();
+    e->document().modified = true;
     e.prompts.answers = {Answer::Cancel};
     e->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
     EXPECT_EQ(e->document().image().pixel(0, 0), 0u);  // cancelled: nothing changed
@@ -35,7 +35,7 @@ TEST(DialogsGui, NewKeepsTheSizeAndClearsToTheTransparentColour) {
     e->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
     EXPECT_EQ(e->document().image(), gw::core::Image(48, 48, 0xC5C5C5));
     EXPECT_FALSE(e->document().history().canUndo());
-    EXPECT_FALSE(e->document().ImageModified);
+    EXPECT_FALSE(e->document().modified);
     EXPECT_EQ(e->windowTitle(), e->message(10) + QStringLiteral(" - Glyphwright"));
 }
 
@@ -47,11 +47,11 @@ TEST(DialogsGui, IconSizeRescalesMarksModifiedAndUndoes) {
         ClickOk(d);
     });
     e->findChild<QAction*>(QStringLiteral("mnuSize"))->trigger();
-    EXPECT_EQ(e->document().geometry().IconWidth, 16);
+    EXPECT_EQ(e->document().geometry().iconWidth, 16);
     EXPECT_EQ(e->document().image().pixel(15, 15), 0xFFu);
-    EXPECT_TRUE(e->document().ImageModified);
-    e->DoUndo();
-    EXPECT_EQ(e->document().geometry().IconWidth, 32);
+    EXPECT_TRUE(e->document().modified);
+    e->undo();
+    EXPECT_EQ(e->document().geometry().iconWidth, 32);
     // A bad custom size is refused with its message and the dialog stays.
     OnNextModal([&e](QDialog* d) {
         d->findChild<QRadioButton*>(QStringLiteral("optSize_5"))->setChecked(true);
@@ -64,8 +64,8 @@ TEST(DialogsGui, IconSizeRescalesMarksModifiedAndUndoes) {
         ClickOk(d);
     });
     e->findChild<QAction*>(QStringLiteral("mnuSize"))->trigger();
-    EXPECT_EQ(e->document().geometry().IconWidth, 60);
-    EXPECT_EQ(e->document().geometry().CellHeight, 32);
+    EXPECT_EQ(e->document().geometry().iconWidth, 60);
+    EXPECT_EQ(e->document().geometry().cellHeight, 32);
 }
 
 TEST(DialogsGui, SaveAsAtEachDepthKeepsTheDepthForSave) {
@@ -88,19 +88,19 @@ TEST(DialogsGui, SaveAsAtEachDepthKeepsTheDepthForSave) {
         EXPECT_EQ(e->document().image().pixel(0, 0), 0xC5C5C5u) << option;
         // Save writes at the same depth again, without asking.
         e->mnuNormalSave_Click();
-        EXPECT_FALSE(e->document().ImageModified);
+        EXPECT_FALSE(e->document().modified);
     }
 }
 
 TEST(DialogsGui, CancellingTheDepthDialogSavesNothing) {
     QTemporaryDir dir;
     Editor e;
-    e->document().ImageModified = true;
+    e->document().modified = true;
     e.prompts.files = {FileChoice{dir.filePath(QStringLiteral("x.ico")), 1}};
     OnNextModal([](QDialog* d) { d->reject(); });
     e->mnuSave_Click();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.ico"))));
-    EXPECT_TRUE(e->document().ImageModified);
+    EXPECT_TRUE(e->document().modified);
     EXPECT_EQ(e->currentPath(), QString());
 }
 
@@ -124,7 +124,7 @@ TEST(DialogsGui, CursorRouteWithAHotSpotClick) {
     EXPECT_EQ(decoded->hotSpot->x, 3);
     EXPECT_EQ(decoded->hotSpot->y, 7);
     EXPECT_EQ(e->currentPath(), path);
-    EXPECT_FALSE(e->document().ImageModified);
+    EXPECT_FALSE(e->document().modified);
     EXPECT_EQ(e->SaveBitDepth(), 1);
 }
 
@@ -149,7 +149,7 @@ TEST(DialogsGui, TextIsDrawnWhereTheGridWasClickedAndUndoes) {
             }
         }
     EXPECT_GT(red, 5);
-    e->DoUndo();
+    e->undo();
     EXPECT_EQ(e->document().image(), gw::core::Image(32, 32, 0xC5C5C5));
 }
 

@@ -27,7 +27,7 @@ struct DrawingTest : ::testing::Test {
     Color at(int x, int y) { return e->document().image().pixel(x, y); }
     std::size_t steps() { return e->document().history().undoCount(); }
     void undoRestoresStart() {
-        e->DoUndo();
+        e->undo();
         EXPECT_EQ(e->document().image(), gw::core::Image(32, 32, kClear));
     }
 };
@@ -46,7 +46,7 @@ TEST_F(DrawingTest, PencilStrokePaintsCellsAndOneUndoStep) {
     EXPECT_EQ(at(4, 4), kClear);  // moves are not joined
     QTest::mouseRelease(grid(), Qt::LeftButton, Qt::NoModifier, Cell(5, 4));
     EXPECT_EQ(steps(), 2u);
-    EXPECT_TRUE(e->document().ImageModified);
+    EXPECT_TRUE(e->document().modified);
     undoRestoresStart();
 }
 
@@ -59,8 +59,8 @@ TEST_F(DrawingTest, RightButtonAndBrushWidth) {
 }
 
 TEST_F(DrawingTest, RectanglePreviewInHeldColourCommitInReleasedColour) {
-    e->HotKeys('R', 0);
-    ASSERT_TRUE(e->modes().rectDraw);
+    e->runHotKey('R', 0);
+    ASSERT_TRUE(e->modes().drawsRectangle);
     QTest::mousePress(grid(), Qt::LeftButton, Qt::NoModifier, Cell(2, 2));
     QMouseEvent move(QEvent::MouseMove, Cell(6, 5), grid()->mapToGlobal(Cell(6, 5)), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
@@ -78,7 +78,7 @@ TEST_F(DrawingTest, RectanglePreviewInHeldColourCommitInReleasedColour) {
 
 TEST_F(DrawingTest, PickerOnAGridLineTakesTheCellBeyond) {
     e->document().image().setPixel(1, 1, 0x123456);
-    e->MyPaint();
+    e->refreshGrid();
     e->cmdPicker_Click();
     // The line between cells 0 and 1 lies on widget pixel 10; one unit right
     // and down of it is cell (1, 1).
@@ -86,13 +86,13 @@ TEST_F(DrawingTest, PickerOnAGridLineTakesTheCellBeyond) {
     EXPECT_EQ(e->rightColor(), 0x123456u);
     EXPECT_EQ(e->leftColor(), kRed);
     EXPECT_EQ(steps(), 1u);
-    EXPECT_TRUE(e->modes().pickColor);
+    EXPECT_TRUE(e->modes().picksColor);
 }
 
 TEST_F(DrawingTest, ChangerReplacesTheColourEverywhere) {
     e->document().image().setPixel(0, 0, 0x00FF00);
     e->document().image().setPixel(31, 31, 0x00FF00);
-    e->MyPaint();
+    e->refreshGrid();
     e->cmdChanger_Click();
     QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, Cell(31, 31));
     EXPECT_EQ(at(0, 0), kRed);
@@ -103,7 +103,7 @@ TEST_F(DrawingTest, ChangerReplacesTheColourEverywhere) {
 
 TEST_F(DrawingTest, FloodFillIsFourConnected) {
     for (int y = 0; y < 32; ++y) e->document().image().setPixel(10, y, 0);
-    e->MyPaint();
+    e->refreshGrid();
     e->cmdFlood_Click();
     QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, Cell(3, 3));
     EXPECT_EQ(at(0, 31), kRed);

@@ -81,7 +81,7 @@ struct Editor {
         form->Form_Load();
     }
     ~Editor() {
-        form->document().ImageModified = false;
+        form->document().modified = false;
         form->close();
     }
     Form1* operator->() { return form.get(); }

@@ -11,10 +11,10 @@
 TEST(Startup, ReadyWithAnEmpty32x32Icon) {
     Editor e;
     const auto& doc = e->document();
-    EXPECT_EQ(doc.geometry().IconWidth, 32);
-    EXPECT_EQ(doc.geometry().CellWidth, 10);
-    EXPECT_EQ(doc.TransparentColor, 0xC5C5C5u);
-    EXPECT_FALSE(doc.ImageModified);
+    EXPECT_EQ(doc.geometry().iconWidth, 32);
+    EXPECT_EQ(doc.geometry().cellWidth, 10);
+    EXPECT_EQ(doc.transparentColor, 0xC5C5C5u);
+    EXPECT_FALSE(doc.modified);
     EXPECT_EQ(doc.history().undoCount(), 1u);
     EXPECT_EQ(doc.image(), gw::core::Image(32, 32, 0xC5C5C5));
 

@@ -13,8 +13,8 @@ TEST(UndoGui, EditMenuUndoesAndRedoes) {
     auto* redo = e->findChild<QAction*>(QStringLiteral("MnuEditOpts_1"));
     const gw::core::Image start = e->document().image();
     e->document().image().setPixel(0, 0, 0x0000FF);
-    e->PushUndo();
-    e->MyPaint();
+    e->pushUndo();
+    e->refreshGrid();
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_TRUE(e->skinButton(QStringLiteral("Undo"))->isEnabled());
 
@@ -34,11 +34,11 @@ TEST(UndoGui, EditMenuUndoesAndRedoes) {
 TEST(UndoGui, UndoAcrossASizeChangeRestoresTheGrid) {
     Editor e;
     e->document().resizeTo(16, 16);
-    e->PushUndo();
-    e->MyPaint();
+    e->pushUndo();
+    e->refreshGrid();
     e->skinButton(QStringLiteral("Undo"))->click();
-    EXPECT_EQ(e->document().geometry().IconWidth, 32);
-    EXPECT_EQ(e->document().geometry().CellWidth, 10);
+    EXPECT_EQ(e->document().geometry().iconWidth, 32);
+    EXPECT_EQ(e->document().geometry().cellWidth, 10);
     EXPECT_EQ(e->real()->size(), QSize(32, 32));
     e->skinButton(QStringLiteral("Redo"))->click();
     EXPECT_EQ(e->real()->size(), QSize(16, 16));
