@@ -15,7 +15,7 @@
 
 #include "app/GridView.h"
 #include "app/RealView.h"
-#include "app/Settings.h"
+#include "app/AppSettings.h"
 #include "core/command_line.h"
 #include "platform/data_paths.h"
 #include "platform/display_check.h"

@@ -19,9 +19,9 @@
 
 class GridView;
 class RealView;
-class frmSize;
-class Form4;
-class Form2;
+class SizeDialog;
+class TextDialog;
+class SaveDepthDialog;
 struct DialogContext;
 class RealView;
 class QAction;
@@ -83,8 +83,8 @@ public:
     void mnuNew_Click();
     void mnuSize_Click();
     void mnuHelpAbout_Click();
-    frmSize* sizeDialog();
-    Form4* textDialog();
+    SizeDialog* sizeDialog();
+    TextDialog* textDialog();
     void mnuAssoc_Click();
     void clearUndo();
     int SaveBitDepth() const { return SaveBitDepth_; }
@@ -236,9 +236,9 @@ private:
     bool exiting_ = false;
     int SaveBitDepth_ = 8;
     QString skinSheet_;
-    frmSize* frmSize_ = nullptr;
-    Form4* form4_ = nullptr;
-    Form2* form2_ = nullptr;
+    SizeDialog* sizeDialog_ = nullptr;
+    TextDialog* textDialog_ = nullptr;
+    SaveDepthDialog* depthDialog_ = nullptr;
     gw::tools::ToolModes modes_;
     std::unique_ptr<gw::tools::PointerController> controller_;
     std::optional<gw::tools::ShapePreview> preview_;

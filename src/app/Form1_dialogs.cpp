@@ -3,11 +3,11 @@
 #include <QMetaObject>
 
 #include "app/ApplyLanguage.h"
-#include "app/DialogContext.h"
+#include "app/LocalizedDialog.h"
 #include "app/Form1.h"
-#include "app/Form4.h"
-#include "app/frmAbout.h"
-#include "app/frmSize.h"
+#include "app/TextDialog.h"
+#include "app/AboutDialog.h"
+#include "app/SizeDialog.h"
 #include "platform/text_raster.h"
 
 #ifndef GW_VERSION
@@ -45,10 +45,10 @@ void Form1::mnuNew_Click() {
     doc_.modified = false;
 }
 
-frmSize* Form1::sizeDialog() {
-    if (frmSize_ == nullptr) {
-        frmSize_ = new frmSize(dialogContext(), this);
-        connect(frmSize_, &frmSize::sizeChosen, this, [this](int width, int height) {
+SizeDialog* Form1::sizeDialog() {
+    if (sizeDialog_ == nullptr) {
+        sizeDialog_ = new SizeDialog(dialogContext(), this);
+        connect(sizeDialog_, &SizeDialog::sizeChosen, this, [this](int width, int height) {
             // DoOK: the next redraw rescales the whole image to the new size.
             doc_.setPendingSize(width, height);
             refreshGrid();
@@ -57,22 +57,19 @@ frmSize* Form1::sizeDialog() {
             doc_.modified = true;
         });
     }
-    return frmSize_;
+    return sizeDialog_;
 }
 
 void Form1::mnuSize_Click() { sizeDialog()->exec(); }
 
 void Form1::mnuHelpAbout_Click() {
-    frmAbout about(QStringLiteral(GW_VERSION), dialogContext(), this);
+    AboutDialog about(QStringLiteral(GW_VERSION), dialogContext(), this);
     about.exec();
 }
 
-Form4* Form1::textDialog() {
-    if (form4_ == nullptr)
-        form4_ = new Form4(Form4::Hooks{[this](QWidget* w) { ApplyLanguage(w, languageFile_); },
-                                        [this] { return skinSheet_; }, {}},
-                           this);
-    return form4_;
+TextDialog* Form1::textDialog() {
+    if (textDialog_ == nullptr) textDialog_ = new TextDialog(dialogContext(), {}, this);
+    return textDialog_;
 }
 
 void Form1::placeText(const gw::tools::TextRequest& request) {

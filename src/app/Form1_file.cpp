@@ -9,7 +9,7 @@
 
 #include "app/Form1.h"
 #include "app/GridView.h"
-#include "app/Settings.h"
+#include "app/AppSettings.h"
 #include "core/command_line.h"
 #include "core/long_file_name.h"
 #include "core/resize.h"

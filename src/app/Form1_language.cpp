@@ -10,7 +10,7 @@
 
 #include "app/ApplyLanguage.h"
 #include "app/Form1.h"
-#include "app/Settings.h"
+#include "app/AppSettings.h"
 #include "platform/data_paths.h"
 
 void Form1::Load_Language() {

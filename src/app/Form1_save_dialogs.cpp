@@ -1,16 +1,16 @@
 // Form1: the dialogs of the save commands (bit depth, cursor hot spot).
 #include <QFile>
 
-#include "app/DialogContext.h"
+#include "app/LocalizedDialog.h"
 #include "app/Form1.h"
-#include "app/Form2.h"
-#include "app/Form3.h"
+#include "app/SaveDepthDialog.h"
+#include "app/HotSpotDialog.h"
 #include "platform/data_paths.h"
 #include "platform/user_prompts.h"
 
 std::optional<int> Form1::askIconDepth() {
-    if (form2_ == nullptr) form2_ = new Form2(dialogContext(), this);
-    return form2_->askDepth();
+    if (depthDialog_ == nullptr) depthDialog_ = new SaveDepthDialog(dialogContext(), this);
+    return depthDialog_->askDepth();
 }
 
 bool Form1::cursorRoute(const QString& target, bool askSize) {
@@ -23,7 +23,7 @@ bool Form1::cursorRoute(const QString& target, bool askSize) {
                          QStringLiteral("Glyphwright"));
         return false;
     }
-    if (Form3::Run(dialogContext(), this, temp, target) != Form3::Result::Written) return false;
+    if (HotSpotDialog::Run(dialogContext(), this, temp, target) != HotSpotDialog::Result::Written) return false;
     setCurrentPath(target);
     readBack(target, askSize);
     return true;

@@ -23,15 +23,6 @@
 
 namespace {
 
-
-QLineEdit* ReadOut(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
-
 QWidget* ColorBox(const char* name, gw::core::Color color, QSize size, QWidget* parent) {
     auto* box = new QFrame(parent);
     box->setObjectName(QLatin1String(name));

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/Form3_views.h"
+#include "app/HotSpotViews.h"
 #include "app/GridView.h"
 #include "fake_prompts.h"
 #include "iconfile/decode.h"

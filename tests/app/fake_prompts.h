@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/Form1.h"
-#include "app/Settings.h"
+#include "app/AppSettings.h"
 #include "language/ini_file.h"
 #include "platform/data_paths.h"
 #include "platform/user_prompts.h"

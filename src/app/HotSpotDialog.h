@@ -10,11 +10,10 @@
 // been written; Cancel, Escape and the close box close as cancelled, leaving
 // on disk whatever a click wrote. Each showing takes the current language
 // texts and the skin.
-#include <QDialog>
 #include <QString>
 #include <optional>
 
-#include "app/DialogContext.h"
+#include "app/LocalizedDialog.h"
 #include "core/color.h"
 #include "core/image.h"
 #include "iconfile/cursor.h"
@@ -24,7 +23,7 @@ class HotSpotTestArea;
 class IconPickView;
 class QLineEdit;
 
-class Form3 : public QDialog {
+class HotSpotDialog : public LocalizedDialog {
     Q_OBJECT
 public:
     enum class Result {
@@ -33,7 +32,7 @@ public:
         Failed,     // the temporary icon could not be read; already told to the user
     };
 
-    explicit Form3(DialogContext context, QWidget* parent = nullptr);
+    explicit HotSpotDialog(DialogContext context, QWidget* parent = nullptr);
 
     // One cursor save: a fresh dialog owned by `owner`, shown modal.
     static Result Run(DialogContext context, QWidget* owner, const QString& tempIconPath,
@@ -52,34 +51,32 @@ public:
     bool hotSpotSet() const { return written_.has_value(); }
     bool cancelled() const { return cancelled_; }
 
-    IconPickView* picIco() const { return picIco_; }
-    HotSpotTestArea* picTestArea() const { return picTestArea_; }
+    IconPickView* iconView() const { return iconView_; }
+    HotSpotTestArea* testArea() const { return testArea_; }
 
     // Writes the cursor with hot spot `pixel` (icon pixels from the top-left
     // corner) to the target and makes it the test area's pointer. False,
     // after telling the user why, when it could not be written or read back.
-    bool WriteCursorFile(QPoint pixel);
+    bool writeCursorFile(QPoint pixel);
     // OK: closes when a cursor has been written; otherwise shows message 29
     // and stays open.
-    void cmdOK_Click();
+    void ok();
     // Cancel: marks the dialog cancelled and closes it.
-    void cmdCancel_Click();
+    void cancel();
 
     void reject() override;  // Escape and the close box act as Cancel
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void showReadout(std::optional<QPoint> pixel);
     void tell(const QString& text, bool error);
 
-    DialogContext context_;
-    IconPickView* picIco_ = nullptr;
-    HotSpotTestArea* picTestArea_ = nullptr;
-    QLineEdit* txtX_ = nullptr;
-    QLineEdit* txtY_ = nullptr;
+    IconPickView* iconView_ = nullptr;
+    HotSpotTestArea* testArea_ = nullptr;
+    QLineEdit* xReadout_ = nullptr;
+    QLineEdit* yReadout_ = nullptr;
     QString targetPath_;
     std::optional<gw::iconfile::TempIcon> tempIcon_;
     std::optional<gw::iconfile::HotSpot> written_;

@@ -1,5 +1,4 @@
-#include "app/Form2.h"
-#include "app/NamedWidgets.h"
+#include "app/SaveDepthDialog.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -7,8 +6,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
+
+#include "app/NamedWidgets.h"
 
 namespace {
 
@@ -18,13 +18,10 @@ struct DepthOption {
 };
 constexpr DepthOption kOptions[] = {{"opt1Bit", 1}, {"opt4Bit", 4}, {"opt8Bit", 8}, {"opt24Bit", 24}};
 
-
 }  // namespace
 
-Form2::Form2(DialogContext context, QWidget* parent) : QDialog(parent), context_(std::move(context)) {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+SaveDepthDialog::SaveDepthDialog(DialogContext context, QWidget* parent)
+    : LocalizedDialog("Form2", std::move(context), parent) {
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -38,14 +35,15 @@ Form2::Form2(DialogContext context, QWidget* parent) : QDialog(parent), context_
     }
     selectDepth(kDefaultDepth);
 
-    auto* cmdOK = DialogButton("cmdOK", this);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    auto* cmdCancel = DialogButton("cmdCancel", this);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    // OK above Cancel, beside the options.
+    auto* okButton = DialogButton("cmdOK", this);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+    auto* cancelButton = DialogButton("cmdCancel", this);
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     buttons->addStretch(1);
 
     auto* row = new QHBoxLayout(this);
@@ -56,36 +54,30 @@ Form2::Form2(DialogContext context, QWidget* parent) : QDialog(parent), context_
     row->addLayout(buttons);
 }
 
-std::optional<int> Form2::askDepth() {
+std::optional<int> SaveDepthDialog::askDepth() {
     cancelled_ = false;
     if (exec() != QDialog::Accepted) return std::nullopt;
     return selectedDepth();
 }
 
-int Form2::selectedDepth() const { return options_->checkedId(); }
+int SaveDepthDialog::selectedDepth() const { return options_->checkedId(); }
 
-bool Form2::selectDepth(int depth) {
+bool SaveDepthDialog::selectDepth(int depth) {
     QAbstractButton* option = options_->button(depth);
     if (option == nullptr) return false;
     option->setChecked(true);
     return true;
 }
 
-void Form2::cmdOK_Click() {
+void SaveDepthDialog::ok() {
     cancelled_ = false;
     done(QDialog::Accepted);
 }
 
-void Form2::cmdCancel_Click() {
+void SaveDepthDialog::cancel() {
     cancelled_ = true;
     selectDepth(kDefaultDepth);
     done(QDialog::Rejected);
 }
 
-void Form2::reject() { cmdCancel_Click(); }
-
-void Form2::showEvent(QShowEvent* event) {
-    // Each showing by the program, not a restore by the window manager.
-    if (!event->spontaneous()) ApplyDialogLanguageAndSkin(this, context_);
-    QDialog::showEvent(event);
-}
+void SaveDepthDialog::reject() { cancel(); }

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "app/ApplyLanguage.h"
-#include "app/Form4.h"
+#include "app/TextDialog.h"
 #include "language/ini_file.h"
 #include "print_text_types.h"
 
@@ -25,39 +25,37 @@ const gw::language::IniFile kGerman = gw::language::IniFile::Parse(
 const TextFont kDejavu8{QStringLiteral("DejaVu Sans"), 8, false, false, false, false};
 
 // A text dialog as the main window builds it, with a scripted font picker.
-struct TextDialog {
+struct TextDialogFixture {
     const gw::language::IniFile* language = &kEnglish;
     QString skin = QStringLiteral("QPushButton { color: navy; }");
     std::optional<FontPick> nextFont;
     int fontAsked = 0;
     FontPick fontOffered;
-    Form4 form{Form4::Hooks{
-        [this](QWidget* w) { ApplyLanguage(w, *language); },
-        [this] { return skin; },
-        [this](QWidget*, const FontPick& current) {
-            ++fontAsked;
-            fontOffered = current;
-            return nextFont;
-        }}};
+    TextDialog dialog{DialogContext{[this](QWidget* w) { ApplyLanguage(w, *language); }, [this] { return skin; }, {}, {}},
+                      [this](QWidget*, const FontPick& current) {
+                          ++fontAsked;
+                          fontOffered = current;
+                          return nextFont;
+                      }};
 
-    TextDialog() { form.setTextFont(kDejavu8); }
+    TextDialogFixture() { dialog.setTextFont(kDejavu8); }
 
-    QLineEdit* text1() { return form.findChild<QLineEdit*>(QStringLiteral("Text1")); }
-    QPushButton* button(const char* name) { return form.findChild<QPushButton*>(QLatin1String(name)); }
+    QLineEdit* text1() { return dialog.findChild<QLineEdit*>(QStringLiteral("Text1")); }
+    QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
 
     // Runs `user` while the dialog is up; a dialog the user left open is
     // closed with a test failure rather than left waiting.
     std::optional<TextChoice> ask(gw::core::Color color, const std::function<void()>& user) {
         bool leftOpen = false;
-        QTimer::singleShot(0, &form, [&] {
-            EXPECT_TRUE(form.isVisible());
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_TRUE(dialog.isVisible());
             user();
-            if (form.isVisible()) {
+            if (dialog.isVisible()) {
                 leftOpen = true;
-                form.reject();
+                dialog.reject();
             }
         });
-        auto result = form.ask(color);
+        auto result = dialog.ask(color);
         EXPECT_FALSE(leftOpen) << "the dialog stayed open";
         return result;
     }
@@ -70,10 +68,10 @@ struct TextDialog {
 
 }  // namespace
 
-TEST(Form4, OkGivesTextFontAndPressedColour) {
-    TextDialog d;
+TEST(TextDialog, OkGivesTextFontAndPressedColour) {
+    TextDialogFixture d;
     const auto choice = d.ask(Rgb(255, 0, 0), [&] {
-        EXPECT_EQ(d.form.windowTitle(), QStringLiteral("Text Editing"));
+        EXPECT_EQ(d.dialog.windowTitle(), QStringLiteral("Text Editing"));
         EXPECT_EQ(d.text1()->text(), QStringLiteral("Text"));
         d.text1()->setText(QStringLiteral("Hi"));
         d.button("cmdOK")->click();
@@ -82,12 +80,12 @@ TEST(Form4, OkGivesTextFontAndPressedColour) {
     EXPECT_EQ(choice->text, QStringLiteral("Hi"));
     EXPECT_EQ(choice->font, kDejavu8);
     EXPECT_EQ(choice->color, Rgb(255, 0, 0));
-    EXPECT_FALSE(d.form.isVisible());
+    EXPECT_FALSE(d.dialog.isVisible());
 }
 
-TEST(Form4, EnterInTheTextBoxActsAsOk) {
+TEST(TextDialog, EnterInTheTextBoxActsAsOk) {
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        TextDialog d;
+        TextDialogFixture d;
         const auto choice = d.ask(Rgb(1, 2, 3), [&] {
             d.text1()->setText(QStringLiteral("Go"));
             d.key(d.text1(), key);
@@ -97,21 +95,21 @@ TEST(Form4, EnterInTheTextBoxActsAsOk) {
     }
 }
 
-TEST(Form4, CancelEscapeAndClosingGiveNothing) {
-    const std::vector<std::pair<const char*, std::function<void(TextDialog&)>>> ways = {
-        {"Cancel", [](TextDialog& d) { d.button("cmdCancel")->click(); }},
-        {"Escape", [](TextDialog& d) { d.key(d.text1(), Qt::Key_Escape); }},
-        {"close", [](TextDialog& d) { d.form.close(); }},
+TEST(TextDialog, CancelEscapeAndClosingGiveNothing) {
+    const std::vector<std::pair<const char*, std::function<void(TextDialogFixture&)>>> ways = {
+        {"Cancel", [](TextDialogFixture& d) { d.button("cmdCancel")->click(); }},
+        {"Escape", [](TextDialogFixture& d) { d.key(d.text1(), Qt::Key_Escape); }},
+        {"close", [](TextDialogFixture& d) { d.dialog.close(); }},
     };
     for (const auto& [name, how] : ways) {
-        TextDialog d;
+        TextDialogFixture d;
         EXPECT_FALSE(d.ask(Rgb(9, 9, 9), [&] { how(d); })) << name;
-        EXPECT_FALSE(d.form.isVisible()) << name;
+        EXPECT_FALSE(d.dialog.isVisible()) << name;
     }
 }
 
-TEST(Form4, KeepsTextAndFontBetweenUsesButNotTheColour) {
-    TextDialog d;
+TEST(TextDialog, KeepsTextAndFontBetweenUsesButNotTheColour) {
+    TextDialogFixture d;
     const TextFont big{QStringLiteral("DejaVu Serif"), 14, true, true, true, false};
     d.nextFont = FontPick{big, Rgb(0, 0, 255)};
     const auto first = d.ask(Rgb(255, 0, 0), [&] {
@@ -139,8 +137,8 @@ TEST(Form4, KeepsTextAndFontBetweenUsesButNotTheColour) {
     EXPECT_EQ(second->color, Rgb(0, 128, 0)) << "each press sets the colour anew";
 }
 
-TEST(Form4, CancelledFontDialogChangesNothing) {
-    TextDialog d;
+TEST(TextDialog, CancelledFontDialogChangesNothing) {
+    TextDialogFixture d;
     const auto choice = d.ask(Rgb(255, 0, 0), [&] {
         d.button("cmdFont")->click();
         d.button("cmdOK")->click();
@@ -151,11 +149,11 @@ TEST(Form4, CancelledFontDialogChangesNothing) {
     EXPECT_EQ(choice->color, Rgb(255, 0, 0));
 }
 
-TEST(Form4, LanguageAndSkinAreAppliedAtEachShowing) {
-    TextDialog d;
+TEST(TextDialog, LanguageAndSkinAreAppliedAtEachShowing) {
+    TextDialogFixture d;
     d.ask(0, [&] {
         EXPECT_EQ(d.button("cmdFont")->text(), QStringLiteral("Font..."));
-        EXPECT_EQ(d.form.styleSheet(), d.skin);
+        EXPECT_EQ(d.dialog.styleSheet(), d.skin);
         d.button("cmdCancel")->click();
     });
 
@@ -163,10 +161,10 @@ TEST(Form4, LanguageAndSkinAreAppliedAtEachShowing) {
     d.language = &kGerman;
     d.skin = QStringLiteral("QDialog { background: khaki; }");
     d.ask(0, [&] {
-        EXPECT_EQ(d.form.windowTitle(), QStringLiteral("Text bearbeiten"));
+        EXPECT_EQ(d.dialog.windowTitle(), QStringLiteral("Text bearbeiten"));
         EXPECT_EQ(d.button("cmdCancel")->text(), QStringLiteral("Abbrechen"));
         EXPECT_EQ(d.text1()->text(), QStringLiteral("Beispiel"));
-        EXPECT_EQ(d.form.styleSheet(), d.skin);
+        EXPECT_EQ(d.dialog.styleSheet(), d.skin);
         d.text1()->setText(QStringLiteral("Mine"));
         d.button("cmdCancel")->click();
     });

@@ -3,19 +3,17 @@
 // It is hidden, not destroyed, when it closes, so the chosen option stays
 // selected for the next showing; each showing takes the current language
 // texts (which also refill the width and height boxes) and the skin.
-#include <QDialog>
 #include <QSize>
 
-#include "app/DialogContext.h"
+#include "app/LocalizedDialog.h"
 
 class QButtonGroup;
 class QLineEdit;
-class QRadioButton;
 
-class frmSize : public QDialog {
+class SizeDialog : public LocalizedDialog {
     Q_OBJECT
 public:
-    explicit frmSize(DialogContext context, QWidget* parent = nullptr);
+    explicit SizeDialog(DialogContext context, QWidget* parent = nullptr);
 
     // The selected option, 0..5 (optSize_0 .. optSize_5; 5 is Custom).
     int selectedOption() const;
@@ -25,29 +23,25 @@ public:
     // OK: the size of the selected option, or for Custom the checked size of
     // the two boxes. A refused custom size shows its message and leaves the
     // dialog open with the values as typed.
-    void cmdOK_Click();
+    void ok();
     // Cancel: hides the dialog; nothing else changes.
-    void cmdCancel_Click();
+    void cancel();
     // Selects option `index` (as a click on it): the custom boxes are enabled
     // exactly for Custom.
-    void optSize_Click(int index);
+    void selectOption(int index);
     // Reports the accepted size through sizeChosen, then hides the dialog
     // (exec() returns Accepted).
-    void DoOK(int width, int height);
+    void acceptSize(int width, int height);
 
 signals:
     // The size to apply to the image, in pixels. Emitted before the dialog hides.
     void sizeChosen(int width, int height);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void enableCustomBoxes();
 
-    DialogContext context_;
     QButtonGroup* options_ = nullptr;
-    QLineEdit* lblW_ = nullptr;
-    QLineEdit* lblH_ = nullptr;
+    QLineEdit* widthBox_ = nullptr;
+    QLineEdit* heightBox_ = nullptr;
     QSize chosen_;
 };

@@ -5,20 +5,19 @@
 // so the next showing starts from 8 bits as on the first. Enter acts as OK
 // unless the Cancel button has the focus. Each showing takes the current
 // language texts and the skin.
-#include <QDialog>
 #include <optional>
 
-#include "app/DialogContext.h"
+#include "app/LocalizedDialog.h"
 
 class QButtonGroup;
 
-class Form2 : public QDialog {
+class SaveDepthDialog : public LocalizedDialog {
     Q_OBJECT
 public:
     // The depth selected when the dialog is new or after a Cancel.
     static constexpr int kDefaultDepth = 8;
 
-    explicit Form2(DialogContext context, QWidget* parent = nullptr);
+    explicit SaveDepthDialog(DialogContext context, QWidget* parent = nullptr);
 
     // Shows the dialog modal (owned by `parent`) and returns the chosen depth
     // (1, 4, 8 or 24) on OK, nothing on Cancel.
@@ -33,18 +32,14 @@ public:
     bool cancelled() const { return cancelled_; }
 
     // OK: hides the dialog keeping the selection (exec() returns Accepted).
-    void cmdOK_Click();
+    void ok();
     // Cancel: marks the dialog cancelled, selects 8 bits again and hides it
     // (exec() returns Rejected).
-    void cmdCancel_Click();
+    void cancel();
 
     void reject() override;  // Escape and the close box act as Cancel
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    DialogContext context_;
     QButtonGroup* options_ = nullptr;  // button ids are the depths
     bool cancelled_ = false;
 };

@@ -1,5 +1,4 @@
-#include "app/frmSize.h"
-#include "app/NamedWidgets.h"
+#include "app/SizeDialog.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -7,19 +6,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
-#include <memory>
 
+#include "app/NamedWidgets.h"
 #include "core/size_choice.h"
 #include "platform/user_prompts.h"
 
 namespace {
 
 constexpr int kCustom = static_cast<int>(gw::core::SizeOption::Custom);
-
 
 QLineEdit* SizeBox(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
@@ -28,14 +24,10 @@ QLineEdit* SizeBox(const char* name, QWidget* parent) {
     return box;
 }
 
-
 }  // namespace
 
-frmSize::frmSize(DialogContext context, QWidget* parent) : QDialog(parent), context_(std::move(context)) {
-    setObjectName(QStringLiteral("frmSize"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-
+SizeDialog::SizeDialog(DialogContext context, QWidget* parent)
+    : LocalizedDialog("frmSize", std::move(context), parent) {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(frame);
@@ -49,25 +41,25 @@ frmSize::frmSize(DialogContext context, QWidget* parent) : QDialog(parent), cont
         grid->addWidget(option, i % 3, i / 3);
     }
     options_->button(static_cast<int>(gw::core::kFirstSizeOption))->setChecked(true);
-    connect(options_, &QButtonGroup::idClicked, this, [this](int id) { optSize_Click(id); });
+    connect(options_, &QButtonGroup::idClicked, this, [this](int id) { selectOption(id); });
 
     auto* custom = new QHBoxLayout;
     custom->setContentsMargins(22, 6, 0, 0);
     auto* label1 = NamedLabel("Label1", frame);
-    lblW_ = SizeBox("lblW", frame);
-    label1->setBuddy(lblW_);
+    widthBox_ = SizeBox("lblW", frame);
+    label1->setBuddy(widthBox_);
     auto* label2 = NamedLabel("Label2", frame);
-    lblH_ = SizeBox("lblH", frame);
-    label2->setBuddy(lblH_);
+    heightBox_ = SizeBox("lblH", frame);
+    label2->setBuddy(heightBox_);
     custom->addWidget(label1);
-    custom->addWidget(lblW_);
+    custom->addWidget(widthBox_);
     custom->addSpacing(12);
     custom->addWidget(label2);
-    custom->addWidget(lblH_);
+    custom->addWidget(heightBox_);
     custom->addStretch(1);
     grid->addLayout(custom, 3, 0, 1, 2);
 
-    auto* buttons = OkCancelRow(this, &frmSize::cmdOK_Click, &frmSize::cmdCancel_Click);
+    auto* buttons = okCancelRow([this] { ok(); }, [this] { cancel(); });
 
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
@@ -76,51 +68,40 @@ frmSize::frmSize(DialogContext context, QWidget* parent) : QDialog(parent), cont
     column->addWidget(frame);
     column->addLayout(buttons);
 
-    lblW_->setText(QStringLiteral("32"));
-    lblH_->setText(QStringLiteral("32"));
+    widthBox_->setText(QStringLiteral("32"));
+    heightBox_->setText(QStringLiteral("32"));
     enableCustomBoxes();
 }
 
-int frmSize::selectedOption() const { return options_->checkedId(); }
+int SizeDialog::selectedOption() const { return options_->checkedId(); }
 
-void frmSize::optSize_Click(int index) {
+void SizeDialog::selectOption(int index) {
     if (QAbstractButton* option = options_->button(index)) option->setChecked(true);
     enableCustomBoxes();
 }
 
-void frmSize::enableCustomBoxes() {
+void SizeDialog::enableCustomBoxes() {
     const bool custom = selectedOption() == kCustom;
-    lblW_->setEnabled(custom);
-    lblH_->setEnabled(custom);
+    widthBox_->setEnabled(custom);
+    heightBox_->setEnabled(custom);
 }
 
-void frmSize::cmdOK_Click() {
+void SizeDialog::ok() {
     const int option = selectedOption();
     if (option < 0 || option >= gw::core::kSizeOptionCount) return;
     const gw::core::SizeChoice choice = gw::core::ChooseSize(
-        static_cast<gw::core::SizeOption>(option), lblW_->text().toStdString(), lblH_->text().toStdString());
+        static_cast<gw::core::SizeOption>(option), widthBox_->text().toStdString(), heightBox_->text().toStdString());
     if (!choice.accepted()) {
-        const QString text = context_.message ? context_.message(choice.message) : QString();
-        if (context_.prompts) {
-            context_.prompts->inform(this, text, QStringLiteral("Glyphwright"));
-        } else {
-            gw::platform::QtUserPrompts().inform(this, text, QStringLiteral("Glyphwright"));
-        }
+        prompts().inform(this, message(choice.message), QStringLiteral("Glyphwright"));
         return;
     }
-    DoOK(choice.width, choice.height);
+    acceptSize(choice.width, choice.height);
 }
 
-void frmSize::DoOK(int width, int height) {
+void SizeDialog::acceptSize(int width, int height) {
     chosen_ = QSize(width, height);
     emit sizeChosen(width, height);
     done(QDialog::Accepted);
 }
 
-void frmSize::cmdCancel_Click() { done(QDialog::Rejected); }
-
-void frmSize::showEvent(QShowEvent* event) {
-    // Each showing by the program, not a restore by the window manager.
-    if (!event->spontaneous()) ApplyDialogLanguageAndSkin(this, context_);
-    QDialog::showEvent(event);
-}
+void SizeDialog::cancel() { done(QDialog::Rejected); }

@@ -1,4 +1,4 @@
-#include "app/Form3_views.h"
+#include "app/HotSpotViews.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,20 +1,15 @@
-#include "app/frmAbout.h"
+#include "app/AboutDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace {
+#include "app/NamedWidgets.h"
 
-QLabel* NamedLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
+namespace {
 
 // The program's mark: a small pixel picture on a rounded tile, drawn at
 // `side` pixels for the screen's device pixel ratio.
@@ -47,11 +42,8 @@ QPixmap Mark(int side, qreal ratio) {
 
 }  // namespace
 
-frmAbout::frmAbout(const QString& version, DialogContext context, QWidget* parent)
-    : QDialog(parent), context_(std::move(context)) {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+AboutDialog::AboutDialog(const QString& version, DialogContext context, QWidget* parent)
+    : LocalizedDialog("frmAbout", std::move(context), parent) {
 
     auto* mark = new QLabel(this);
     mark->setPixmap(Mark(56, devicePixelRatioF()));
@@ -89,14 +81,12 @@ frmAbout::frmAbout(const QString& version, DialogContext context, QWidget* paren
     body->addWidget(mark, 0, Qt::AlignTop);
     body->addLayout(text, 1);
 
-    auto* cmdOK = new QPushButton(this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdOK->setMinimumWidth(88);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    auto* ok = DialogButton("cmdOK", this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
+    buttons->addWidget(ok);
 
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
@@ -106,9 +96,4 @@ frmAbout::frmAbout(const QString& version, DialogContext context, QWidget* paren
     column->addLayout(buttons);
 }
 
-QString frmAbout::version() const { return version_->text(); }
-
-void frmAbout::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) ApplyDialogLanguageAndSkin(this, context_);
-    QDialog::showEvent(event);
-}
+QString AboutDialog::version() const { return version_->text(); }

@@ -1,4 +1,4 @@
-#include "app/Form3.h"
+#include "app/HotSpotDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,13 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <string>
 
-#include "app/Form3_views.h"
+#include "app/HotSpotViews.h"
 #include "app/NamedWidgets.h"
 #include "iconfile/atomic_write.h"
 #include "iconfile/decode.h"
@@ -30,45 +28,38 @@ std::filesystem::path FsPath(const QString& path) { return {QFile::encodeName(pa
 
 QString Reason(const gw::iconfile::Error& error) { return QString::fromStdString(error.message()); }
 
-
-QLineEdit* Readout(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+QLineEdit* PixelReadOut(const char* name, QWidget* parent) {
+    auto* box = ReadOut(name, parent);
     box->setFixedWidth(48);
     return box;
 }
 
-
 }  // namespace
 
-Form3::Form3(DialogContext context, QWidget* parent) : QDialog(parent), context_(std::move(context)) {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+HotSpotDialog::HotSpotDialog(DialogContext context, QWidget* parent)
+    : LocalizedDialog("Form3", std::move(context), parent) {
     // Moves over the dialog's own background empty the read-outs.
     setMouseTracking(true);
 
-    picIco_ = new IconPickView(this);
-    picIco_->setObjectName(QStringLiteral("picIco"));
-    connect(picIco_, &IconPickView::hovered, this, [this](QPoint pixel) { showReadout(pixel); });
-    connect(picIco_, &IconPickView::hoverLeft, this, [this] { showReadout(std::nullopt); });
-    connect(picIco_, &IconPickView::released, this, [this](QPoint pixel) { WriteCursorFile(pixel); });
+    iconView_ = new IconPickView(this);
+    iconView_->setObjectName(QStringLiteral("picIco"));
+    connect(iconView_, &IconPickView::hovered, this, [this](QPoint pixel) { showReadout(pixel); });
+    connect(iconView_, &IconPickView::hoverLeft, this, [this] { showReadout(std::nullopt); });
+    connect(iconView_, &IconPickView::released, this, [this](QPoint pixel) { writeCursorFile(pixel); });
 
     auto* lblX = NamedLabel("lblX", this);
     auto* lblY = NamedLabel("lblY", this);
-    txtX_ = Readout("txtX", this);
-    txtY_ = Readout("txtY", this);
+    xReadout_ = PixelReadOut("txtX", this);
+    yReadout_ = PixelReadOut("txtY", this);
     auto* readouts = new QGridLayout;
     readouts->addWidget(lblX, 0, 0);
-    readouts->addWidget(txtX_, 0, 1);
+    readouts->addWidget(xReadout_, 0, 1);
     readouts->addWidget(lblY, 1, 0);
-    readouts->addWidget(txtY_, 1, 1);
+    readouts->addWidget(yReadout_, 1, 1);
     readouts->setRowStretch(2, 1);
 
     auto* pickRow = new QHBoxLayout;
-    pickRow->addWidget(picIco_, 0, Qt::AlignTop);
+    pickRow->addWidget(iconView_, 0, Qt::AlignTop);
     pickRow->addSpacing(12);
     pickRow->addLayout(readouts);
     pickRow->addStretch(1);
@@ -78,10 +69,10 @@ Form3::Form3(DialogContext context, QWidget* parent) : QDialog(parent), context_
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    picTestArea_ = new HotSpotTestArea(this);
-    picTestArea_->setObjectName(QStringLiteral("picTestArea"));
+    testArea_ = new HotSpotTestArea(this);
+    testArea_->setObjectName(QStringLiteral("picTestArea"));
 
-    auto* buttons = OkCancelRow(this, &Form3::cmdOK_Click, &Form3::cmdCancel_Click);
+    auto* buttons = okCancelRow([this] { ok(); }, [this] { cancel(); });
 
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
@@ -90,29 +81,29 @@ Form3::Form3(DialogContext context, QWidget* parent) : QDialog(parent), context_
     column->addLayout(pickRow);
     column->addWidget(line);
     column->addWidget(NamedLabel("Label3", this));
-    column->addWidget(picTestArea_);
+    column->addWidget(testArea_);
     column->addLayout(buttons);
 }
 
-Form3::Result Form3::Run(DialogContext context, QWidget* owner, const QString& tempIconPath,
-                         const QString& targetPath) {
-    Form3 dialog(std::move(context), owner);
+HotSpotDialog::Result HotSpotDialog::Run(DialogContext context, QWidget* owner, const QString& tempIconPath,
+                                         const QString& targetPath) {
+    HotSpotDialog dialog(std::move(context), owner);
     return dialog.run(tempIconPath, targetPath);
 }
 
-Form3::Result Form3::run(const QString& tempIconPath, const QString& targetPath) {
+HotSpotDialog::Result HotSpotDialog::run(const QString& tempIconPath, const QString& targetPath) {
     if (!load(tempIconPath, targetPath)) return Result::Failed;
     const int code = exec();
     return code == QDialog::Accepted && written_ ? Result::Written : Result::Cancelled;
 }
 
-bool Form3::load(const QString& tempIconPath, const QString& targetPath) {
+bool HotSpotDialog::load(const QString& tempIconPath, const QString& targetPath) {
     targetPath_ = targetPath;
     tempIcon_.reset();
     written_.reset();
     cancelled_ = false;
-    picTestArea_->clear();
-    picTestArea_->unsetCursor();
+    testArea_->clear();
+    testArea_->unsetCursor();
 
     const auto fail = [&](const gw::iconfile::Error& error) {
         tell(QStringLiteral("The temporary icon %1 could not be read: %2")
@@ -127,16 +118,16 @@ bool Form3::load(const QString& tempIconPath, const QString& targetPath) {
     gw::iconfile::Result<gw::iconfile::Picture> picture = gw::iconfile::DecodeIcon(bytes.value());
     if (!picture) return fail(picture.error());
 
-    picIco_->setPicture(IconOver(picture.value(), palette().color(QPalette::Window)));
+    iconView_->setPicture(IconOver(picture.value(), palette().color(QPalette::Window)));
     tempIcon_ = std::move(icon).value();
     return true;
 }
 
-bool Form3::WriteCursorFile(QPoint pixel) {
+bool HotSpotDialog::writeCursorFile(QPoint pixel) {
     if (!tempIcon_) return false;
     showReadout(pixel);
     written_.reset();
-    picIco_->setMarker(std::nullopt);
+    iconView_->setMarker(std::nullopt);
 
     const gw::iconfile::HotSpot spot{pixel.x(), pixel.y()};
     const auto fail = [&](const gw::iconfile::Error& error) {
@@ -154,51 +145,43 @@ bool Form3::WriteCursorFile(QPoint pixel) {
     if (!stored) return fail(stored.error());
     gw::iconfile::Result<gw::iconfile::Picture> pointer = gw::iconfile::DecodeIcon(stored.value());
     if (!pointer) return fail(pointer.error());
-    picTestArea_->setCursor(PointerFrom(pointer.value()));
+    testArea_->setCursor(PointerFrom(pointer.value()));
 
     written_ = spot;
-    picIco_->setMarker(pixel);
+    iconView_->setMarker(pixel);
     return true;
 }
 
-void Form3::cmdOK_Click() {
+void HotSpotDialog::ok() {
     if (written_) {
         done(QDialog::Accepted);
         return;
     }
-    tell(context_.message ? context_.message(kHotSpotFirstMessage) : QString(), false);
+    tell(message(kHotSpotFirstMessage), false);
 }
 
-void Form3::cmdCancel_Click() {
+void HotSpotDialog::cancel() {
     cancelled_ = true;
     done(QDialog::Rejected);
 }
 
-void Form3::reject() { cmdCancel_Click(); }
+void HotSpotDialog::reject() { cancel(); }
 
-void Form3::showReadout(std::optional<QPoint> pixel) {
-    txtX_->setText(pixel ? QString::number(pixel->x()) : QString());
-    txtY_->setText(pixel ? QString::number(pixel->y()) : QString());
+void HotSpotDialog::showReadout(std::optional<QPoint> pixel) {
+    xReadout_->setText(pixel ? QString::number(pixel->x()) : QString());
+    yReadout_->setText(pixel ? QString::number(pixel->y()) : QString());
 }
 
-void Form3::tell(const QString& text, bool error) {
+void HotSpotDialog::tell(const QString& text, bool error) {
     const QString title = QStringLiteral("Glyphwright");
-    gw::platform::QtUserPrompts real;
-    gw::platform::UserPrompts& prompts = context_.prompts ? *context_.prompts : real;
     if (error) {
-        prompts.critical(this, text, title);
+        prompts().critical(this, text, title);
     } else {
-        prompts.inform(this, text, title);
+        prompts().inform(this, text, title);
     }
 }
 
-void Form3::showEvent(QShowEvent* event) {
-    // Each showing by the program, not a restore by the window manager.
-    if (!event->spontaneous()) ApplyDialogLanguageAndSkin(this, context_);
-    QDialog::showEvent(event);
-}
-
-void Form3::mouseMoveEvent(QMouseEvent* event) {
+void HotSpotDialog::mouseMoveEvent(QMouseEvent* event) {
     showReadout(std::nullopt);
     QDialog::mouseMoveEvent(event);
 }
