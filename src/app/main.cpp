@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "core/command_line.h"
 #include "platform/single_instance.h"
 
@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(args[i].toStdString());
 
-    Form1::Options options;
+    MainWindow::Options options;
     options.commandLine = QString::fromStdString(gw::core::JoinArguments(arguments));
-    Form1 window(options);
-    if (!window.Form_Load()) return 0;
+    MainWindow window(options);
+    if (!window.start()) return 0;
     return QApplication::exec();
 }

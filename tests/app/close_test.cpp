@@ -50,13 +50,13 @@ TEST(Close, ExitCommandRunsTheSameSteps) {
 
 TEST(AskSaveChanges, GoesOnUnlessCancelled) {
     Editor e;
-    EXPECT_TRUE(e->AskSaveChanges());
+    EXPECT_TRUE(e->fileCommands().askSaveChanges());
     EXPECT_TRUE(e.prompts.asked.isEmpty());
     e->document().modified = true;
     struct Case { Answer answer; bool goOn; };
     for (const Case c : {Case{Answer::Yes, true}, Case{Answer::No, true}, Case{Answer::Cancel, false}}) {
         e.prompts.answers = {c.answer};
-        EXPECT_EQ(e->AskSaveChanges(), c.goOn);
+        EXPECT_EQ(e->fileCommands().askSaveChanges(), c.goOn);
     }
     EXPECT_EQ(e.prompts.asked.last(), e->message(25) + QLatin1Char('|') + e->message(24));
 }

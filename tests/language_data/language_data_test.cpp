@@ -76,11 +76,11 @@ const std::vector<std::string_view> kToolTipNames = {
 
 constexpr int kHighestMessage = 44;
 
-// Form1 keys that are menu separators: without the value "-" they stop being one.
+// Keys of section "Form1" that are menu separators: without the value "-" they stop being one.
 const std::vector<std::string_view> kSeparators = {"sep7", "sep1", "sep2", "sep", "sep5",
                                                    "MnuEditOpts_2", "MnuEditOpts_6", "sep6"};
 
-// Form1 controls that show no text of their own (marker bars and the hidden
+// Controls of section "Form1" that show no text of their own (marker bars and the hidden
 // buttons that only carry the grid cursors): their value may be empty.
 const std::vector<std::string_view> kMayBeEmpty = {"shSelx_1",     "shSelx_2",     "cmdCursors_0",
                                                    "cmdCursors_1", "cmdCursors_2", "cmdCursors_3",
