@@ -53,6 +53,25 @@ TEST(CommandsGui, ToolButtonsSelectAndMarkTheirTool) {
     EXPECT_FALSE(e->commandTable().button(QStringLiteral("Pencil"))->property("activeTool").toBool());
 }
 
+TEST(CommandsGui, ToolBarButtonsRunTheirMenuCommands) {
+    Editor e;
+    e->document().image().fill(0);
+    e->session().pushUndo();
+    e->document().modified = true;
+    // New asks first; Cancel keeps the image.
+    e.prompts.answers = {gw::platform::Answer::Cancel};
+    e->commandTable().button(QStringLiteral("New"))->click();
+    EXPECT_EQ(e->document().image().pixel(0, 0), 0u);
+    e.prompts.answers = {gw::platform::Answer::No};
+    e->commandTable().button(QStringLiteral("New"))->click();
+    EXPECT_EQ(e->document().image(), gw::core::Image(32, 32, 0xC5C5C5));
+    EXPECT_EQ(e.prompts.asked.size(), 2);
+    // A button whose menu item is disabled does nothing.
+    e->commandTable().button(QStringLiteral("Undo"))->setEnabled(true);
+    e->commandTable().button(QStringLiteral("Undo"))->click();
+    EXPECT_EQ(e->document().history().undoCount(), 1u);
+}
+
 TEST(CommandsGui, CtrlArrowsShiftTheImageAndPlainArrowsDoNothing) {
     Editor e;
     e->document().image().setPixel(0, 0, 0xFF);

@@ -109,7 +109,7 @@ fs::path LanguagesDir() {
 }
 
 const std::vector<Language>& Languages() {
-  static const std::vector<Language> all = [] {
+  static const std::vector<Language> kAll = [] {
     std::vector<Language> out;
     const fs::path dir = LanguagesDir();
     std::error_code ec;
@@ -125,7 +125,7 @@ const std::vector<Language>& Languages() {
               [](const Language& a, const Language& b) { return a.name < b.name; });
     return out;
   }();
-  return all;
+  return kAll;
 }
 
 bool Contains(const std::vector<std::string_view>& list, std::string_view s) {

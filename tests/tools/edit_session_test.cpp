@@ -28,8 +28,7 @@ iconfile::Picture Opaque(const core::Image& image) {
 
 // A session over a 32 x 32 document as the editor starts it: one snapshot,
 // nothing modified; every notice is recorded.
-class SessionTest : public ::testing::Test {
-protected:
+struct SessionTest : ::testing::Test {
     core::Document doc;
     EditSession session{doc};
     std::vector<unsigned> notices;
