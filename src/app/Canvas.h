@@ -5,7 +5,6 @@
 // the rubber band of a shape, opens the text dialog for the text tool, and
 // redraws both views whenever the session announces a new image.
 #include <QObject>
-#include <QSize>
 #include <optional>
 #include <string>
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,15 +88,17 @@ TEST(Architecture, PartsDoNotIncludeEachOther) {
 TEST(Architecture, TheOlderDesignsNamesAreDataOnly) {
     // Window and control names of the older design stay as objectNames,
     // language-file sections and keys, never as C++ names.
-    const std::regex oldName(
-        "Form[1-4]|frmSize|frmAbout|MyPaint|RESIZE_PIX|OPEN_FILE|EXTRACT_FILE|_Click\\b|Recnet|lblD_|Shape3_|"
-        "cmbBW_|shSelx_|picContainer|picReal|LstLang");
+    const std::vector<std::string> oldNames = {
+        "Form1",      "Form2",    "Form3",      "Form4",     "frmSize", "frmAbout",     "MyPaint",
+        "RESIZE_PIX", "OPEN_FILE", "EXTRACT_FILE", "_Click", "Recnet",  "lblD_",        "Shape3_",
+        "cmbBW_",     "shSelx_",  "picContainer", "picReal", "LstLang"};
     for (const char* folder : {"src", "tests", "bench", "fuzz"}) {
         for (const fs::path& file : CppFiles(folder)) {
             std::istringstream code(CodeOnly(ReadFile(SourceDir() / file)));
             std::string line;
             for (int number = 1; std::getline(code, line); ++number)
-                EXPECT_FALSE(std::regex_search(line, oldName)) << file.string() << ":" << number << ": " << line;
+                for (const std::string& name : oldNames)
+                    EXPECT_EQ(line.find(name), std::string::npos) << file.string() << ":" << number << ": " << line;
         }
     }
 }
