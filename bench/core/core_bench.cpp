@@ -14,40 +14,40 @@ Image Busy(int w, int h, int colours) {
     return image;
 }
 
-void BM_MyPaint64(benchmark::State& state) {
+void BM_RenderGrid64(benchmark::State& state) {
     Document doc;
     doc.setPicture(Busy(64, 64, 16));
     Image grid;
     for (auto _ : state) {
-        doc.MyPaint(grid);
+        doc.renderGrid(grid);
         benchmark::DoNotOptimize(grid.data());
     }
 }
-BENCHMARK(BM_MyPaint64);
+BENCHMARK(BM_RenderGrid64);
 
-void BM_ResizePix32To64(benchmark::State& state) {
+void BM_Resize32To64(benchmark::State& state) {
     const Image source = Busy(32, 32, 16);
     for (auto _ : state) benchmark::DoNotOptimize(ResizeNearest(source, 64, 64));
 }
-BENCHMARK(BM_ResizePix32To64);
+BENCHMARK(BM_Resize32To64);
 
 // Arg: colours in the image (16 for a typical icon, 4096 for a photo-like one).
-void BM_PushUndo64(benchmark::State& state) {
+void BM_PushSnapshot64(benchmark::State& state) {
     const Image image = Busy(64, 64, static_cast<int>(state.range(0)));
     UndoHistory history;
-    for (auto _ : state) history.PushUndo(image);
+    for (auto _ : state) history.push(image);
     state.counters["bytes/push"] = benchmark::Counter(static_cast<double>(history.bytes()) / static_cast<double>(history.undoCount()));
 }
-BENCHMARK(BM_PushUndo64)->Arg(16)->Arg(256)->Arg(4096);
+BENCHMARK(BM_PushSnapshot64)->Arg(16)->Arg(256)->Arg(4096);
 
 void BM_Undo64(benchmark::State& state) {
     Document doc;
     doc.setPicture(Busy(64, 64, static_cast<int>(state.range(0))));
-    doc.PushUndo();
-    doc.PushUndo();
+    doc.pushUndo();
+    doc.pushUndo();
     for (auto _ : state) {
-        doc.DoUndo();
-        doc.DoRedo();
+        doc.undo();
+        doc.redo();
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }

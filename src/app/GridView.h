@@ -1,7 +1,8 @@
 #pragma once
-// The zoomed grid `picContainer`: a fixed 321 x 321 square showing the grid
-// pixels that the document renders. Pointer events are passed on in widget
-// pixels; the tools turn them into grid units and icon pixels.
+// The zoomed grid (objectName "picContainer"): a fixed 321 x 321 square
+// showing the grid pixels that the document renders. Pointer events are
+// passed on in widget pixels; the tools turn them into grid units and icon
+// pixels.
 #include <QImage>
 #include <QWidget>
 #include <functional>

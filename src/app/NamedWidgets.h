@@ -1,8 +1,9 @@
 #pragma once
-// Small factories for controls that the language files address by objectName.
-#include <QHBoxLayout>
+// Small factories for controls that the language files, the skin and the
+// tests address by objectName.
 #include <QLabel>
 #include <QLatin1String>
+#include <QLineEdit>
 #include <QPushButton>
 
 template <class Widget>
@@ -21,18 +22,10 @@ inline QPushButton* DialogButton(const char* name, QWidget* parent) {
     return button;
 }
 
-// The OK and Cancel buttons of a dialog, right-aligned in a row; OK is the
-// default button, so Enter acts as OK.
-template <class Dialog>
-QHBoxLayout* OkCancelRow(Dialog* dialog, void (Dialog::*onOk)(), void (Dialog::*onCancel)()) {
-    auto* ok = DialogButton("cmdOK", dialog);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, dialog, onOk);
-    auto* cancel = DialogButton("cmdCancel", dialog);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, onCancel);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    return row;
+// A read-only text box that never takes the focus.
+inline QLineEdit* ReadOut(const char* name, QWidget* parent) {
+    auto* box = Named<QLineEdit>(name, parent);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// `picReal`: the icon at actual size, one screen pixel per icon pixel.
+// The icon at actual size (objectName "picReal"), one screen pixel per icon pixel.
 #include <QImage>
 #include <QWidget>
 

@@ -41,7 +41,7 @@ void Page(QPainter& p) {
 }
 
 const std::map<QString, Draw>& Drawings() {
-    static const std::map<QString, Draw> drawings = {
+    static const std::map<QString, Draw> kDrawings = {
         {"New", [](QPainter& p) { Page(p); }},
         {"Open",
          [](QPainter& p) {
@@ -257,7 +257,7 @@ const std::map<QString, Draw>& Drawings() {
         {"MoveU", [](QPainter& p) { Arrow(p, QPointF(10, 17), QPointF(10, 3)); }},
         {"MoveD", [](QPainter& p) { Arrow(p, QPointF(10, 3), QPointF(10, 17)); }},
     };
-    return drawings;
+    return kDrawings;
 }
 
 QPixmap Render(const Draw& draw, int size, bool disabled) {

@@ -113,7 +113,7 @@ bool TextFontDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-std::optional<FontPick> TextFontDialog::choose(QWidget* parent, const FontPick& start) {
+std::optional<FontPick> TextFontDialog::Choose(QWidget* parent, const FontPick& start) {
     TextFontDialog dialog(start, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.pick();

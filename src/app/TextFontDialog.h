@@ -27,7 +27,7 @@ public:
     QFontDialog* fontChooser() const { return fonts_; }
 
     // Modal; nothing when the user cancels.
-    static std::optional<FontPick> choose(QWidget* parent, const FontPick& start);
+    static std::optional<FontPick> Choose(QWidget* parent, const FontPick& start);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,7 +2,7 @@
 #include <QSettings>
 #include <cstdio>
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "core/command_line.h"
 #include "platform/data_paths.h"
 #include "platform/single_instance.h"
@@ -33,14 +33,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
 
-    Form1::Options options;
+    MainWindow::Options options;
     options.commandLine = QString::fromStdString(gw::core::JoinArguments(arguments));
-    Form1 window(options);
+    MainWindow window(options);
     QObject::connect(&instance, &gw::platform::SingleInstance::requestReceived, &window, [&window] {
         window.showNormal();
         window.raise();
         window.activateWindow();
     });
-    if (!window.Form_Load()) return 0;
+    if (!window.start()) return 0;
     return QApplication::exec();
 }

@@ -85,7 +85,7 @@ std::string IconPathFor(std::string_view source) {
     return std::string(source) + ".ico";
 }
 
-std::string N4P(std::string_view path) {
+std::string FileNameOf(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }

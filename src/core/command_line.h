@@ -27,6 +27,6 @@ OpenRoute RouteFor(std::string_view path);
 // ".ico" (or ".ico" added when it has none).
 std::string IconPathFor(std::string_view source);
 // The file-name part of a path (after the last "/").
-std::string N4P(std::string_view path);
+std::string FileNameOf(std::string_view path);
 
 }  // namespace gw::core

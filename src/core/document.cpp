@@ -11,15 +11,15 @@ void Document::setPendingSize(int width, int height) {
     resizePending_ = true;
 }
 
-void Document::RESIZE_PIX() {
-    if (image_.width() != geometry_.IconWidth || image_.height() != geometry_.IconHeight)
-        image_ = ResizeNearest(image_, geometry_.IconWidth, geometry_.IconHeight);
+void Document::applySize() {
+    if (image_.width() != geometry_.iconWidth || image_.height() != geometry_.iconHeight)
+        image_ = ResizeNearest(image_, geometry_.iconWidth, geometry_.iconHeight);
     resizePending_ = false;
 }
 
 void Document::resizeTo(int width, int height) {
     geometry_.setSize(width, height);
-    RESIZE_PIX();
+    applySize();
 }
 
 void Document::setPicture(const Image& picture) {
@@ -28,20 +28,20 @@ void Document::setPicture(const Image& picture) {
     resizePending_ = false;
 }
 
-GridColors Document::MyPaint(Image& grid) {
-    if (resizePending_) RESIZE_PIX();
-    return RenderGrid(image_, geometry_, GridBackground, grid);
+GridColors Document::renderGrid(Image& grid) {
+    if (resizePending_) applySize();
+    return RenderGrid(image_, geometry_, gridBackground, grid);
 }
 
-bool Document::DoUndo() {
-    auto restored = history_.DoUndo();
+bool Document::undo() {
+    auto restored = history_.undo();
     if (!restored) return false;
     setPicture(*restored);
     return true;
 }
 
-bool Document::DoRedo() {
-    auto restored = history_.DoRedo();
+bool Document::redo() {
+    auto restored = history_.redo();
     if (!restored) return false;
     setPicture(*restored);
     return true;

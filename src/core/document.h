@@ -19,12 +19,12 @@ public:
     Image& image() { return image_; }
     const IconGeometry& geometry() const { return geometry_; }
 
-    // A new size that the next MyPaint applies (the size dialog's way).
+    // A new size that the next renderGrid applies.
     void setPendingSize(int width, int height);
-    bool Resize_it() const { return resizePending_; }
+    bool resizePending() const { return resizePending_; }
 
-    // Applies IconWidth x IconHeight, rescaling the whole current image.
-    void RESIZE_PIX();
+    // Applies iconWidth x iconHeight, rescaling the whole current image.
+    void applySize();
     // Sets the size and rescales at once (open, import, undo).
     void resizeTo(int width, int height);
     // Replaces the picture; the size follows the picture.
@@ -32,20 +32,20 @@ public:
 
     // The full grid redraw: applies a pending size, then renders the cells and
     // lines into `grid`. Returns the line and outline colours used.
-    GridColors MyPaint(Image& grid);
+    GridColors renderGrid(Image& grid);
 
-    Color TransparentColor = kDefaultTransparent;
-    Color GridBackground = kDefaultTransparent;
-    bool ImageModified = false;
+    Color transparentColor = kDefaultTransparent;
+    Color gridBackground = kDefaultTransparent;
+    bool modified = false;
 
     UndoHistory& history() { return history_; }
     const UndoHistory& history() const { return history_; }
-    void PushUndo() { history_.PushUndo(image_); }
-    void ClearUndo() { history_.ClearUndo(); }
+    void pushUndo() { history_.push(image_); }
+    void clearUndo() { history_.clear(); }
     // Undo and redo restore the snapshot's pixels and its size; false when the
     // step was not available.
-    bool DoUndo();
-    bool DoRedo();
+    bool undo();
+    bool redo();
 
 private:
     Image image_;

@@ -10,10 +10,10 @@ int CellSizeFor(int iconSize) {
 }
 
 void IconGeometry::setSize(int width, int height) {
-    IconWidth = width;
-    IconHeight = height;
-    CellWidth = CellSizeFor(width);
-    CellHeight = CellSizeFor(height);
+    iconWidth = width;
+    iconHeight = height;
+    cellWidth = CellSizeFor(width);
+    cellHeight = CellSizeFor(height);
 }
 
 int UnitsToPixels(int units, int scaleUnits) {

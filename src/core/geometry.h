@@ -1,7 +1,7 @@
 #pragma once
 // Icon size and cell geometry of the zoomed grid.
 // The grid is a fixed square of kGridPixels screen pixels that always spans the
-// grid-unit range 0..IconWidth*CellWidth across and 0..IconHeight*CellHeight down.
+// grid-unit range 0..iconWidth*cellWidth across and 0..iconHeight*cellHeight down.
 
 namespace gw::core {
 
@@ -14,15 +14,15 @@ constexpr int kGridUnitSpan = 320;  // the cell size is Round(320 / size)
 int CellSizeFor(int iconSize);
 
 struct IconGeometry {
-    int IconWidth = 32;
-    int IconHeight = 32;
-    int CellWidth = 10;
-    int CellHeight = 10;
+    int iconWidth = 32;
+    int iconHeight = 32;
+    int cellWidth = 10;
+    int cellHeight = 10;
 
     // Sets the size and recomputes the cell size. Callers keep 1..64.
     void setSize(int width, int height);
-    int scaleWidth() const { return IconWidth * CellWidth; }
-    int scaleHeight() const { return IconHeight * CellHeight; }
+    int scaleWidth() const { return iconWidth * cellWidth; }
+    int scaleHeight() const { return iconHeight * cellHeight; }
 };
 
 // Grid units to screen pixels of the grid square (floor), per axis.

@@ -11,8 +11,8 @@ GridColors GridColorsFor(Color gridBackground) {
 
 PixelRect CellPixels(const IconGeometry& g, int x, int y) {
     const int sw = g.scaleWidth(), sh = g.scaleHeight();
-    PixelRect r{UnitsToPixels(x * g.CellWidth, sw), UnitsToPixels(y * g.CellHeight, sh),
-                UnitsToPixels(x * g.CellWidth + g.CellWidth, sw), UnitsToPixels(y * g.CellHeight + g.CellHeight, sh)};
+    PixelRect r{UnitsToPixels(x * g.cellWidth, sw), UnitsToPixels(y * g.cellHeight, sh),
+                UnitsToPixels(x * g.cellWidth + g.cellWidth, sw), UnitsToPixels(y * g.cellHeight + g.cellHeight, sh)};
     r.x1 = std::min(r.x1, kGridPixels - 1);
     r.y1 = std::min(r.y1, kGridPixels - 1);
     return r;
@@ -24,21 +24,21 @@ GridColors RenderGrid(const Image& image, const IconGeometry& g, Color gridBackg
     const GridColors colors = GridColorsFor(grid.pixel(0, 0));
 
     // Cell borders in screen pixels, computed once per axis.
-    const int columns = std::min(image.width(), g.IconWidth);
-    const int rows = std::min(image.height(), g.IconHeight);
+    const int columns = std::min(image.width(), g.iconWidth);
+    const int rows = std::min(image.height(), g.iconHeight);
     int xEdge[kMaxIconSize + 1], yEdge[kMaxIconSize + 1];
-    for (int x = 0; x <= columns && x <= kMaxIconSize; ++x) xEdge[x] = UnitsToPixels(x * g.CellWidth, g.scaleWidth());
-    for (int y = 0; y <= rows && y <= kMaxIconSize; ++y) yEdge[y] = UnitsToPixels(y * g.CellHeight, g.scaleHeight());
+    for (int x = 0; x <= columns && x <= kMaxIconSize; ++x) xEdge[x] = UnitsToPixels(x * g.cellWidth, g.scaleWidth());
+    for (int y = 0; y <= rows && y <= kMaxIconSize; ++y) yEdge[y] = UnitsToPixels(y * g.cellHeight, g.scaleHeight());
     for (int x = 0; x < columns && x < kMaxIconSize; ++x) {
         for (int y = 0; y < rows && y < kMaxIconSize; ++y)
             grid.fillRect(xEdge[x], yEdge[y], xEdge[x + 1], yEdge[y + 1], image.pixel(x, y));
     }
     const int sw = g.scaleWidth(), sh = g.scaleHeight();
-    for (int units = 0; units <= sh; units += g.CellHeight) {
+    for (int units = 0; units <= sh; units += g.cellHeight) {
         const int py = UnitsToPixels(units, sh);
         if (py < kGridPixels) grid.fillRect(0, py, kGridPixels - 1, py, colors.line);
     }
-    for (int units = 0; units <= sw; units += g.CellWidth) {
+    for (int units = 0; units <= sw; units += g.cellWidth) {
         const int px = UnitsToPixels(units, sw);
         if (px < kGridPixels) grid.fillRect(px, 0, px, kGridPixels - 1, colors.line);
     }

@@ -12,7 +12,7 @@ class ColorIndex {
 public:
     ColorIndex() { keys_.fill(kEmpty); }
     // Returns the colour's index, adding it when new; -1 once 256 colours are taken.
-    int find_or_add(Color c, std::vector<Color>& palette) {
+    int findOrAdd(Color c, std::vector<Color>& palette) {
         std::size_t slot = (c * 2654435761u) >> 23;  // 9 bits
         for (;;) {
             if (keys_[slot] == kEmpty) {
@@ -41,7 +41,7 @@ Snapshot::Snapshot(const Image& image)
     indices_.resize(count);
     ColorIndex table;
     for (std::size_t i = 0; i < count; ++i) {
-        const int index = table.find_or_add(image.data()[i], palette_);
+        const int index = table.findOrAdd(image.data()[i], palette_);
         if (index < 0) {
             std::vector<std::uint8_t>().swap(indices_);
             std::vector<Color>().swap(palette_);

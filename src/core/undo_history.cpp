@@ -2,21 +2,21 @@
 
 namespace gw::core {
 
-void UndoHistory::PushUndo(const Image& image) { undo_.emplace_back(image); }
+void UndoHistory::push(const Image& image) { undo_.emplace_back(image); }
 
-void UndoHistory::ClearUndo() {
+void UndoHistory::clear() {
     undo_.clear();
     redo_.clear();
 }
 
-std::optional<Image> UndoHistory::DoUndo() {
+std::optional<Image> UndoHistory::undo() {
     if (undo_.size() < 2) return std::nullopt;
     redo_.push_back(std::move(undo_.back()));
     undo_.pop_back();
     return undo_.back().image();
 }
 
-std::optional<Image> UndoHistory::DoRedo() {
+std::optional<Image> UndoHistory::redo() {
     if (redo_.empty()) return std::nullopt;
     undo_.push_back(std::move(redo_.back()));
     redo_.pop_back();

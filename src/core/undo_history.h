@@ -14,13 +14,13 @@ class UndoHistory {
 public:
     // Appends the image as the new current state. The redo list is kept: after
     // an Undo and a new edit, Redo still brings the undone images back in order.
-    void PushUndo(const Image& image);
-    void ClearUndo();
+    void push(const Image& image);
+    void clear();
 
     // Each returns the image that is current afterwards, or nothing when the
     // step is not available (then nothing changed).
-    std::optional<Image> DoUndo();
-    std::optional<Image> DoRedo();
+    std::optional<Image> undo();
+    std::optional<Image> redo();
 
     bool canUndo() const { return undo_.size() > 1; }
     bool canRedo() const { return !redo_.empty(); }

@@ -111,13 +111,13 @@ void Sharpen(core::Image& image, const Region& region, core::Color transparent) 
         for (int k = 0; k < 4; ++k) {
             if (!image.contains(blk.xs[k], blk.ys[k])) continue;
             image.setPixel(blk.xs[k], blk.ys[k],
-                           StretchRGB(2 * blk.px[k].r - blk.mean.r, 2 * blk.px[k].g - blk.mean.g,
+                           StretchRgb(2 * blk.px[k].r - blk.mean.r, 2 * blk.px[k].g - blk.mean.g,
                                       2 * blk.px[k].b - blk.mean.b));
         }
     });
 }
 
-core::Color StretchRGB(int r, int g, int b) {
+core::Color StretchRgb(int r, int g, int b) {
     auto inRange = [](int v) { return v >= 0 && v <= 255; };
     if (inRange(r) && inRange(g) && inRange(b)) return core::Rgb(r, g, b);
     int hi = std::max({r, g, b});

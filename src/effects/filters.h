@@ -25,13 +25,13 @@ void Inverse(core::Image& image, const Region& region, core::Color transparent);
 void Blur(core::Image& image, const Region& region);
 
 // Blocks holding a pixel equal to `transparent` are left alone; otherwise each
-// pixel becomes StretchRGB(2 * own - a) channel by channel, a as for Blur.
+// pixel becomes StretchRgb(2 * own - a) channel by channel, a as for Blur.
 void Sharpen(core::Image& image, const Region& region, core::Color transparent);
 
 // Maps channel values outside 0..255 back into range: values already in range
 // are returned as they are; otherwise the three are shifted up until the
 // smallest is 0 (when it is negative) and scaled by 255 / largest, rounding
 // halves to even, so the largest becomes exactly 255.
-core::Color StretchRGB(int r, int g, int b);
+core::Color StretchRgb(int r, int g, int b);
 
 }  // namespace gw::effects

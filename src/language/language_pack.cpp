@@ -7,8 +7,8 @@
 namespace gw::language {
 
 const std::string& Messages::operator[](int index) const {
-    static const std::string empty;
-    if (index < 0 || index >= count()) return empty;
+    static const std::string kEmpty;
+    if (index < 0 || index >= count()) return kEmpty;
     return texts_[static_cast<std::size_t>(index)];
 }
 

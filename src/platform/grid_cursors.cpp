@@ -130,12 +130,12 @@ constexpr const char* kTextBeam[] = {
     "                                ",
 };
 
-template <std::size_t N>
-QPixmap Picture(const char* const (&rows)[N]) {
+template <std::size_t kRows>
+QPixmap Picture(const char* const (&rows)[kRows]) {
     const int width = static_cast<int>(std::strlen(rows[0]));
-    QImage image(width, static_cast<int>(N), QImage::Format_ARGB32);
+    QImage image(width, static_cast<int>(kRows), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    for (int y = 0; y < static_cast<int>(N); ++y) {
+    for (int y = 0; y < static_cast<int>(kRows); ++y) {
         for (int x = 0; x < width; ++x) {
             switch (rows[y][x]) {
                 case '#': image.setPixel(x, y, qRgb(0, 0, 0)); break;

@@ -10,7 +10,7 @@ struct DialogKeys {
     const SettingDef& index;
 };
 
-DialogKeys keysOf(FileDialog dialog) {
+DialogKeys KeysOf(FileDialog dialog) {
     switch (dialog) {
     case FileDialog::Open: return {kOpenDir, kOpenIndex};
     case FileDialog::Extract: return {kExtractDir, kExtractIndex};
@@ -22,7 +22,7 @@ DialogKeys keysOf(FileDialog dialog) {
 
 // A stored filter index is trusted only when it is a plain non-negative
 // decimal number; anything else (a hand-edited settings file) counts as unset.
-std::optional<int> parseIndex(std::string_view text) {
+std::optional<int> ParseIndex(std::string_view text) {
     int value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -32,7 +32,7 @@ std::optional<int> parseIndex(std::string_view text) {
 
 }  // namespace
 
-std::string folderOf(std::string_view path) {
+std::string FolderOf(std::string_view path) {
     auto slash = path.rfind('/');
     if (slash == std::string_view::npos) return {};
     return std::string(path.substr(0, slash + 1));
@@ -48,16 +48,16 @@ void Settings::write(const SettingDef& def, std::string_view value) {
 }
 
 std::optional<DialogStart> Settings::dialogStart(FileDialog dialog) const {
-    DialogKeys keys = keysOf(dialog);
+    DialogKeys keys = KeysOf(dialog);
     std::string folder = read(keys.dir);
-    std::optional<int> index = parseIndex(read(keys.index));
+    std::optional<int> index = ParseIndex(read(keys.index));
     if (folder.empty() || !index) return std::nullopt;
     return DialogStart{std::move(folder), *index};
 }
 
 void Settings::rememberDialog(FileDialog dialog, std::string_view chosenPath, int filterIndex) {
-    DialogKeys keys = keysOf(dialog);
-    write(keys.dir, folderOf(chosenPath));
+    DialogKeys keys = KeysOf(dialog);
+    write(keys.dir, FolderOf(chosenPath));
     write(keys.index, std::to_string(filterIndex));
 }
 

@@ -60,7 +60,7 @@ struct DialogStart {
 
 // The folder part of a path: everything up to and including its last '/';
 // empty when the path holds none.
-std::string folderOf(std::string_view path);
+std::string FolderOf(std::string_view path);
 
 class Settings {
 public:
@@ -81,7 +81,7 @@ public:
 
     // Animated-cursor writer: empty when none is remembered.
     std::string aniWriterFolder() const { return read(kAniDir); }
-    void rememberAniWriterFolder(std::string_view chosenPath) { write(kAniDir, folderOf(chosenPath)); }
+    void rememberAniWriterFolder(std::string_view chosenPath) { write(kAniDir, FolderOf(chosenPath)); }
 
     std::string aniFolderListDir() const { return read(kAniFolderListDir); }
     void setAniFolderListDir(std::string_view folder) { write(kAniFolderListDir, folder); }

@@ -12,59 +12,59 @@ namespace {
 // mimeapps.list is a short list of choices; anything larger is not one.
 constexpr std::size_t kMaxMimeappsBytes = 4u << 20;
 
-AssociationError fromFileError(AssociationErrc code, FileError e) {
+AssociationError FromFileError(AssociationErrc code, FileError e) {
     return AssociationError{code, std::move(e.path), std::move(e.detail)};
 }
 
 // current: the file's present content, nullopt when there is none to keep.
-std::optional<AssociationError> writeIfChanged(const std::filesystem::path& path, const std::string& content,
+std::optional<AssociationError> WriteIfChanged(const std::filesystem::path& path, const std::string& content,
                                                const std::optional<std::string>& current) {
     if (current == content) return std::nullopt;
-    if (auto e = makeDirectories(path.parent_path())) return fromFileError(AssociationErrc::CannotCreateDirectory, *e);
-    if (auto e = replaceFileAtomically(path, content)) return fromFileError(AssociationErrc::CannotWriteFile, *e);
+    if (auto e = MakeDirectories(path.parent_path())) return FromFileError(AssociationErrc::CannotCreateDirectory, *e);
+    if (auto e = ReplaceFileAtomically(path, content)) return FromFileError(AssociationErrc::CannotWriteFile, *e);
     return std::nullopt;
 }
 
-std::optional<AssociationError> writeDesktopEntry(const std::filesystem::path& path, const std::string& content) {
+std::optional<AssociationError> WriteDesktopEntry(const std::filesystem::path& path, const std::string& content) {
     // The entry is wholly ours: whatever is there (or unreadable) is replaced.
-    ReadResult old = readSmallFile(path, content.size());
+    ReadResult old = ReadSmallFile(path, content.size());
     std::optional<std::string> current;
     if (old.status == ReadResult::Status::Ok) current = std::move(old.content);
-    return writeIfChanged(path, content, current);
+    return WriteIfChanged(path, content, current);
 }
 
-std::optional<AssociationError> writeDefaults(const std::filesystem::path& path) {
-    ReadResult old = readSmallFile(path, kMaxMimeappsBytes);
+std::optional<AssociationError> WriteDefaults(const std::filesystem::path& path) {
+    ReadResult old = ReadSmallFile(path, kMaxMimeappsBytes);
     switch (old.status) {
     case ReadResult::Status::Ok:
     case ReadResult::Status::Missing: break;
     case ReadResult::Status::TooLarge: return AssociationError{AssociationErrc::FileTooLarge, path, {}};
     case ReadResult::Status::Failed: return AssociationError{AssociationErrc::CannotReadFile, path, old.detail};
     }
-    std::string updated = withDefaultApplication(old.content, kDesktopFileName, kIcoMimeTypes);
+    std::string updated = WithDefaultApplication(old.content, kDesktopFileName, kIcoMimeTypes);
     std::optional<std::string> current;
     if (old.status == ReadResult::Status::Ok) current = std::move(old.content);
-    return writeIfChanged(path, updated, current);
+    return WriteIfChanged(path, updated, current);
 }
 
 }  // namespace
 
-std::filesystem::path desktopFilePath(const XdgDirs& dirs) {
+std::filesystem::path DesktopFilePath(const XdgDirs& dirs) {
     return dirs.dataHome / "applications" / kDesktopFileName;
 }
 
-std::filesystem::path mimeappsListPath(const XdgDirs& dirs) { return dirs.configHome / "mimeapps.list"; }
+std::filesystem::path MimeappsListPath(const XdgDirs& dirs) { return dirs.configHome / "mimeapps.list"; }
 
 std::optional<AssociationError> AssociateIcoFiles(const std::filesystem::path& programPath, const XdgDirs& dirs) {
     try {
         if (!programPath.is_absolute())
             return AssociationError{AssociationErrc::InvalidProgramPath, programPath, "not an absolute path"};
-        auto entry = icoDesktopEntry(programPath.native());
+        auto entry = IcoDesktopEntry(programPath.native());
         if (!entry)
             return AssociationError{AssociationErrc::InvalidProgramPath, programPath,
                                     "holds a control character or is not UTF-8"};
-        if (auto e = writeDesktopEntry(desktopFilePath(dirs), *entry)) return e;
-        return writeDefaults(mimeappsListPath(dirs));
+        if (auto e = WriteDesktopEntry(DesktopFilePath(dirs), *entry)) return e;
+        return WriteDefaults(MimeappsListPath(dirs));
     } catch (const std::exception& e) {  // allocation failure in path or string handling
         return AssociationError{AssociationErrc::CannotWriteFile, {}, e.what()};
     }
@@ -73,7 +73,7 @@ std::optional<AssociationError> AssociateIcoFiles(const std::filesystem::path& p
 std::optional<AssociationError> AssociateIcoFiles(const std::filesystem::path& programPath, const GetEnv& getenv) {
     std::optional<XdgDirs> dirs;
     try {
-        dirs = resolveXdgDirs(getenv);
+        dirs = ResolveXdgDirs(getenv);
     } catch (const std::exception& e) {
         return AssociationError{AssociationErrc::NoHomeDirectory, {}, e.what()};
     }

@@ -25,8 +25,8 @@ struct AssociationError {
     std::string detail;
 };
 
-std::filesystem::path desktopFilePath(const XdgDirs& dirs);   // <data>/applications/glyphwright.desktop
-std::filesystem::path mimeappsListPath(const XdgDirs& dirs);  // <config>/mimeapps.list
+std::filesystem::path DesktopFilePath(const XdgDirs& dirs);   // <data>/applications/glyphwright.desktop
+std::filesystem::path MimeappsListPath(const XdgDirs& dirs);  // <config>/mimeapps.list
 
 // Writes the desktop entry (started as `<programPath> /open %f`) and then the
 // defaults, so a default never names a missing entry. programPath is the

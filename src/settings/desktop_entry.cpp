@@ -3,7 +3,7 @@
 namespace gw::settings {
 namespace {
 
-bool isValidUtf8(std::string_view s) {
+bool IsValidUtf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -28,20 +28,20 @@ bool isValidUtf8(std::string_view s) {
     return true;
 }
 
-bool isReserved(char c) {
+bool IsReserved(char c) {
     constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
     return kReserved.find(c) != std::string_view::npos;
 }
 
 }  // namespace
 
-std::optional<std::string> execArgument(std::string_view arg) {
-    if (arg.empty() || !isValidUtf8(arg)) return std::nullopt;
+std::optional<std::string> ExecArgument(std::string_view arg) {
+    if (arg.empty() || !IsValidUtf8(arg)) return std::nullopt;
     bool quote = false;
     for (char c : arg) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7F) return std::nullopt;
-        if (isReserved(c)) quote = true;
+        if (IsReserved(c)) quote = true;
     }
     // Inside double quotes ", `, $ and \ take a backslash; then the string
     // value's own escaping doubles every backslash, and '%' is doubled so no
@@ -62,8 +62,8 @@ std::optional<std::string> execArgument(std::string_view arg) {
     return out;
 }
 
-std::optional<std::string> icoDesktopEntry(std::string_view programPath) {
-    auto exec = execArgument(programPath);
+std::optional<std::string> IcoDesktopEntry(std::string_view programPath) {
+    auto exec = ExecArgument(programPath);
     if (!exec) return std::nullopt;
     std::string mimeTypes;
     for (std::string_view type : kIcoMimeTypes) (mimeTypes += type) += ';';

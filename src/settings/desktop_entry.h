@@ -13,10 +13,10 @@ inline constexpr std::string_view kIcoMimeTypes[] = {"image/vnd.microsoft.icon",
 // `arg`: double-quoted when it holds a reserved character, '%' doubled, and
 // backslashes escaped for the string value. nullopt when `arg` cannot be
 // written at all: empty, a control character, or not UTF-8.
-std::optional<std::string> execArgument(std::string_view arg);
+std::optional<std::string> ExecArgument(std::string_view arg);
 
 // The whole file: program started as `<programPath> /open %f`, offered for
 // both icon MIME types. nullopt when the path cannot be written (see above).
-std::optional<std::string> icoDesktopEntry(std::string_view programPath);
+std::optional<std::string> IcoDesktopEntry(std::string_view programPath);
 
 }  // namespace gw::settings

@@ -20,16 +20,16 @@ struct ReadResult {
 };
 
 // Reads a whole file of at most maxBytes bytes; a larger one is not read.
-ReadResult readSmallFile(const std::filesystem::path& path, std::size_t maxBytes);
+ReadResult ReadSmallFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Creates dir and any missing parents; new folders get mode 0700 as the XDG
 // rules ask for per-user data.
-std::optional<FileError> makeDirectories(const std::filesystem::path& dir);
+std::optional<FileError> MakeDirectories(const std::filesystem::path& dir);
 
 // Replaces path with content so that a reader sees either the old or the new
 // file, never a part: a temporary file beside it is written, flushed and
 // renamed over it. An existing file keeps its permission bits; a symbolic
 // link is followed, so the link itself survives.
-std::optional<FileError> replaceFileAtomically(const std::filesystem::path& path, const std::string& content);
+std::optional<FileError> ReplaceFileAtomically(const std::filesystem::path& path, const std::string& content);
 
 }  // namespace gw::settings

@@ -7,14 +7,14 @@
 namespace gw::settings {
 namespace {
 
-std::string_view trim(std::string_view s) {
+std::string_view Trim(std::string_view s) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
     return s;
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
+std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
         auto nl = text.find('\n');
@@ -28,8 +28,8 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
-bool isGroupHeader(std::string_view line) {
-    line = trim(line);
+bool IsGroupHeader(std::string_view line) {
+    line = Trim(line);
     return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
 
@@ -38,20 +38,20 @@ struct KeyValue {
     std::string_view value;
 };
 
-std::optional<KeyValue> parseEntry(std::string_view line) {
-    std::string_view t = trim(line);
+std::optional<KeyValue> ParseEntry(std::string_view line) {
+    std::string_view t = Trim(line);
     if (t.empty() || t.front() == '#') return std::nullopt;
     auto eq = t.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
-    return KeyValue{trim(t.substr(0, eq)), trim(t.substr(eq + 1))};
+    return KeyValue{Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
 }
 
-std::string defaultValue(std::string_view desktopId, std::string_view previous) {
+std::string DefaultValue(std::string_view desktopId, std::string_view previous) {
     std::string value(desktopId);
     value += ';';
     while (!previous.empty()) {
         auto semi = previous.find(';');
-        std::string_view item = trim(previous.substr(0, semi));
+        std::string_view item = Trim(previous.substr(0, semi));
         previous.remove_prefix(semi == std::string_view::npos ? previous.size() : semi + 1);
         if (!item.empty() && item != desktopId) (value += item) += ';';
     }
@@ -60,7 +60,7 @@ std::string defaultValue(std::string_view desktopId, std::string_view previous) 
 
 }  // namespace
 
-std::string withDefaultApplication(std::string_view text, std::string_view desktopId,
+std::string WithDefaultApplication(std::string_view text, std::string_view desktopId,
                                    std::span<const std::string_view> mimeTypes) {
     std::vector<std::string> out;
     std::vector<bool> written(mimeTypes.size(), false);
@@ -68,10 +68,10 @@ std::string withDefaultApplication(std::string_view text, std::string_view deskt
     bool seenDefaults = false;
     std::optional<std::size_t> insertAt;  // just after the first defaults group's last line
 
-    for (std::string_view line : splitLines(text)) {
-        if (isGroupHeader(line)) {
+    for (std::string_view line : SplitLines(text)) {
+        if (IsGroupHeader(line)) {
             group = Group::Other;
-            if (trim(line) == kDefaultApplicationsGroup) {
+            if (Trim(line) == kDefaultApplicationsGroup) {
                 group = seenDefaults ? Group::LaterDefaults : Group::FirstDefaults;
                 seenDefaults = true;
             }
@@ -80,17 +80,17 @@ std::string withDefaultApplication(std::string_view text, std::string_view deskt
             continue;
         }
         if (group != Group::Other) {
-            auto kv = parseEntry(line);
+            auto kv = ParseEntry(line);
             auto it = kv ? std::find(mimeTypes.begin(), mimeTypes.end(), kv->key) : mimeTypes.end();
             if (it != mimeTypes.end()) {
                 const auto i = static_cast<std::size_t>(it - mimeTypes.begin());
                 if (written[i]) continue;
                 written[i] = true;
-                out.push_back(std::string(kv->key) + '=' + defaultValue(desktopId, kv->value));
+                out.push_back(std::string(kv->key) + '=' + DefaultValue(desktopId, kv->value));
             } else {
                 out.emplace_back(line);
             }
-            if (group == Group::FirstDefaults && !trim(line).empty()) insertAt = out.size();
+            if (group == Group::FirstDefaults && !Trim(line).empty()) insertAt = out.size();
             continue;
         }
         out.emplace_back(line);
@@ -102,7 +102,7 @@ std::string withDefaultApplication(std::string_view text, std::string_view deskt
     if (insertAt) {
         out.insert(out.begin() + static_cast<std::ptrdiff_t>(*insertAt), missing.begin(), missing.end());
     } else {
-        if (!out.empty() && !trim(out.back()).empty()) out.emplace_back();
+        if (!out.empty() && !Trim(out.back()).empty()) out.emplace_back();
         out.emplace_back(kDefaultApplicationsGroup);
         out.insert(out.end(), missing.begin(), missing.end());
     }

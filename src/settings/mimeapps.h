@@ -17,7 +17,7 @@ inline constexpr std::string_view kDefaultApplicationsGroup = "[Default Applicat
 // missing group at the end of the text; repeated keys of those types (also in
 // a repeated group) are dropped. Every other line, group and comment is kept
 // byte for byte. Applying it to its own result gives the same text.
-std::string withDefaultApplication(std::string_view text, std::string_view desktopId,
+std::string WithDefaultApplication(std::string_view text, std::string_view desktopId,
                                    std::span<const std::string_view> mimeTypes);
 
 }  // namespace gw::settings

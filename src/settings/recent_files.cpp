@@ -4,13 +4,13 @@
 
 namespace gw::settings {
 
-std::string recentFileKey(int i) { return std::to_string(i); }
+std::string RecentFileKey(int i) { return std::to_string(i); }
 
-RecentFilesMenu LoadRecnetFiles(const SettingsStore& store) {
+RecentFilesMenu LoadRecentFiles(const SettingsStore& store) {
     RecentFilesMenu menu;
     for (int i = 0; i < kRecentFileCount; ++i) {
         RecentFileEntry& entry = menu[static_cast<std::size_t>(i)];
-        entry.path = store.get(kRecentFilesSection, recentFileKey(i)).value_or("");
+        entry.path = store.get(kRecentFilesSection, RecentFileKey(i)).value_or("");
         entry.caption = entry.path;
         entry.visible = !entry.path.empty();
         entry.enabled = true;
@@ -26,16 +26,16 @@ RecentFilesMenu LoadRecnetFiles(const SettingsStore& store) {
 RecentFilesMenu AddRecentFile(SettingsStore& store, std::string_view path) {
     // An empty top entry would turn entry 0 into the placeholder above real
     // entries; a nameless file is not worth remembering anyway.
-    if (path.empty()) return LoadRecnetFiles(store);
+    if (path.empty()) return LoadRecentFiles(store);
     for (int i = kRecentFileCount - 1; i >= 1; --i) {
-        auto older = store.get(kRecentFilesSection, recentFileKey(i - 1));
+        auto older = store.get(kRecentFilesSection, RecentFileKey(i - 1));
         if (older && !older->empty())
-            store.set(kRecentFilesSection, recentFileKey(i), *older);
+            store.set(kRecentFilesSection, RecentFileKey(i), *older);
         else
-            store.remove(kRecentFilesSection, recentFileKey(i));
+            store.remove(kRecentFilesSection, RecentFileKey(i));
     }
-    store.set(kRecentFilesSection, recentFileKey(0), path);
-    return LoadRecnetFiles(store);
+    store.set(kRecentFilesSection, RecentFileKey(0), path);
+    return LoadRecentFiles(store);
 }
 
 }  // namespace gw::settings

@@ -29,12 +29,12 @@ struct RecentFileEntry {
 using RecentFilesMenu = std::array<RecentFileEntry, kRecentFileCount>;
 
 // The store key of entry i (0..5): "0" .. "5".
-std::string recentFileKey(int i);
+std::string RecentFileKey(int i);
 
 // Reads the list and returns the six entries: entry i shows path i, visible
 // exactly when that path is not empty; when entry 0 is empty it becomes the
 // visible, disabled placeholder.
-RecentFilesMenu LoadRecnetFiles(const SettingsStore& store);
+RecentFilesMenu LoadRecentFiles(const SettingsStore& store);
 
 // Puts path on top of the list, shifting every entry down by one and dropping
 // the oldest, and returns the rebuilt menu. An empty path changes nothing.

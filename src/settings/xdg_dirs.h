@@ -17,6 +17,6 @@ struct XdgDirs {
 // A variable that is unset, empty or not an absolute path is ignored and the
 // default under $HOME is used. nullopt when a default is needed and $HOME is
 // unset, empty or relative.
-std::optional<XdgDirs> resolveXdgDirs(const GetEnv& getenv);
+std::optional<XdgDirs> ResolveXdgDirs(const GetEnv& getenv);
 
 }  // namespace gw::settings

@@ -38,7 +38,7 @@ std::optional<HotKeyAction> Letter(char c, int shift) {
 
 }  // namespace
 
-std::optional<HotKeyAction> HotKeys(int key, int shift) {
+std::optional<HotKeyAction> HotKeyFor(int key, int shift) {
     if (key >= 'A' && key <= 'Z') return Letter(static_cast<char>(key), shift);
     if (key == kKeyEscape) return HotKeyAction{std::nullopt, Command::CancelSelect};
     if (shift != kShiftCtrl) return std::nullopt;

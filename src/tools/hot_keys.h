@@ -26,6 +26,6 @@ struct HotKeyAction {
     bool operator==(const HotKeyAction&) const = default;
 };
 
-std::optional<HotKeyAction> HotKeys(int key, int shift);
+std::optional<HotKeyAction> HotKeyFor(int key, int shift);
 
 }  // namespace gw::tools

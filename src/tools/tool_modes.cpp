@@ -28,35 +28,35 @@ const ToolSelectorInfo& SelectorFor(Tool tool) {
 }
 
 void ToolModes::select(Tool tool) {
-    setSwitchesFalse();
+    clear();
     switch (tool) {
-        case Tool::Pencil: pixelDraw = true; break;
-        case Tool::Eraser: eraseIt = pixelDraw = true; break;
-        case Tool::Line: lineDraw = true; break;
-        case Tool::Rectangle: rectDraw = true; break;
-        case Tool::FilledRectangle: fillBoxDraw = true; break;
-        case Tool::Ellipse: circleDraw = true; break;
-        case Tool::FilledEllipse: fillCircleDraw = true; break;
-        case Tool::Text: textDraw = true; break;
-        case Tool::Region: selRegion = true; break;
-        case Tool::FloodFill: floodDraw = true; break;
-        case Tool::Picker: pickColor = true; break;
-        case Tool::Changer: ChangeColor = true; break;
+        case Tool::Pencil: drawsPixels = true; break;
+        case Tool::Eraser: erases = drawsPixels = true; break;
+        case Tool::Line: drawsLine = true; break;
+        case Tool::Rectangle: drawsRectangle = true; break;
+        case Tool::FilledRectangle: drawsFilledRectangle = true; break;
+        case Tool::Ellipse: drawsEllipse = true; break;
+        case Tool::FilledEllipse: drawsFilledEllipse = true; break;
+        case Tool::Text: placesText = true; break;
+        case Tool::Region: selectsRegion = true; break;
+        case Tool::FloodFill: floodFills = true; break;
+        case Tool::Picker: picksColor = true; break;
+        case Tool::Changer: changesColor = true; break;
     }
 }
 
 std::optional<Tool> ToolModes::active() const {
-    if (pixelDraw) return eraseIt ? Tool::Eraser : Tool::Pencil;
-    if (lineDraw) return Tool::Line;
-    if (rectDraw) return Tool::Rectangle;
-    if (fillBoxDraw) return Tool::FilledRectangle;
-    if (circleDraw) return Tool::Ellipse;
-    if (fillCircleDraw) return Tool::FilledEllipse;
-    if (textDraw) return Tool::Text;
-    if (selRegion) return Tool::Region;
-    if (floodDraw) return Tool::FloodFill;
-    if (pickColor) return Tool::Picker;
-    if (ChangeColor) return Tool::Changer;
+    if (drawsPixels) return erases ? Tool::Eraser : Tool::Pencil;
+    if (drawsLine) return Tool::Line;
+    if (drawsRectangle) return Tool::Rectangle;
+    if (drawsFilledRectangle) return Tool::FilledRectangle;
+    if (drawsEllipse) return Tool::Ellipse;
+    if (drawsFilledEllipse) return Tool::FilledEllipse;
+    if (placesText) return Tool::Text;
+    if (selectsRegion) return Tool::Region;
+    if (floodFills) return Tool::FloodFill;
+    if (picksColor) return Tool::Picker;
+    if (changesColor) return Tool::Changer;
     return std::nullopt;
 }
 

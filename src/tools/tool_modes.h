@@ -1,6 +1,6 @@
 #pragma once
 // The tool-mode flags of the main window. A tool switch clears them all
-// (setSwitchesFalse) and sets the tool's own; the eraser sets two.
+// (clear) and sets the tool's own; the eraser sets two.
 #include <optional>
 
 #include "tools/pointer_types.h"
@@ -8,21 +8,21 @@
 namespace gw::tools {
 
 struct ToolModes {
-    bool pixelDraw = false;
-    bool eraseIt = false;
-    bool lineDraw = false;
-    bool rectDraw = false;
-    bool fillBoxDraw = false;
-    bool circleDraw = false;
-    bool fillCircleDraw = false;
-    bool textDraw = false;
-    bool selRegion = false;
-    bool floodDraw = false;
-    bool pickColor = false;
-    bool ChangeColor = false;
-    bool okToMove = false;
+    bool drawsPixels = false;
+    bool erases = false;
+    bool drawsLine = false;
+    bool drawsRectangle = false;
+    bool drawsFilledRectangle = false;
+    bool drawsEllipse = false;
+    bool drawsFilledEllipse = false;
+    bool placesText = false;
+    bool selectsRegion = false;
+    bool floodFills = false;
+    bool picksColor = false;
+    bool changesColor = false;
+    bool floatingSelection = false;
 
-    void setSwitchesFalse() { *this = ToolModes{}; }
+    void clear() { *this = ToolModes{}; }
     // Clears every flag, then sets the ones of `tool`.
     void select(Tool tool);
     // The tool the flags describe (the eraser's two flags give Eraser).
@@ -35,7 +35,7 @@ enum class BrushFrame { Shown, Hidden, Unchanged };
 
 struct ToolSelectorInfo {
     Tool tool;
-    const char* selector;    // the selector's name, e.g. "cmdPencil"
+    const char* commandButton;  // objectName of the hidden command button, e.g. "cmdPencil"
     const char* skinButton;  // the tool box button, e.g. "Pencil"
     BrushFrame brushFrame;
     int cursorSlot;          // grid cursor picture 0..4

@@ -24,7 +24,7 @@ TEST(Close, ThreeAnswers) {
     struct Case { Answer answer; bool closes; };
     for (const Case c : {Case{Answer::Yes, true}, Case{Answer::No, true}, Case{Answer::Cancel, false}}) {
         Editor e;
-        e->document().ImageModified = true;
+        e->document().modified = true;
         TouchTempIcon();
         e.prompts.answers = {c.answer};
         EXPECT_EQ(e->close(), c.closes);
@@ -33,13 +33,13 @@ TEST(Close, ThreeAnswers) {
         // The temporary icon goes in every case.
         EXPECT_FALSE(QFile::exists(gw::platform::TempIconPath()));
         EXPECT_EQ(e->isVisible(), !c.closes);
-        EXPECT_TRUE(e->document().ImageModified);  // cancelling keeps the image as it was
+        EXPECT_TRUE(e->document().modified);  // cancelling keeps the image as it was
     }
 }
 
 TEST(Close, ExitCommandRunsTheSameSteps) {
     Editor e;
-    e->document().ImageModified = true;
+    e->document().modified = true;
     e.prompts.answers = {Answer::Cancel};
     e->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
     EXPECT_TRUE(e->isVisible());
@@ -50,13 +50,13 @@ TEST(Close, ExitCommandRunsTheSameSteps) {
 
 TEST(AskSaveChanges, GoesOnUnlessCancelled) {
     Editor e;
-    EXPECT_TRUE(e->AskSaveChanges());
+    EXPECT_TRUE(e->fileCommands().askSaveChanges());
     EXPECT_TRUE(e.prompts.asked.isEmpty());
-    e->document().ImageModified = true;
+    e->document().modified = true;
     struct Case { Answer answer; bool goOn; };
     for (const Case c : {Case{Answer::Yes, true}, Case{Answer::No, true}, Case{Answer::Cancel, false}}) {
         e.prompts.answers = {c.answer};
-        EXPECT_EQ(e->AskSaveChanges(), c.goOn);
+        EXPECT_EQ(e->fileCommands().askSaveChanges(), c.goOn);
     }
     EXPECT_EQ(e.prompts.asked.last(), e->message(25) + QLatin1Char('|') + e->message(24));
 }

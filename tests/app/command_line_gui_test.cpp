@@ -32,8 +32,8 @@ TEST(CommandLineGui, FormsAndRouting) {
     };
     for (const auto& c : cases) {
         Editor e(c.line);
-        EXPECT_EQ(e->lastOpenRequest(), c.opened) << c.line.toStdString();
-        EXPECT_EQ(e->lastExtractRequest(), c.extracted) << c.line.toStdString();
+        EXPECT_EQ(e->fileCommands().lastOpenRequest(), c.opened) << c.line.toStdString();
+        EXPECT_EQ(e->fileCommands().lastExtractRequest(), c.extracted) << c.line.toStdString();
     }
 }
 
@@ -44,16 +44,16 @@ TEST(CommandLineGui, OpenFormFindsTheStoredNames) {
     // The desktop hands the path as given; proper-casing it and resolving the
     // stored names must still find the file.
     Editor e(QStringLiteral("/open ") + icon);
-    EXPECT_EQ(e->lastOpenRequest(), icon);
+    EXPECT_EQ(e->fileCommands().lastOpenRequest(), icon);
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Smiley.ico - Glyphwright"));
-    EXPECT_EQ(e->currentPath(), icon);
+    EXPECT_EQ(e->fileCommands().currentPath(), icon);
 }
 
 TEST(CommandLineGui, PathAndCaptionFollowTheFile) {
     QTemporaryDir dir;
     const QString picture = Touch(dir.filePath(QStringLiteral("photo.bmp")));
     Editor e(picture);
-    EXPECT_EQ(e->currentPath(), dir.filePath(QStringLiteral("photo.ico")));
+    EXPECT_EQ(e->fileCommands().currentPath(), dir.filePath(QStringLiteral("photo.ico")));
     EXPECT_EQ(e->windowTitle(), QStringLiteral("photo.ico - Glyphwright"));
-    EXPECT_FALSE(e->document().ImageModified);
+    EXPECT_FALSE(e->document().modified);
 }

@@ -17,14 +17,14 @@
 using gw::tools::Tool;
 
 namespace {
-void Key(Form1* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(w->grid(), key, mods);
+void Key(MainWindow* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(w->canvas().grid(), key, mods);
 }
 }  // namespace
 
 TEST(CommandsGui, KeysSelectToolsWithExactModifiers) {
     Editor e;
-    e->grid()->setFocus();
+    e->canvas().grid()->setFocus();
     struct Case { Qt::Key key; Qt::KeyboardModifiers mods; Tool expected; };
     const Case cases[] = {
         {Qt::Key_E, Qt::NoModifier, Tool::Eraser},
@@ -37,20 +37,39 @@ TEST(CommandsGui, KeysSelectToolsWithExactModifiers) {
     };
     for (const auto& c : cases) {
         Key(e.form.get(), c.key, c.mods);
-        EXPECT_EQ(e->modes().active(), c.expected) << c.key;
+        EXPECT_EQ(e->session().tools().modes().active(), c.expected) << c.key;
     }
 }
 
 TEST(CommandsGui, ToolButtonsSelectAndMarkTheirTool) {
     Editor e;
-    e->skinButton(QStringLiteral("FilledRect"))->click();
-    EXPECT_TRUE(e->modes().fillBoxDraw);
+    e->commandTable().button(QStringLiteral("FilledRect"))->click();
+    EXPECT_TRUE(e->session().tools().modes().drawsFilledRectangle);
     EXPECT_FALSE(e->findChild<QGroupBox*>(QStringLiteral("frameBW"))->isVisibleTo(e.form.get()));
-    e->skinButton(QStringLiteral("Ellipse"))->click();
-    EXPECT_TRUE(e->modes().circleDraw);
+    e->commandTable().button(QStringLiteral("Ellipse"))->click();
+    EXPECT_TRUE(e->session().tools().modes().drawsEllipse);
     EXPECT_TRUE(e->findChild<QGroupBox*>(QStringLiteral("frameBW"))->isVisibleTo(e.form.get()));
-    EXPECT_TRUE(e->skinButton(QStringLiteral("Ellipse"))->property("activeTool").toBool());
-    EXPECT_FALSE(e->skinButton(QStringLiteral("Pencil"))->property("activeTool").toBool());
+    EXPECT_TRUE(e->commandTable().button(QStringLiteral("Ellipse"))->property("activeTool").toBool());
+    EXPECT_FALSE(e->commandTable().button(QStringLiteral("Pencil"))->property("activeTool").toBool());
+}
+
+TEST(CommandsGui, ToolBarButtonsRunTheirMenuCommands) {
+    Editor e;
+    e->document().image().fill(0);
+    e->session().pushUndo();
+    e->document().modified = true;
+    // New asks first; Cancel keeps the image.
+    e.prompts.answers = {gw::platform::Answer::Cancel};
+    e->commandTable().button(QStringLiteral("New"))->click();
+    EXPECT_EQ(e->document().image().pixel(0, 0), 0u);
+    e.prompts.answers = {gw::platform::Answer::No};
+    e->commandTable().button(QStringLiteral("New"))->click();
+    EXPECT_EQ(e->document().image(), gw::core::Image(32, 32, 0xC5C5C5));
+    EXPECT_EQ(e.prompts.asked.size(), 2);
+    // A button whose menu item is disabled does nothing.
+    e->commandTable().button(QStringLiteral("Undo"))->setEnabled(true);
+    e->commandTable().button(QStringLiteral("Undo"))->click();
+    EXPECT_EQ(e->document().history().undoCount(), 1u);
 }
 
 TEST(CommandsGui, CtrlArrowsShiftTheImageAndPlainArrowsDoNothing) {
@@ -62,56 +81,56 @@ TEST(CommandsGui, CtrlArrowsShiftTheImageAndPlainArrowsDoNothing) {
     EXPECT_EQ(e->document().image().pixel(1, 0), 0xFFu);
     Key(e.form.get(), Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(e->document().image().pixel(1, 31), 0xFFu);
-    EXPECT_TRUE(e->document().ImageModified);
+    EXPECT_TRUE(e->document().modified);
 }
 
 TEST(CommandsGui, EffectsAreOneUndoStepEachAndMarkTheImage) {
     Editor e;
     e->document().image().setPixel(0, 0, 0xFF);
-    e->PushUndo();
+    e->session().pushUndo();
     const gw::core::Image start = e->document().image();
-    const std::pair<const char*, void (Form1::*)()> commands[] = {
-        {"flip h", &Form1::mnuHorz_Click},      {"flip v", &Form1::mnuVert_Click},
-        {"rotate +", &Form1::mnuRotateLeft_Click}, {"rotate -", &Form1::mnuRotateRight_Click},
-        {"gray", &Form1::cmdGray_Click},        {"inverse", &Form1::cmdInverse_Click},
-        {"blur", &Form1::cmdBlur_Click},        {"sharpen", &Form1::cmdSharp_Click},
-        {"shift", &Form1::cmdMoveL_Click}};
+    const std::pair<const char*, void (EffectsCommands::*)()> commands[] = {
+        {"flip h", &EffectsCommands::flipHorizontal}, {"flip v", &EffectsCommands::flipVertical},
+        {"rotate +", &EffectsCommands::rotateLeft},   {"rotate -", &EffectsCommands::rotateRight},
+        {"gray", &EffectsCommands::gray},             {"inverse", &EffectsCommands::inverse},
+        {"blur", &EffectsCommands::blur},             {"sharpen", &EffectsCommands::sharpen},
+        {"shift", &EffectsCommands::shiftLeft}};
     for (const auto& [name, command] : commands) {
-        e->document().ImageModified = false;
+        e->document().modified = false;
         const auto before = e->document().history().undoCount();
-        (e.form.get()->*command)();
+        (e->effectsCommands().*command)();
         EXPECT_EQ(e->document().history().undoCount(), before + 1) << name;
-        EXPECT_TRUE(e->document().ImageModified) << name;
-        e->DoUndo();
+        EXPECT_TRUE(e->document().modified) << name;
+        e->session().undo();
         EXPECT_EQ(e->document().image(), start) << name;
-        e->PushUndo();
+        e->session().pushUndo();
     }
 }
 
 TEST(CommandsGui, RotatingANonSquareImageSwapsItsSizeInOneUndoStep) {
     Editor e;
     e->document().resizeTo(32, 16);
-    e->PushUndo();
-    e->MyPaint();
-    e->mnuRotateLeft_Click();
-    EXPECT_EQ(e->document().geometry().IconWidth, 16);
-    EXPECT_EQ(e->document().geometry().IconHeight, 32);
-    EXPECT_EQ(e->document().geometry().CellWidth, 20);
-    e->DoUndo();
-    EXPECT_EQ(e->document().geometry().IconWidth, 32);
-    EXPECT_EQ(e->document().geometry().IconHeight, 16);
+    e->session().pushUndo();
+    e->refreshGrid();
+    e->effectsCommands().rotateLeft();
+    EXPECT_EQ(e->document().geometry().iconWidth, 16);
+    EXPECT_EQ(e->document().geometry().iconHeight, 32);
+    EXPECT_EQ(e->document().geometry().cellWidth, 20);
+    e->session().undo();
+    EXPECT_EQ(e->document().geometry().iconWidth, 32);
+    EXPECT_EQ(e->document().geometry().iconHeight, 16);
 }
 
 TEST(CommandsGui, PaletteBoxesSetTheButtonsColour) {
     Editor e;
     QWidget* box12 = e->findChild<QWidget*>(QStringLiteral("picColor_12"));
     QTest::mouseClick(box12, Qt::RightButton);
-    EXPECT_EQ(e->rightColor(), 0x0000FFu);
-    EXPECT_EQ(e->leftColor(), 0x0000FFu);  // the left colour starts red too
+    EXPECT_EQ(e->palettePanel().rightColor(), 0x0000FFu);
+    EXPECT_EQ(e->palettePanel().leftColor(), 0x0000FFu);  // the left colour starts red too
     QTest::mouseClick(e->findChild<QWidget*>(QStringLiteral("picColor_9")), Qt::LeftButton);
-    EXPECT_EQ(e->leftColor(), 0xFF0000u);
+    EXPECT_EQ(e->palettePanel().leftColor(), 0xFF0000u);
     QTest::mouseClick(e->findChild<QWidget*>(QStringLiteral("picTransparent")), Qt::LeftButton);
-    EXPECT_EQ(e->leftColor(), e->document().TransparentColor);
+    EXPECT_EQ(e->palettePanel().leftColor(), e->document().transparentColor);
     QMouseEvent hover(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(e->findChild<QWidget*>(QStringLiteral("picColor_7")), &hover);
     EXPECT_TRUE(e->findChild<QPlainTextEdit*>(QStringLiteral("lblRGB"))->toPlainText().startsWith(QStringLiteral("R=192\nG=192\nB=192")));
@@ -119,45 +138,45 @@ TEST(CommandsGui, PaletteBoxesSetTheButtonsColour) {
 
 TEST(CommandsGui, MoreColorsAvoidsTheTransparentColourAndStopsTheEraser) {
     Editor e;
-    e->cmdErase_Click();
+    e->session().tools().select(gw::tools::Tool::Eraser);
     e.prompts.colors = {QColor(197, 197, 197)};
     QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("cmdMore")), Qt::LeftButton);
     EXPECT_EQ(e.prompts.colorDialogs, 1);  // the press opens it once
-    EXPECT_EQ(e->leftColor(), gw::core::Rgb(196, 196, 196));
-    EXPECT_FALSE(e->modes().eraseIt);
-    EXPECT_TRUE(e->modes().pixelDraw);
+    EXPECT_EQ(e->palettePanel().leftColor(), gw::core::Rgb(196, 196, 196));
+    EXPECT_FALSE(e->session().tools().modes().erases);
+    EXPECT_TRUE(e->session().tools().modes().drawsPixels);
     // Activated from the keyboard: the right colour.
     e.prompts.colors = {QColor(1, 2, 3)};
-    e->cmdMore_Click(0);
-    EXPECT_EQ(e->rightColor(), gw::core::Rgb(1, 2, 3));
+    e->palettePanel().chooseMoreColor(0);
+    EXPECT_EQ(e->palettePanel().rightColor(), gw::core::Rgb(1, 2, 3));
     // Cancel changes nothing.
-    e->cmdMore_Click(0);
-    EXPECT_EQ(e->rightColor(), gw::core::Rgb(1, 2, 3));
+    e->palettePanel().chooseMoreColor(0);
+    EXPECT_EQ(e->palettePanel().rightColor(), gw::core::Rgb(1, 2, 3));
 }
 
 TEST(CommandsGui, ChangingTheTransparentColour) {
     Editor e;
     auto* label = e->findChild<QLabel*>(QStringLiteral("Label5"));
     const QString before = label->text();
-    e->cmdChangeTC_Click();  // cancelled
+    e->palettePanel().changeTransparentColor();  // cancelled
     EXPECT_EQ(label->text(), before);
     e.prompts.colors = {QColor(0, 255, 0)};
-    e->cmdChangeTC_Click();
-    EXPECT_EQ(e->document().TransparentColor, 0x00FF00u);
+    e->palettePanel().changeTransparentColor();
+    EXPECT_EQ(e->document().transparentColor, 0x00FF00u);
     EXPECT_EQ(label->text(), e->message(0) + QStringLiteral(" - RGB (0, 255, 0)"));
     EXPECT_EQ(e->document().image().pixel(0, 0), 0xC5C5C5u);  // pixels untouched
     e.prompts.colors = {QColor(0, 255, 0)};
-    e->cmdMore_Click(1);
-    EXPECT_EQ(e->leftColor(), gw::core::Rgb(196, 196, 196));
+    e->palettePanel().chooseMoreColor(1);
+    EXPECT_EQ(e->palettePanel().leftColor(), gw::core::Rgb(196, 196, 196));
 }
 
 TEST(CommandsGui, PasteFollowsTheClipboardAndTheBackgroundEmptiesTheReadOuts) {
     Editor e;
     QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
-    EXPECT_TRUE(e->skinButton(QStringLiteral("Paste"))->isEnabled());
+    EXPECT_TRUE(e->commandTable().button(QStringLiteral("Paste"))->isEnabled());
     EXPECT_TRUE(e->findChild<QAction*>(QStringLiteral("MnuEditOpts_8"))->isEnabled());
-    e->MnuEditOpts_Click(8);  // Clear Clipboard
-    EXPECT_FALSE(e->skinButton(QStringLiteral("Paste"))->isEnabled());
+    e->editCommands().clearClipboard();  // Clear Clipboard
+    EXPECT_FALSE(e->commandTable().button(QStringLiteral("Paste"))->isEnabled());
     auto* position = e->findChild<QLineEdit*>(QStringLiteral("lblMsePos"));
     position->setText(QStringLiteral("x"));
     QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/Form3_views.h"
+#include "app/HotSpotViews.h"
 #include "app/GridView.h"
 #include "fake_prompts.h"
 #include "iconfile/decode.h"
@@ -25,8 +25,8 @@ TEST(DialogsGui, NewKeepsTheSizeAndClearsToTheTransparentColour) {
     Editor e;
     e->document().resizeTo(48, 48);
     e->document().image().fill(0);
-    e->PushUndo();
-    e->document().ImageModified = true;
+    e->session().pushUndo();
+    e->document().modified = true;
     e.prompts.answers = {Answer::Cancel};
     e->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
     EXPECT_EQ(e->document().image().pixel(0, 0), 0u);  // cancelled: nothing changed
@@ -35,7 +35,7 @@ TEST(DialogsGui, NewKeepsTheSizeAndClearsToTheTransparentColour) {
     e->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
     EXPECT_EQ(e->document().image(), gw::core::Image(48, 48, 0xC5C5C5));
     EXPECT_FALSE(e->document().history().canUndo());
-    EXPECT_FALSE(e->document().ImageModified);
+    EXPECT_FALSE(e->document().modified);
     EXPECT_EQ(e->windowTitle(), e->message(10) + QStringLiteral(" - Glyphwright"));
 }
 
@@ -47,11 +47,11 @@ TEST(DialogsGui, IconSizeRescalesMarksModifiedAndUndoes) {
         ClickOk(d);
     });
     e->findChild<QAction*>(QStringLiteral("mnuSize"))->trigger();
-    EXPECT_EQ(e->document().geometry().IconWidth, 16);
+    EXPECT_EQ(e->document().geometry().iconWidth, 16);
     EXPECT_EQ(e->document().image().pixel(15, 15), 0xFFu);
-    EXPECT_TRUE(e->document().ImageModified);
-    e->DoUndo();
-    EXPECT_EQ(e->document().geometry().IconWidth, 32);
+    EXPECT_TRUE(e->document().modified);
+    e->session().undo();
+    EXPECT_EQ(e->document().geometry().iconWidth, 32);
     // A bad custom size is refused with its message and the dialog stays.
     OnNextModal([&e](QDialog* d) {
         d->findChild<QRadioButton*>(QStringLiteral("optSize_5"))->setChecked(true);
@@ -64,8 +64,8 @@ TEST(DialogsGui, IconSizeRescalesMarksModifiedAndUndoes) {
         ClickOk(d);
     });
     e->findChild<QAction*>(QStringLiteral("mnuSize"))->trigger();
-    EXPECT_EQ(e->document().geometry().IconWidth, 60);
-    EXPECT_EQ(e->document().geometry().CellHeight, 32);
+    EXPECT_EQ(e->document().geometry().iconWidth, 60);
+    EXPECT_EQ(e->document().geometry().cellHeight, 32);
 }
 
 TEST(DialogsGui, SaveAsAtEachDepthKeepsTheDepthForSave) {
@@ -79,29 +79,29 @@ TEST(DialogsGui, SaveAsAtEachDepthKeepsTheDepthForSave) {
             d->findChild<QRadioButton*>(QLatin1String(option))->setChecked(true);
             ClickOk(d);
         });
-        e->mnuSave_Click();
+        e->fileCommands().saveAs();
         const auto decoded = gw::iconfile::DecodePictureFile(path.toStdString());
         ASSERT_TRUE(decoded.ok()) << option;
         const int expected = QString(QLatin1String(option)).mid(3).chopped(3).toInt();
-        EXPECT_EQ(e->SaveBitDepth(), expected) << option;
+        EXPECT_EQ(e->session().saveDepth(), expected) << option;
         EXPECT_EQ(decoded->bitCount, expected) << option;
         EXPECT_EQ(e->document().image().pixel(0, 0), 0xC5C5C5u) << option;
         // Save writes at the same depth again, without asking.
-        e->mnuNormalSave_Click();
-        EXPECT_FALSE(e->document().ImageModified);
+        e->fileCommands().save();
+        EXPECT_FALSE(e->document().modified);
     }
 }
 
 TEST(DialogsGui, CancellingTheDepthDialogSavesNothing) {
     QTemporaryDir dir;
     Editor e;
-    e->document().ImageModified = true;
+    e->document().modified = true;
     e.prompts.files = {FileChoice{dir.filePath(QStringLiteral("x.ico")), 1}};
     OnNextModal([](QDialog* d) { d->reject(); });
-    e->mnuSave_Click();
+    e->fileCommands().saveAs();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.ico"))));
-    EXPECT_TRUE(e->document().ImageModified);
-    EXPECT_EQ(e->currentPath(), QString());
+    EXPECT_TRUE(e->document().modified);
+    EXPECT_EQ(e->fileCommands().currentPath(), QString());
 }
 
 TEST(DialogsGui, CursorRouteWithAHotSpotClick) {
@@ -116,26 +116,26 @@ TEST(DialogsGui, CursorRouteWithAHotSpotClick) {
         QTest::mouseClick(icon, Qt::LeftButton, Qt::NoModifier, icon->centreOf(QPoint(3, 7)));
         ClickOk(d);
     });
-    e->mnuSave_Click();
+    e->fileCommands().saveAs();
     const auto decoded = gw::iconfile::DecodePictureFile(path.toStdString());
     ASSERT_TRUE(decoded.ok());
     EXPECT_EQ(decoded->format, gw::iconfile::PictureFormat::Cursor);
     ASSERT_TRUE(decoded->hotSpot.has_value());
     EXPECT_EQ(decoded->hotSpot->x, 3);
     EXPECT_EQ(decoded->hotSpot->y, 7);
-    EXPECT_EQ(e->currentPath(), path);
-    EXPECT_FALSE(e->document().ImageModified);
-    EXPECT_EQ(e->SaveBitDepth(), 1);
+    EXPECT_EQ(e->fileCommands().currentPath(), path);
+    EXPECT_FALSE(e->document().modified);
+    EXPECT_EQ(e->session().saveDepth(), 1);
 }
 
 TEST(DialogsGui, TextIsDrawnWhereTheGridWasClickedAndUndoes) {
     Editor e;
-    e->cmdText_Click();
+    e->session().tools().select(gw::tools::Tool::Text);
     OnNextModal([](QDialog* d) {
         d->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Hi"));
         ClickOk(d);
     });
-    QTest::mouseClick(e->grid(), Qt::LeftButton, Qt::NoModifier, QPoint(5 * 321 / 32 + 5, 5 * 321 / 32 + 5));
+    QTest::mouseClick(e->canvas().grid(), Qt::LeftButton, Qt::NoModifier, QPoint(5 * 321 / 32 + 5, 5 * 321 / 32 + 5));
     QTRY_VERIFY_WITH_TIMEOUT(e->document().history().undoCount() == 2u, 5000);
     int red = 0;
     for (int y = 0; y < 32; ++y)
@@ -149,7 +149,7 @@ TEST(DialogsGui, TextIsDrawnWhereTheGridWasClickedAndUndoes) {
             }
         }
     EXPECT_GT(red, 5);
-    e->DoUndo();
+    e->session().undo();
     EXPECT_EQ(e->document().image(), gw::core::Image(32, 32, 0xC5C5C5));
 }
 
@@ -157,7 +157,7 @@ TEST(DialogsGui, RecentFilesShiftAndSurviveARestart) {
     QTemporaryDir dir;
     {
         Editor e;
-        for (int i = 0; i < 7; ++i) e->AddRecentFile(dir.filePath(QStringLiteral("f%1.ico").arg(i)));
+        for (int i = 0; i < 7; ++i) e->recentFiles().add(dir.filePath(QStringLiteral("f%1.ico").arg(i)));
     }
     Editor again;
     for (int i = 0; i < 6; ++i) {

@@ -23,11 +23,11 @@ constexpr Color kClear = 0xC5C5C5;
 
 struct DrawingTest : ::testing::Test {
     Editor e;
-    GridView* grid() { return e->grid(); }
+    GridView* grid() { return e->canvas().grid(); }
     Color at(int x, int y) { return e->document().image().pixel(x, y); }
     std::size_t steps() { return e->document().history().undoCount(); }
     void undoRestoresStart() {
-        e->DoUndo();
+        e->session().undo();
         EXPECT_EQ(e->document().image(), gw::core::Image(32, 32, kClear));
     }
 };
@@ -46,7 +46,7 @@ TEST_F(DrawingTest, PencilStrokePaintsCellsAndOneUndoStep) {
     EXPECT_EQ(at(4, 4), kClear);  // moves are not joined
     QTest::mouseRelease(grid(), Qt::LeftButton, Qt::NoModifier, Cell(5, 4));
     EXPECT_EQ(steps(), 2u);
-    EXPECT_TRUE(e->document().ImageModified);
+    EXPECT_TRUE(e->document().modified);
     undoRestoresStart();
 }
 
@@ -59,8 +59,8 @@ TEST_F(DrawingTest, RightButtonAndBrushWidth) {
 }
 
 TEST_F(DrawingTest, RectanglePreviewInHeldColourCommitInReleasedColour) {
-    e->HotKeys('R', 0);
-    ASSERT_TRUE(e->modes().rectDraw);
+    e->runHotKey('R', 0);
+    ASSERT_TRUE(e->session().tools().modes().drawsRectangle);
     QTest::mousePress(grid(), Qt::LeftButton, Qt::NoModifier, Cell(2, 2));
     QMouseEvent move(QEvent::MouseMove, Cell(6, 5), grid()->mapToGlobal(Cell(6, 5)), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
@@ -78,22 +78,22 @@ TEST_F(DrawingTest, RectanglePreviewInHeldColourCommitInReleasedColour) {
 
 TEST_F(DrawingTest, PickerOnAGridLineTakesTheCellBeyond) {
     e->document().image().setPixel(1, 1, 0x123456);
-    e->MyPaint();
-    e->cmdPicker_Click();
+    e->refreshGrid();
+    e->session().tools().select(gw::tools::Tool::Picker);
     // The line between cells 0 and 1 lies on widget pixel 10; one unit right
     // and down of it is cell (1, 1).
     QTest::mouseClick(grid(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(e->rightColor(), 0x123456u);
-    EXPECT_EQ(e->leftColor(), kRed);
+    EXPECT_EQ(e->palettePanel().rightColor(), 0x123456u);
+    EXPECT_EQ(e->palettePanel().leftColor(), kRed);
     EXPECT_EQ(steps(), 1u);
-    EXPECT_TRUE(e->modes().pickColor);
+    EXPECT_TRUE(e->session().tools().modes().picksColor);
 }
 
 TEST_F(DrawingTest, ChangerReplacesTheColourEverywhere) {
     e->document().image().setPixel(0, 0, 0x00FF00);
     e->document().image().setPixel(31, 31, 0x00FF00);
-    e->MyPaint();
-    e->cmdChanger_Click();
+    e->refreshGrid();
+    e->session().tools().select(gw::tools::Tool::Changer);
     QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, Cell(31, 31));
     EXPECT_EQ(at(0, 0), kRed);
     EXPECT_EQ(at(31, 31), kRed);
@@ -103,8 +103,8 @@ TEST_F(DrawingTest, ChangerReplacesTheColourEverywhere) {
 
 TEST_F(DrawingTest, FloodFillIsFourConnected) {
     for (int y = 0; y < 32; ++y) e->document().image().setPixel(10, y, 0);
-    e->MyPaint();
-    e->cmdFlood_Click();
+    e->refreshGrid();
+    e->session().tools().select(gw::tools::Tool::FloodFill);
     QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, Cell(3, 3));
     EXPECT_EQ(at(0, 31), kRed);
     EXPECT_EQ(at(9, 0), kRed);
@@ -115,7 +115,7 @@ TEST_F(DrawingTest, FloodFillIsFourConnected) {
 
 TEST_F(DrawingTest, EraserPaintsTheTransparentColourWithEitherButton) {
     e->document().image().fill(0);
-    e->cmdErase_Click();
+    e->session().tools().select(gw::tools::Tool::Eraser);
     QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, Cell(1, 1));
     QTest::mouseClick(grid(), Qt::RightButton, Qt::NoModifier, Cell(2, 2));
     EXPECT_EQ(at(1, 1), kClear);

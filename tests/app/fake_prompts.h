@@ -10,8 +10,16 @@
 #include <optional>
 #include <memory>
 
-#include "app/Form1.h"
-#include "app/Settings.h"
+#include "app/Canvas.h"
+#include "app/CommandTable.h"
+#include "app/EditCommands.h"
+#include "app/EffectsCommands.h"
+#include "app/FileCommands.h"
+#include "app/LanguageMenu.h"
+#include "app/MainWindow.h"
+#include "app/PalettePanel.h"
+#include "app/RecentFiles.h"
+#include "app/AppSettings.h"
 #include "language/ini_file.h"
 #include "platform/data_paths.h"
 #include "platform/user_prompts.h"
@@ -71,20 +79,20 @@ struct FakePrompts : gw::platform::UserPrompts {
 // A started main window with scripted prompts, in the given language.
 struct Editor {
     FakePrompts prompts;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     explicit Editor(const QString& commandLine = {}, const QString& language = QStringLiteral("English")) {
         AppSettings().setLanguage(language);
-        Form1::Options options;
+        MainWindow::Options options;
         options.commandLine = commandLine;
         options.prompts = &prompts;
-        form = std::make_unique<Form1>(options);
-        form->Form_Load();
+        form = std::make_unique<MainWindow>(options);
+        form->start();
     }
     ~Editor() {
-        form->document().ImageModified = false;
+        form->document().modified = false;
         form->close();
     }
-    Form1* operator->() { return form.get(); }
+    MainWindow* operator->() { return form.get(); }
 };
 
 // Runs `act` on the next modal dialog once it is shown (dialogs block in exec()).

@@ -48,19 +48,19 @@ struct FilesTest : ::testing::Test {
 TEST_F(FilesTest, OpeningA16x16Icon) {
     Image icon = Smiley(16, 16);
     WriteBytes(file("smile.cur"), gw::iconfile::WriteIconFile(icon, 0xC5C5C5, 8).value());
-    e->document().TransparentColor = 0x00FF00;  // transparent pixels show the current colour
-    e->OPEN_FILE(file("smile.cur"));
+    e->document().transparentColor = 0x00FF00;  // transparent pixels show the current colour
+    e->fileCommands().openFile(file("smile.cur"));
     const auto& doc = e->document();
-    EXPECT_EQ(doc.geometry().IconWidth, 16);
-    EXPECT_EQ(doc.geometry().CellWidth, 20);
+    EXPECT_EQ(doc.geometry().iconWidth, 16);
+    EXPECT_EQ(doc.geometry().cellWidth, 20);
     EXPECT_EQ(doc.image().pixel(0, 0), 0x00FF00u);
     EXPECT_EQ(doc.image().pixel(4, 4), 0u);
     EXPECT_EQ(doc.image().pixel(8, 8), 0x00FFFFu);
-    EXPECT_EQ(e->currentPath(), file("smile.ico"));
+    EXPECT_EQ(e->fileCommands().currentPath(), file("smile.ico"));
     EXPECT_EQ(e->windowTitle(), QStringLiteral("smile.ico - Glyphwright"));
-    EXPECT_FALSE(doc.ImageModified);
-    EXPECT_EQ(e->real()->size(), QSize(16, 16));
-    EXPECT_TRUE(e->modes().pixelDraw);
+    EXPECT_FALSE(doc.modified);
+    EXPECT_EQ(e->canvas().real()->size(), QSize(16, 16));
+    EXPECT_TRUE(e->session().tools().modes().drawsPixels);
     EXPECT_TRUE(doc.history().canUndo());  // pushed on top of the start image
     EXPECT_EQ(AppSettings().store().get("RecentFiles", "0"), file("smile.cur").toStdString());
 }
@@ -69,31 +69,31 @@ TEST_F(FilesTest, OpeningANonSquareBitmapShowsEveryPixel) {
     Image bmp(40, 20, 0xC5C5C5);
     bmp.setPixel(39, 19, 0x123456);
     WriteBytes(file("wide.bmp"), gw::iconfile::WriteBmpFile(bmp));
-    e->OPEN_FILE(file("wide.bmp"));
+    e->fileCommands().openFile(file("wide.bmp"));
     EXPECT_EQ(e->document().image(), bmp);
-    EXPECT_EQ(e->document().geometry().CellWidth, 8);
-    EXPECT_EQ(e->document().geometry().CellHeight, 16);
+    EXPECT_EQ(e->document().geometry().cellWidth, 8);
+    EXPECT_EQ(e->document().geometry().cellHeight, 16);
 }
 
 TEST_F(FilesTest, BadAndLargeFilesChangeNothing) {
     const Image before = e->document().image();
     WriteBytes(file("broken.ico"), {0, 0, 1, 0, 1, 0, 16, 16});
-    e->OPEN_FILE(file("broken.ico"));
+    e->fileCommands().openFile(file("broken.ico"));
     ASSERT_EQ(e.prompts.asked.size(), 1);
     EXPECT_TRUE(e.prompts.asked[0].contains(QStringLiteral("Error:"))) << e.prompts.asked[0].toStdString();
     WriteBytes(file("big.bmp"), gw::iconfile::WriteBmpFile(Image(300, 200, 0)));
-    e->OPEN_FILE(file("big.bmp"));
+    e->fileCommands().openFile(file("big.bmp"));
     EXPECT_EQ(e.prompts.asked.size(), 2);
-    e->OPEN_FILE(file("missing.ico"));
+    e->fileCommands().openFile(file("missing.ico"));
     EXPECT_EQ(e.prompts.asked.size(), 3);
     EXPECT_EQ(e->document().image(), before);
-    EXPECT_EQ(e->currentPath(), QString());
+    EXPECT_EQ(e->fileCommands().currentPath(), QString());
 }
 
 TEST_F(FilesTest, OpenCommandClearsTheHistoryAndRemembersTheFolder) {
     WriteBytes(file("a.ico"), gw::iconfile::WriteIconFile(Smiley(32, 32), 0xC5C5C5, 4).value());
     e->document().image().setPixel(0, 0, 0);
-    e->PushUndo();
+    e->session().pushUndo();
     // Cancelled: the history is empty all the same.
     e->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     EXPECT_FALSE(e->document().history().canUndo());
@@ -107,12 +107,12 @@ TEST_F(FilesTest, OpenCommandClearsTheHistoryAndRemembersTheFolder) {
 
 TEST_F(FilesTest, SaveAsIconReadsTheReductionBack) {
     e->document().image().setPixel(3, 3, gw::core::Rgb(250, 5, 5));
-    e->document().ImageModified = true;
+    e->document().modified = true;
     e.prompts.files = {FileChoice{file("out.ico"), 1}};
     OnNextModal([](QDialog* d) { d->accept(); });  // the depth dialog: 8 bits
-    e->mnuSave_Click();
-    EXPECT_FALSE(e->document().ImageModified);
-    EXPECT_EQ(e->currentPath(), file("out.ico"));
+    e->fileCommands().saveAs();
+    EXPECT_FALSE(e->document().modified);
+    EXPECT_EQ(e->fileCommands().currentPath(), file("out.ico"));
     EXPECT_EQ(e->document().image().pixel(3, 3), gw::core::Rgb(255, 0, 0));  // the 8-bit palette's red
     EXPECT_EQ(e->document().image().pixel(0, 0), 0xC5C5C5u);                 // transparent stays
     EXPECT_EQ(AppSettings().store().get("RecentFiles", "0"), file("out.ico").toStdString());
@@ -123,37 +123,37 @@ TEST_F(FilesTest, SaveAsIconReadsTheReductionBack) {
 
 TEST_F(FilesTest, SaveAsNameWithoutExtensionTakesTheFiltersOne) {
     e.prompts.files = {FileChoice{file("plain"), 2}};
-    e->mnuSave_Click();
+    e->fileCommands().saveAs();
     EXPECT_TRUE(QFile::exists(file("plain.bmp")));
-    EXPECT_EQ(e->currentPath(), file("plain.bmp"));
+    EXPECT_EQ(e->fileCommands().currentPath(), file("plain.bmp"));
     e.prompts.files = {FileChoice{file("pic.png"), 1}};
     OnNextModal([](QDialog* d) { d->accept(); });
-    e->mnuSave_Click();
+    e->fileCommands().saveAs();
     EXPECT_TRUE(QFile::exists(file("pic.png.ico")));
 }
 
 TEST_F(FilesTest, SaveOfAnUntitledImageAsksForAName) {
-    e->document().ImageModified = true;
-    e->mnuNormalSave_Click();  // the dialog is cancelled
-    EXPECT_TRUE(e->document().ImageModified);
+    e->document().modified = true;
+    e->fileCommands().save();  // the dialog is cancelled
+    EXPECT_TRUE(e->document().modified);
     EXPECT_EQ(e.prompts.lastName, e->message(10));
     e.prompts.files = {FileChoice{file("named.bmp"), 2}};
-    e->mnuNormalSave_Click();
-    EXPECT_FALSE(e->document().ImageModified);
+    e->fileCommands().save();
+    EXPECT_FALSE(e->document().modified);
     // A later Save writes the same file again without asking.
     e->document().image().setPixel(0, 0, 0);
-    e->mnuNormalSave_Click();
+    e->fileCommands().save();
     const auto decoded = gw::iconfile::DecodePictureFile(file("named.bmp").toStdString());
     ASSERT_TRUE(decoded.ok());
     EXPECT_EQ(decoded->image.pixel(0, 0), 0u);
 }
 
 TEST_F(FilesTest, WriteIntoAMissingFolderFailsCleanly) {
-    e->document().ImageModified = true;
+    e->document().modified = true;
     e.prompts.files = {FileChoice{file("no/such/folder/x.ico"), 1}};
     OnNextModal([](QDialog* d) { d->accept(); });
-    e->mnuSave_Click();
-    EXPECT_TRUE(e->document().ImageModified);
+    e->fileCommands().saveAs();
+    EXPECT_TRUE(e->document().modified);
     ASSERT_FALSE(e.prompts.asked.isEmpty());
     EXPECT_TRUE(e.prompts.asked.last().contains(QStringLiteral("Error # "))) << e.prompts.asked.last().toStdString();
     EXPECT_FALSE(AppSettings().store().get("RecentFiles", "0").has_value() &&
@@ -166,29 +166,29 @@ TEST_F(FilesTest, AFailedSaveLeavesTheExistingFileWhole) {
     WriteBytes(file("keep.bmp"), gw::iconfile::WriteBmpFile(Image(4, 4, 0x112233)));
     const QByteArray before = ReadBytes(file("keep.bmp"));
     e.prompts.files = {FileChoice{file("keep.bmp"), 2}};
-    e->document().ImageModified = true;
+    e->document().modified = true;
     struct rlimit old {};
     ::getrlimit(RLIMIT_FSIZE, &old);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;
     small.rlim_cur = 512;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    e->mnuSave_Click();
+    e->fileCommands().saveAs();
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(ReadBytes(file("keep.bmp")), before);
-    EXPECT_TRUE(e->document().ImageModified);
-    EXPECT_EQ(e->currentPath(), QString());
+    EXPECT_TRUE(e->document().modified);
+    EXPECT_EQ(e->fileCommands().currentPath(), QString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.bmp")}) << "no temporary left";
 }
 
 TEST_F(FilesTest, DroppedFilesOpenWithoutQuestions) {
     WriteBytes(file("drop.ico"), gw::iconfile::WriteIconFile(Smiley(24, 24), 0xC5C5C5, 24).value());
-    e->document().ImageModified = true;
-    e->dropFile(file("drop.ico"));
+    e->document().modified = true;
+    e->fileCommands().drop(file("drop.ico"));
     EXPECT_TRUE(e.prompts.asked.isEmpty());
-    EXPECT_EQ(e->document().geometry().IconWidth, 24);
-    EXPECT_FALSE(e->document().ImageModified);
-    e->dropFile(file("tool.exe"));
-    EXPECT_EQ(e->lastExtractRequest(), file("tool.exe"));
+    EXPECT_EQ(e->document().geometry().iconWidth, 24);
+    EXPECT_FALSE(e->document().modified);
+    e->fileCommands().drop(file("tool.exe"));
+    EXPECT_EQ(e->fileCommands().lastExtractRequest(), file("tool.exe"));
 }

@@ -48,7 +48,7 @@ TEST(LanguageGui, SwitchingChangesEveryListedControl) {
     list->setCurrentIndex(list->findText(QStringLiteral("German")));
     emit list->activated(list->currentIndex());
 
-    EXPECT_EQ(e->languageName(), QStringLiteral("German"));
+    EXPECT_EQ(e->languageMenu().languageName(), QStringLiteral("German"));
     EXPECT_EQ(AppSettings().language(), QStringLiteral("German"));
     int checked = 0;
     for (QObject* o : e->findChildren<QObject*>()) {
@@ -60,7 +60,7 @@ TEST(LanguageGui, SwitchingChangesEveryListedControl) {
     }
     EXPECT_GT(checked, 80);
     EXPECT_EQ(e->message(2).toStdString(), german.value("MSGX", "2", ""));
-    EXPECT_EQ(e->skinButton(QStringLiteral("Pencil"))->toolTip().toStdString(), german.value("ToolTips", "Pencil", ""));
+    EXPECT_EQ(e->commandTable().button(QStringLiteral("Pencil"))->toolTip().toStdString(), german.value("ToolTips", "Pencil", ""));
     // The read-outs that follow the editor are written again in the new language.
     EXPECT_TRUE(e->findChild<QLineEdit*>(QStringLiteral("lblD"))->text().contains(e->message(2)));
     EXPECT_EQ(e->windowTitle(), e->message(10) + QStringLiteral(" - Glyphwright"));
@@ -68,9 +68,9 @@ TEST(LanguageGui, SwitchingChangesEveryListedControl) {
 
 TEST(LanguageGui, SwitchingKeepsTheCurrentFile) {
     Editor e;
-    e->setCurrentPath(QStringLiteral("/tmp/kept.ico"));
-    e->setLanguage(QStringLiteral("German"));
-    EXPECT_EQ(e->currentPath(), QStringLiteral("/tmp/kept.ico"));
+    e->session().setCurrentPath("/tmp/kept.ico");
+    e->languageMenu().setLanguage(QStringLiteral("German"));
+    EXPECT_EQ(e->fileCommands().currentPath(), QStringLiteral("/tmp/kept.ico"));
     EXPECT_EQ(e->findChild<QLabel*>(QStringLiteral("lblPath"))->text(), QStringLiteral("/tmp/kept.ico"));
     EXPECT_EQ(e->windowTitle(), QStringLiteral("kept.ico - Glyphwright"));
 }
@@ -79,7 +79,7 @@ TEST(LanguageGui, SavedLanguageWhoseFileIsGone) {
     Editor e(QString(), QStringLiteral("Klingon"));
     auto* list = e->findChild<QComboBox*>(QStringLiteral("LstLang"));
     EXPECT_EQ(list->currentIndex(), 0);
-    EXPECT_EQ(e->languageName(), QStringLiteral("Klingon"));
+    EXPECT_EQ(e->languageMenu().languageName(), QStringLiteral("Klingon"));
     // Every key missing: messages default, window still works.
     EXPECT_EQ(e->message(0), QStringLiteral("Defalut"));
     EXPECT_EQ(e->message(44), QString());

@@ -13,33 +13,33 @@ TEST(UndoGui, EditMenuUndoesAndRedoes) {
     auto* redo = e->findChild<QAction*>(QStringLiteral("MnuEditOpts_1"));
     const gw::core::Image start = e->document().image();
     e->document().image().setPixel(0, 0, 0x0000FF);
-    e->PushUndo();
-    e->MyPaint();
+    e->session().pushUndo();
+    e->refreshGrid();
     EXPECT_TRUE(undo->isEnabled());
-    EXPECT_TRUE(e->skinButton(QStringLiteral("Undo"))->isEnabled());
+    EXPECT_TRUE(e->commandTable().button(QStringLiteral("Undo"))->isEnabled());
 
     undo->trigger();
     EXPECT_EQ(e->document().image(), start);
-    EXPECT_EQ(e->grid()->gridImage().pixel(5, 5), qRgb(197, 197, 197));
+    EXPECT_EQ(e->canvas().grid()->gridImage().pixel(5, 5), qRgb(197, 197, 197));
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_TRUE(redo->isEnabled());
-    EXPECT_TRUE(e->skinButton(QStringLiteral("Redo"))->isEnabled());
+    EXPECT_TRUE(e->commandTable().button(QStringLiteral("Redo"))->isEnabled());
 
     redo->trigger();
     EXPECT_EQ(e->document().image().pixel(0, 0), 0x0000FFu);
-    EXPECT_EQ(e->grid()->gridImage().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(e->canvas().grid()->gridImage().pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_FALSE(redo->isEnabled());
 }
 
 TEST(UndoGui, UndoAcrossASizeChangeRestoresTheGrid) {
     Editor e;
     e->document().resizeTo(16, 16);
-    e->PushUndo();
-    e->MyPaint();
-    e->skinButton(QStringLiteral("Undo"))->click();
-    EXPECT_EQ(e->document().geometry().IconWidth, 32);
-    EXPECT_EQ(e->document().geometry().CellWidth, 10);
-    EXPECT_EQ(e->real()->size(), QSize(32, 32));
-    e->skinButton(QStringLiteral("Redo"))->click();
-    EXPECT_EQ(e->real()->size(), QSize(16, 16));
+    e->session().pushUndo();
+    e->refreshGrid();
+    e->commandTable().button(QStringLiteral("Undo"))->click();
+    EXPECT_EQ(e->document().geometry().iconWidth, 32);
+    EXPECT_EQ(e->document().geometry().cellWidth, 10);
+    EXPECT_EQ(e->canvas().real()->size(), QSize(32, 32));
+    e->commandTable().button(QStringLiteral("Redo"))->click();
+    EXPECT_EQ(e->canvas().real()->size(), QSize(16, 16));
 }

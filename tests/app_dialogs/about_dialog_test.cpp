@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/frmAbout.h"
+#include "app/AboutDialog.h"
 #include "dialog_fixture.h"
 
 TEST(AboutDialog, ShowsTheLanguageTextsAndTheVersion) {
     for (const char* language : {"English", "German"}) {
         SCOPED_TRACE(language);
         MainWindowSide side{QLatin1String(language)};
-        frmAbout about(QStringLiteral("0.1.0"), side.context());
+        AboutDialog about(QStringLiteral("0.1.0"), side.context());
         about.show();
         EXPECT_EQ(about.windowTitle(), side.text("frmAbout", "frmAbout"));
         for (const char* key : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
@@ -30,7 +30,7 @@ TEST(AboutDialog, ShowsTheLanguageTextsAndTheVersion) {
 
 TEST(AboutDialog, OkCloses) {
     MainWindowSide side;
-    frmAbout about(QStringLiteral("0.1.0"), side.context());
+    AboutDialog about(QStringLiteral("0.1.0"), side.context());
     QTimer::singleShot(0, &about, [&] { about.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click(); });
     EXPECT_EQ(about.exec(), QDialog::Accepted);
     EXPECT_FALSE(about.isVisible());
@@ -39,7 +39,7 @@ TEST(AboutDialog, OkCloses) {
 TEST(AboutDialog, TakesTheSkinWhenShown) {
     MainWindowSide side;
     side.skin = QStringLiteral("#frmAbout { background: white; }");
-    frmAbout about(QStringLiteral("0.1.0"), side.context());
+    AboutDialog about(QStringLiteral("0.1.0"), side.context());
     EXPECT_TRUE(about.styleSheet().isEmpty());
     about.show();
     EXPECT_EQ(about.styleSheet(), side.skin);

@@ -71,7 +71,7 @@ TEST(QSettingsStore, CarriesTheSettingsAndRecentFiles) {
 
     for (int i = 1; i <= 7; ++i) gw::settings::AddRecentFile(store, "/tmp/file" + std::to_string(i) + ".ico");
     QSettingsStore reread;
-    const auto menu = gw::settings::LoadRecnetFiles(reread);
+    const auto menu = gw::settings::LoadRecentFiles(reread);
     EXPECT_EQ(menu[0].caption, "/tmp/file7.ico");
     EXPECT_EQ(menu[5].caption, "/tmp/file2.ico");
 }

@@ -7,17 +7,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/frmSize.h"
+#include "app/SizeDialog.h"
 #include "dialog_fixture.h"
 
 namespace {
 
 constexpr int kAccepted = -1;
 
-struct SizeDialog {
+struct SizeDialogFixture {
     MainWindowSide side;
-    frmSize dialog{side.context()};
-    QSignalSpy chosen{&dialog, &frmSize::sizeChosen};
+    SizeDialog dialog{side.context()};
+    QSignalSpy chosen{&dialog, &SizeDialog::sizeChosen};
 
     QAbstractButton* option(int i) { return dialog.findChild<QAbstractButton*>(QStringLiteral("optSize_%1").arg(i)); }
     QLineEdit* box(const char* name) { return dialog.findChild<QLineEdit*>(QLatin1String(name)); }
@@ -49,7 +49,7 @@ TEST(SizeDialog, OkWithEachChoice) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "option " << c.option << " " << c.width << " x " << c.height);
-        SizeDialog d;
+        SizeDialogFixture d;
         d.dialog.show();
         d.option(c.option)->click();
         if (c.option == 5) {
@@ -77,7 +77,7 @@ TEST(SizeDialog, OkWithEachChoice) {
 }
 
 TEST(SizeDialog, RefusedThenCorrected) {
-    SizeDialog d;
+    SizeDialogFixture d;
     d.dialog.show();
     d.option(5)->click();
     d.type("lblW", QStringLiteral("6"));
@@ -90,7 +90,7 @@ TEST(SizeDialog, RefusedThenCorrected) {
 }
 
 TEST(SizeDialog, CustomBoxesEnabledOnlyForCustom) {
-    SizeDialog d;
+    SizeDialogFixture d;
     d.dialog.show();
     EXPECT_EQ(d.dialog.selectedOption(), 2);  // 32 x 32 at first use
     EXPECT_FALSE(d.box("lblW")->isEnabled());
@@ -104,7 +104,7 @@ TEST(SizeDialog, CustomBoxesEnabledOnlyForCustom) {
 }
 
 TEST(SizeDialog, KeepsItsChoiceBetweenShowings) {
-    SizeDialog d;
+    SizeDialogFixture d;
     d.dialog.show();
     d.option(3)->click();
     d.button("cmdOK")->click();
@@ -126,7 +126,7 @@ TEST(SizeDialog, KeepsItsChoiceBetweenShowings) {
 }
 
 TEST(SizeDialog, CancelAndEscapeChangeNothing) {
-    SizeDialog d;
+    SizeDialogFixture d;
     d.dialog.show();
     d.option(5)->click();
     d.type("lblW", QStringLiteral("6"));  // never checked
@@ -147,7 +147,7 @@ TEST(SizeDialog, CancelAndEscapeChangeNothing) {
 }
 
 TEST(SizeDialog, ModalShowingReportsTheSize) {
-    SizeDialog d;
+    SizeDialogFixture d;
     QTimer::singleShot(0, &d.dialog, [&] {
         d.option(0)->click();
         d.button("cmdOK")->click();
@@ -158,7 +158,7 @@ TEST(SizeDialog, ModalShowingReportsTheSize) {
 }
 
 TEST(SizeDialog, EachShowingTakesTheCurrentLanguageAndSkin) {
-    SizeDialog d;
+    SizeDialogFixture d;
     d.side.skin = QStringLiteral("QDialog { background: #fafafa; }");
     d.dialog.show();
     EXPECT_EQ(d.dialog.windowTitle(), d.side.text("frmSize", "frmSize"));
@@ -185,7 +185,7 @@ TEST(SizeDialog, EachShowingTakesTheCurrentLanguageAndSkin) {
 }
 
 TEST(SizeDialog, LanguageWithoutTheBoxesLeavesThemEmpty) {
-    SizeDialog d;
+    SizeDialogFixture d;
     d.side.setLanguage(QStringLiteral("NoSuchLanguage"));
     d.dialog.show();
     EXPECT_EQ(d.dialog.windowTitle(), QStringLiteral("frmSize"));

@@ -23,9 +23,9 @@ QString Write(const QTemporaryDir& dir, const char* name, const QByteArray& byte
 }
 
 // Qt reports a style sheet it cannot parse as a warning and ignores it.
-QStringList g_warnings;
+QStringList warnings;
 void Collect(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtWarningMsg) g_warnings << text;
+    if (type == QtWarningMsg) warnings << text;
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ TEST(Skin, ShippedSkinParsesAndStylesTheNamedParts) {
     EXPECT_FALSE(sheet.contains(QLatin1String("#picContainer {")));
     EXPECT_FALSE(sheet.contains(QLatin1String("#picReal {")));
 
-    g_warnings.clear();
+    warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(Collect);
     QDialog window;
     window.setStyleSheet(sheet);
@@ -70,6 +70,6 @@ TEST(Skin, ShippedSkinParsesAndStylesTheNamedParts) {
     window.show();
     label->ensurePolished();
     qInstallMessageHandler(previous);
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_NE(window.style(), QApplication::style());  // the sheet took effect
 }

@@ -46,8 +46,8 @@ TEST(CommandLine, IconPathAndFileName) {
     EXPECT_EQ(IconPathFor("/a/b.jpeg"), "/a/b.ico");
     EXPECT_EQ(IconPathFor("/usr/bin/gimp"), "/usr/bin/gimp.ico");
     EXPECT_EQ(IconPathFor("/a.d/b"), "/a.d/b.ico");
-    EXPECT_EQ(N4P("/a/b/c.ico"), "c.ico");
-    EXPECT_EQ(N4P("c.ico"), "c.ico");
+    EXPECT_EQ(FileNameOf("/a/b/c.ico"), "c.ico");
+    EXPECT_EQ(FileNameOf("c.ico"), "c.ico");
 }
 
 TEST(LongFileName, ResolvesEachComponentWithoutCase) {

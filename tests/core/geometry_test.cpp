@@ -11,8 +11,8 @@ TEST(Geometry, CellSizeAndGridUnitsPerSize) {
     for (const auto& c : cases) {
         IconGeometry g;
         g.setSize(c.size, c.size);
-        EXPECT_EQ(g.CellWidth, c.cell) << c.size;
-        EXPECT_EQ(g.CellHeight, c.cell) << c.size;
+        EXPECT_EQ(g.cellWidth, c.cell) << c.size;
+        EXPECT_EQ(g.cellHeight, c.cell) << c.size;
         EXPECT_EQ(g.scaleWidth(), c.units) << c.size;
     }
 }
@@ -27,14 +27,14 @@ TEST(Geometry, NoSizeFromOneToSixtyFourIsATie) {
 TEST(Geometry, NonSquareSizeGivesTallCells) {
     IconGeometry g;
     g.setSize(64, 16);
-    EXPECT_EQ(g.CellWidth, 5);
-    EXPECT_EQ(g.CellHeight, 20);
+    EXPECT_EQ(g.cellWidth, 5);
+    EXPECT_EQ(g.cellHeight, 20);
 }
 
 TEST(Geometry, StartsAt32With10UnitCells) {
     IconGeometry g;
-    EXPECT_EQ(g.IconWidth, 32);
-    EXPECT_EQ(g.IconHeight, 32);
-    EXPECT_EQ(g.CellWidth, 10);
-    EXPECT_EQ(g.CellHeight, 10);
+    EXPECT_EQ(g.iconWidth, 32);
+    EXPECT_EQ(g.iconHeight, 32);
+    EXPECT_EQ(g.cellWidth, 10);
+    EXPECT_EQ(g.cellHeight, 10);
 }

@@ -54,12 +54,12 @@ TEST(Resize, PendingSizeIsAppliedByTheNextRedraw) {
     Document doc;
     doc.image().setPixel(31, 31, 0xFF);
     doc.setPendingSize(16, 16);
-    EXPECT_TRUE(doc.Resize_it());
+    EXPECT_TRUE(doc.resizePending());
     EXPECT_EQ(doc.image().width(), 32);
     Image grid;
-    doc.MyPaint(grid);
-    EXPECT_FALSE(doc.Resize_it());
+    doc.renderGrid(grid);
+    EXPECT_FALSE(doc.resizePending());
     EXPECT_EQ(doc.image().width(), 16);
-    EXPECT_EQ(doc.geometry().CellWidth, 20);
+    EXPECT_EQ(doc.geometry().cellWidth, 20);
     EXPECT_EQ(doc.image().pixel(15, 15), 0xFFu);
 }

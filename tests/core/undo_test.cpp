@@ -7,14 +7,14 @@ using namespace gw::core;
 namespace {
 struct Editor {
     Document doc;
-    Editor() { doc.PushUndo(); }
+    Editor() { doc.pushUndo(); }
     void draw(int x, int y, Color c) {
         doc.image().setPixel(x, y, c);
-        doc.PushUndo();
+        doc.pushUndo();
     }
     void resize(int w, int h) {
         doc.resizeTo(w, h);
-        doc.PushUndo();
+        doc.pushUndo();
     }
 };
 }  // namespace
@@ -27,19 +27,19 @@ TEST(Undo, TwoStrokesUndoneAndRedone) {
     e.draw(2, 2, 0xFF00);
     const Image two = e.doc.image();
 
-    EXPECT_TRUE(e.doc.DoUndo());
+    EXPECT_TRUE(e.doc.undo());
     EXPECT_EQ(e.doc.image(), one);
-    EXPECT_TRUE(e.doc.DoUndo());
+    EXPECT_TRUE(e.doc.undo());
     EXPECT_EQ(e.doc.image(), start);
-    EXPECT_FALSE(e.doc.DoUndo());  // only the start image is left
+    EXPECT_FALSE(e.doc.undo());  // only the start image is left
     EXPECT_FALSE(e.doc.history().canUndo());
     EXPECT_EQ(e.doc.image(), start);
 
-    EXPECT_TRUE(e.doc.DoRedo());
+    EXPECT_TRUE(e.doc.redo());
     EXPECT_EQ(e.doc.image(), one);
-    EXPECT_TRUE(e.doc.DoRedo());
+    EXPECT_TRUE(e.doc.redo());
     EXPECT_EQ(e.doc.image(), two);
-    EXPECT_FALSE(e.doc.DoRedo());
+    EXPECT_FALSE(e.doc.redo());
 }
 
 TEST(Undo, CrossesSizeChanges) {
@@ -49,15 +49,15 @@ TEST(Undo, CrossesSizeChanges) {
         e.draw(31, 31, 0xABCDEF);
         const Image before = e.doc.image();
         e.resize(c.w, c.h);
-        EXPECT_TRUE(e.doc.DoUndo());
-        EXPECT_EQ(e.doc.geometry().IconWidth, 32);
-        EXPECT_EQ(e.doc.geometry().IconHeight, 32);
-        EXPECT_EQ(e.doc.geometry().CellWidth, 10);
-        EXPECT_EQ(e.doc.geometry().CellHeight, 10);
+        EXPECT_TRUE(e.doc.undo());
+        EXPECT_EQ(e.doc.geometry().iconWidth, 32);
+        EXPECT_EQ(e.doc.geometry().iconHeight, 32);
+        EXPECT_EQ(e.doc.geometry().cellWidth, 10);
+        EXPECT_EQ(e.doc.geometry().cellHeight, 10);
         EXPECT_EQ(e.doc.image(), before);
-        EXPECT_TRUE(e.doc.DoRedo());
-        EXPECT_EQ(e.doc.geometry().IconWidth, c.w);
-        EXPECT_EQ(e.doc.geometry().IconHeight, c.h);
+        EXPECT_TRUE(e.doc.redo());
+        EXPECT_EQ(e.doc.geometry().iconWidth, c.w);
+        EXPECT_EQ(e.doc.geometry().iconHeight, c.h);
         EXPECT_EQ(e.doc.image().width(), c.w);
     }
 }
@@ -66,20 +66,20 @@ TEST(Undo, NewEditAfterUndoKeepsTheRedoList) {
     Editor e;
     e.draw(1, 1, 0xFF);
     const Image undone = e.doc.image();
-    e.doc.DoUndo();
+    e.doc.undo();
     e.draw(5, 5, 0xFF00);
     const Image fresh = e.doc.image();
     EXPECT_TRUE(e.doc.history().canRedo());
-    EXPECT_TRUE(e.doc.DoRedo());
+    EXPECT_TRUE(e.doc.redo());
     EXPECT_EQ(e.doc.image(), undone);  // the image jumps back to the undone state
-    EXPECT_TRUE(e.doc.DoUndo());
+    EXPECT_TRUE(e.doc.undo());
     EXPECT_EQ(e.doc.image(), fresh);
 }
 
 TEST(Undo, ClearedHistoryNeedsTwoEditsBeforeUndo) {
     Editor e;
     e.draw(1, 1, 0xFF);
-    e.doc.ClearUndo();
+    e.doc.clearUndo();
     EXPECT_FALSE(e.doc.history().canUndo());
     EXPECT_FALSE(e.doc.history().canRedo());
     e.draw(2, 2, 0xFF);
@@ -93,7 +93,7 @@ TEST(Undo, HistoryIsUnbounded) {
     for (int i = 0; i < 2000; ++i) e.draw(i % 32, (i / 32) % 32, static_cast<Color>(i));
     EXPECT_EQ(e.doc.history().undoCount(), 2001u);
     int undos = 0;
-    while (e.doc.DoUndo()) ++undos;
+    while (e.doc.undo()) ++undos;
     EXPECT_EQ(undos, 2000);
     EXPECT_EQ(e.doc.image(), Image(32, 32, kDefaultTransparent));
 }

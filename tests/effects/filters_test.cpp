@@ -87,7 +87,7 @@ TEST(BlockFilters, EqualBlocksAndTransparentBlocksStay) {
     EXPECT_EQ(withTransparent, before);
 }
 
-TEST(StretchRGB, ShiftsThenScalesHalvesToEven) {
+TEST(StretchRgb, ShiftsThenScalesHalvesToEven) {
     struct Case {
         int r, g, b;
         core::Color out;
@@ -104,7 +104,7 @@ TEST(StretchRGB, ShiftsThenScalesHalvesToEven) {
         {-255, -255, -255, Rgb(0, 0, 0)}, // shifted to all zero: hi becomes 1
         {300, 300, 300, Rgb(255, 255, 255)},
     };
-    for (const Case& c : cases) EXPECT_EQ(StretchRGB(c.r, c.g, c.b), c.out) << c.r << "," << c.g << "," << c.b;
+    for (const Case& c : cases) EXPECT_EQ(StretchRgb(c.r, c.g, c.b), c.out) << c.r << "," << c.g << "," << c.b;
 }
 
 // A 6 x 4 image of distinct colours; region filters are checked against it.

@@ -45,7 +45,7 @@ protected:
     }
 
     // Runs gwtool with `args` (already quoted for the shell) inside the temporary folder.
-    Outcome Run(const std::string& args, const std::string& prefix = "") {
+    Outcome run(const std::string& args, const std::string& prefix = "") {
         const std::string errFile = dir_.path("stderr.txt");
         const std::string command = "cd '" + dir_.dir() + "' && " + prefix + "'" + tool_ + "' " + args + " 2>'" + errFile + "'";
         Outcome o;
@@ -63,11 +63,11 @@ protected:
     }
 
     // The picture as the editor shows it over `transparent`.
-    Image Shown(core::Color transparent = kDefaultTransparent) const {
+    Image shown(core::Color transparent = kDefaultTransparent) const {
         return ComposeOver(DecodePng(png_).value(), transparent);
     }
 
-    std::size_t FilesInDir() const {
+    std::size_t filesInDir() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_.dir()), fs::directory_iterator()));
     }
 
@@ -77,38 +77,38 @@ protected:
 };
 
 TEST_F(Gwtool, ConvertWritesWhatTheEncoderWrites) {
-    ASSERT_EQ(Run("convert in.png out.ico").exitCode, 0);
-    EXPECT_EQ(test::ReadFile(dir_.path("out.ico")), WriteIconFile(Shown(), kDefaultTransparent, 8).value());
+    ASSERT_EQ(run("convert in.png out.ico").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("out.ico")), WriteIconFile(shown(), kDefaultTransparent, 8).value());
     for (int depth : {1, 4, 24}) {
-        ASSERT_EQ(Run("convert in.png d.ico --depth " + std::to_string(depth)).exitCode, 0);
-        EXPECT_EQ(test::ReadFile(dir_.path("d.ico")), WriteIconFile(Shown(), kDefaultTransparent, depth).value());
+        ASSERT_EQ(run("convert in.png d.ico --depth " + std::to_string(depth)).exitCode, 0);
+        EXPECT_EQ(test::ReadFile(dir_.path("d.ico")), WriteIconFile(shown(), kDefaultTransparent, depth).value());
     }
-    ASSERT_EQ(Run("convert in.png out.cur").exitCode, 0);
-    EXPECT_EQ(test::ReadFile(dir_.path("out.cur")), WriteCursorImage(Shown(), kDefaultTransparent, 1, {0, 0}).value());
-    ASSERT_EQ(Run("convert in.png hot.CUR --hotspot 19,11 --depth=24").exitCode, 0);
-    EXPECT_EQ(test::ReadFile(dir_.path("hot.CUR")), WriteCursorImage(Shown(), kDefaultTransparent, 24, {19, 11}).value());
-    ASSERT_EQ(Run("convert in.png out.bmp").exitCode, 0);
-    EXPECT_EQ(test::ReadFile(dir_.path("out.bmp")), WriteBmpFile(Shown()));
+    ASSERT_EQ(run("convert in.png out.cur").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("out.cur")), WriteCursorImage(shown(), kDefaultTransparent, 1, {0, 0}).value());
+    ASSERT_EQ(run("convert in.png hot.CUR --hotspot 19,11 --depth=24").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("hot.CUR")), WriteCursorImage(shown(), kDefaultTransparent, 24, {19, 11}).value());
+    ASSERT_EQ(run("convert in.png out.bmp").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("out.bmp")), WriteBmpFile(shown()));
     const core::Color red = core::Rgb(255, 0, 0);
-    ASSERT_EQ(Run("convert in.png red.ico --transparent FF0000").exitCode, 0);
-    EXPECT_EQ(test::ReadFile(dir_.path("red.ico")), WriteIconFile(Shown(red), red, 8).value());
+    ASSERT_EQ(run("convert in.png red.ico --transparent FF0000").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("red.ico")), WriteIconFile(shown(red), red, 8).value());
 }
 
 TEST_F(Gwtool, AnIconConvertedAgainAtItsDepthIsUnchanged) {
-    ASSERT_EQ(Run("convert in.png a.ico --depth 4").exitCode, 0);
-    ASSERT_EQ(Run("convert a.ico b.ico --depth 4").exitCode, 0);
+    ASSERT_EQ(run("convert in.png a.ico --depth 4").exitCode, 0);
+    ASSERT_EQ(run("convert a.ico b.ico --depth 4").exitCode, 0);
     EXPECT_EQ(test::ReadFile(dir_.path("a.ico")), test::ReadFile(dir_.path("b.ico")));
 }
 
 TEST_F(Gwtool, InfoListsEveryImage) {
     test::WriteFile(dir_.path("i.ico"), WriteIconFile(Image(32, 32), kDefaultTransparent, 8).value());
     test::WriteFile(dir_.path("c.cur"), WriteCursorImage(Image(32, 32), kDefaultTransparent, 1, {3, 4}).value());
-    Outcome o = Run("info i.ico");
+    Outcome o = run("info i.ico");
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_EQ(o.out, "icon 32x32 bits=8 colours=0 planes=0 bytes=2216 offset=22\n");
-    o = Run("info c.cur");
+    o = run("info c.cur");
     EXPECT_EQ(o.out, "cursor 32x32 bits=1 colours=0 hotspot=3,4 bytes=304 offset=22\n");
-    o = Run("info in.png");
+    o = run("info in.png");
     EXPECT_EQ(o.out, "png 20x12 bits=32 colours=0 planes=1 bytes=" + std::to_string(png_.size()) + " offset=0\n");
 }
 
@@ -132,29 +132,29 @@ TEST_F(Gwtool, BadInputExitsOneWithOneLineAndWritesNothing) {
         {"missing output folder", "convert in.png no/dir/out.ico", "no/dir/out.ico", "cannot create"},
         {"info of a broken file", "info broken.ico", "broken.ico", "icon directory"},
     };
-    const std::size_t before = FilesInDir();
+    const std::size_t before = filesInDir();
     for (const BadInput& c : cases) {
-        const Outcome o = Run(c.args);
+        const Outcome o = run(c.args);
         EXPECT_EQ(o.exitCode, 1) << c.name;
         EXPECT_EQ(o.err.rfind("gwtool: " + c.file + ": ", 0), 0u) << c.name << ": " << o.err;
         EXPECT_NE(o.err.find(c.reason), std::string::npos) << c.name << ": " << o.err;
         EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << c.name << ": " << o.err;
-        EXPECT_EQ(FilesInDir(), before) << c.name;
+        EXPECT_EQ(filesInDir(), before) << c.name;
     }
 }
 
 TEST_F(Gwtool, AnErrorKeepsAnExistingOutput) {
     test::WriteFile(dir_.path("old.ico"), Bytes(5, 5));
     test::WriteFile(dir_.path("broken.png"), Bytes(png_.begin(), png_.begin() + 40));
-    EXPECT_EQ(Run("convert broken.png old.ico").exitCode, 1);
+    EXPECT_EQ(run("convert broken.png old.ico").exitCode, 1);
     EXPECT_EQ(test::ReadFile(dir_.path("old.ico")), Bytes(5, 5));
     // A write cut short by a file-size limit (one 512-byte block) leaves the old file and no temporary file.
-    const std::size_t before = FilesInDir();
-    const Outcome o = Run("convert in.png old.ico --depth 24", "trap '' XFSZ; ulimit -f 1; ");
+    const std::size_t before = filesInDir();
+    const Outcome o = run("convert in.png old.ico --depth 24", "trap '' XFSZ; ulimit -f 1; ");
     EXPECT_EQ(o.exitCode, 1) << o.err;
     EXPECT_EQ(o.err.rfind("gwtool: old.ico: ", 0), 0u) << o.err;
     EXPECT_EQ(test::ReadFile(dir_.path("old.ico")), Bytes(5, 5));
-    EXPECT_EQ(FilesInDir(), before);
+    EXPECT_EQ(filesInDir(), before);
 }
 
 TEST_F(Gwtool, WrongUsageExitsTwo) {
@@ -174,7 +174,7 @@ TEST_F(Gwtool, WrongUsageExitsTwo) {
                            "info",
                            "info a b"};
     for (const char* args : cases) {
-        const Outcome o = Run(args);
+        const Outcome o = run(args);
         EXPECT_EQ(o.exitCode, 2) << args;
         EXPECT_EQ(o.err.rfind("gwtool: ", 0), 0u) << args;
     }
@@ -182,7 +182,7 @@ TEST_F(Gwtool, WrongUsageExitsTwo) {
 }
 
 TEST_F(Gwtool, Help) {
-    const Outcome o = Run("--help");
+    const Outcome o = run("--help");
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_NE(o.out.find("usage: gwtool convert INPUT OUTPUT"), std::string::npos);
     EXPECT_TRUE(o.err.empty());

@@ -14,12 +14,12 @@
 namespace gw::iconfile::test {
 
 const std::map<char, Color>& DefaultLegend() {
-    static const std::map<char, Color> legend = {
+    static const std::map<char, Color> kLegend = {
         {'.', core::kDefaultTransparent}, {',', Rgb(197, 197, 196)}, {'#', Rgb(0, 0, 0)},
         {'W', Rgb(255, 255, 255)},        {'R', Rgb(255, 0, 0)},      {'G', Rgb(0, 255, 0)},
         {'B', Rgb(0, 0, 255)},            {'Y', Rgb(255, 255, 0)},    {'o', Rgb(255, 128, 0)},
         {'s', Rgb(192, 192, 192)}};
-    return legend;
+    return kLegend;
 }
 
 core::Image ImageFromGrid(std::initializer_list<std::string_view> rows, const std::map<char, Color>& legend) {

@@ -76,11 +76,11 @@ const std::vector<std::string_view> kToolTipNames = {
 
 constexpr int kHighestMessage = 44;
 
-// Form1 keys that are menu separators: without the value "-" they stop being one.
+// Keys of section "Form1" that are menu separators: without the value "-" they stop being one.
 const std::vector<std::string_view> kSeparators = {"sep7", "sep1", "sep2", "sep", "sep5",
                                                    "MnuEditOpts_2", "MnuEditOpts_6", "sep6"};
 
-// Form1 controls that show no text of their own (marker bars and the hidden
+// Controls of section "Form1" that show no text of their own (marker bars and the hidden
 // buttons that only carry the grid cursors): their value may be empty.
 const std::vector<std::string_view> kMayBeEmpty = {"shSelx_1",     "shSelx_2",     "cmdCursors_0",
                                                    "cmdCursors_1", "cmdCursors_2", "cmdCursors_3",
@@ -96,56 +96,56 @@ struct Language {
   IniFile ini;
 };
 
-std::string readFile(const fs::path& p) {
+std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
 }
 
-fs::path languagesDir() {
+fs::path LanguagesDir() {
   const char* root = std::getenv("GW_SOURCE_DIR");
   return root ? fs::path(root) / "data" / "Languages" : fs::path();
 }
 
-const std::vector<Language>& languages() {
-  static const std::vector<Language> all = [] {
+const std::vector<Language>& Languages() {
+  static const std::vector<Language> kAll = [] {
     std::vector<Language> out;
-    const fs::path dir = languagesDir();
+    const fs::path dir = LanguagesDir();
     std::error_code ec;
     if (dir.empty() || !fs::is_directory(dir, ec)) return out;
     for (const auto& e : fs::directory_iterator(dir)) {
-      if (!e.is_regular_file() || gwtest::lowerAscii(e.path().extension().string()) != ".ini")
+      if (!e.is_regular_file() || gwtest::LowerAscii(e.path().extension().string()) != ".ini")
         continue;
-      Language lang{e.path().stem().string(), e.path(), readFile(e.path()), {}};
-      lang.ini = gwtest::parseIni(lang.bytes);
+      Language lang{e.path().stem().string(), e.path(), ReadFile(e.path()), {}};
+      lang.ini = gwtest::ParseIni(lang.bytes);
       out.push_back(std::move(lang));
     }
     std::sort(out.begin(), out.end(),
               [](const Language& a, const Language& b) { return a.name < b.name; });
     return out;
   }();
-  return all;
+  return kAll;
 }
 
-bool contains(const std::vector<std::string_view>& list, std::string_view s) {
+bool Contains(const std::vector<std::string_view>& list, std::string_view s) {
   return std::find(list.begin(), list.end(), s) != list.end();
 }
 
 // Key names compare without regard to case, as the program's reader does.
-bool containsNoCase(const std::vector<std::string_view>& list, std::string_view s) {
-  const std::string lower = gwtest::lowerAscii(s);
+bool ContainsNoCase(const std::vector<std::string_view>& list, std::string_view s) {
+  const std::string lower = gwtest::LowerAscii(s);
   return std::any_of(list.begin(), list.end(),
-                     [&](std::string_view k) { return gwtest::lowerAscii(k) == lower; });
+                     [&](std::string_view k) { return gwtest::LowerAscii(k) == lower; });
 }
 
-std::string valueOf(const Language& lang, std::string_view section, std::string_view key) {
+std::string ValueOf(const Language& lang, std::string_view section, std::string_view key) {
   const auto* e = lang.ini.find(section, key);
   return e ? e->value : std::string();
 }
 
 // Leading-number reading as the program does for start texts; -1 when none.
-long leadingNumber(const std::string& s) {
+long LeadingNumber(const std::string& s) {
   if (s.empty() || s.front() < '0' || s.front() > '9') return -1;
   return std::strtol(s.c_str(), nullptr, 10);
 }
@@ -153,16 +153,16 @@ long leadingNumber(const std::string& s) {
 TEST(LanguageData, ShippedLanguagesAreFound) {
   ASSERT_NE(std::getenv("GW_SOURCE_DIR"), nullptr) << "run through ctest (sets GW_SOURCE_DIR)";
   std::vector<std::string> names;
-  for (const auto& l : languages()) names.push_back(l.name);
+  for (const auto& l : Languages()) names.push_back(l.name);
   EXPECT_NE(std::find(names.begin(), names.end(), "English"), names.end())
       << "English.ini is the default language and must ship";
   EXPECT_NE(std::find(names.begin(), names.end(), "German"), names.end());
 }
 
 TEST(LanguageData, FilesAreCleanUtf8Ini) {
-  for (const auto& lang : languages()) {
+  for (const auto& lang : Languages()) {
     SCOPED_TRACE(lang.iniPath.string());
-    EXPECT_EQ(gwtest::utf8Problem(lang.bytes), "");
+    EXPECT_EQ(gwtest::Utf8Problem(lang.bytes), "");
     // A byte-order mark would glue itself to the first line and hide it.
     EXPECT_FALSE(lang.bytes.starts_with("\xEF\xBB\xBF")) << "file starts with a UTF-8 BOM";
     for (const auto& p : lang.ini.problems) ADD_FAILURE() << p;
@@ -170,7 +170,7 @@ TEST(LanguageData, FilesAreCleanUtf8Ini) {
 }
 
 TEST(LanguageData, EveryWindowKeyIsPresent) {
-  for (const auto& lang : languages()) {
+  for (const auto& lang : Languages()) {
     for (const auto& [section, keys] : kWindowKeys) {
       if (lang.ini.section(section) == nullptr) {
         ADD_FAILURE() << lang.name << ".ini has no section [" << section << "]";
@@ -180,7 +180,7 @@ TEST(LanguageData, EveryWindowKeyIsPresent) {
         const auto* e = lang.ini.find(section, key);
         if (e == nullptr) {
           ADD_FAILURE() << lang.name << ".ini [" << section << "] lacks key " << key;
-        } else if (e->value.empty() && !(section == "Form1" && contains(kMayBeEmpty, key))) {
+        } else if (e->value.empty() && !(section == "Form1" && Contains(kMayBeEmpty, key))) {
           ADD_FAILURE() << lang.name << ".ini [" << section << "] " << key << " is empty";
         }
       }
@@ -190,13 +190,13 @@ TEST(LanguageData, EveryWindowKeyIsPresent) {
 
 TEST(LanguageData, NoUnknownSectionsOrKeys) {
   // A misspelt key is as good as a missing one; catch it by name.
-  for (const auto& lang : languages()) {
+  for (const auto& lang : Languages()) {
     for (const auto& s : lang.ini.sections) {
-      const auto lower = gwtest::lowerAscii(s.name);
+      const auto lower = gwtest::LowerAscii(s.name);
       if (lower == "msgx") {
         for (const auto& e : s.entries) {
-          const long n = leadingNumber(e.key);
-          if (gwtest::lowerAscii(e.key) != "count" &&
+          const long n = LeadingNumber(e.key);
+          if (gwtest::LowerAscii(e.key) != "count" &&
               (n < 0 || n > kHighestMessage || std::to_string(n) != e.key))
             ADD_FAILURE() << lang.name << ".ini line " << e.line << ": unknown message key "
                           << e.key;
@@ -205,20 +205,20 @@ TEST(LanguageData, NoUnknownSectionsOrKeys) {
       }
       if (lower == "tooltips") {
         for (const auto& e : s.entries) {
-          if (!containsNoCase(kToolTipNames, e.key))
+          if (!ContainsNoCase(kToolTipNames, e.key))
             ADD_FAILURE() << lang.name << ".ini line " << e.line << ": unknown tooltip " << e.key;
         }
         continue;
       }
       const auto it = std::find_if(kWindowKeys.begin(), kWindowKeys.end(), [&](const auto& w) {
-        return gwtest::lowerAscii(w.section) == lower;
+        return gwtest::LowerAscii(w.section) == lower;
       });
       if (it == kWindowKeys.end()) {
         ADD_FAILURE() << lang.name << ".ini has unknown section [" << s.name << "]";
         continue;
       }
       for (const auto& e : s.entries) {
-        if (!containsNoCase(it->keys, e.key))
+        if (!ContainsNoCase(it->keys, e.key))
           ADD_FAILURE() << lang.name << ".ini line " << e.line << ": unknown key " << e.key
                         << " in [" << s.name << "]";
       }
@@ -229,13 +229,13 @@ TEST(LanguageData, NoUnknownSectionsOrKeys) {
 TEST(LanguageData, MenusKeepSeparatorsAndShowNoShortcutText) {
   // The program adds the shortcut to a menu item itself.
   const std::regex shortcut(R"((Ctrl|Strg|Shift|Umschalt|Alt)\+|\t)", std::regex::icase);
-  for (const auto& lang : languages()) {
+  for (const auto& lang : Languages()) {
     const auto* form1 = lang.ini.section("Form1");
     if (form1 == nullptr) continue;  // reported by EveryWindowKeyIsPresent
     for (const auto sep : kSeparators)
-      EXPECT_EQ(valueOf(lang, "Form1", sep), "-") << lang.name << ".ini [Form1] " << sep;
+      EXPECT_EQ(ValueOf(lang, "Form1", sep), "-") << lang.name << ".ini [Form1] " << sep;
     for (const auto& e : form1->entries) {
-      const auto lower = gwtest::lowerAscii(e.key);
+      const auto lower = gwtest::LowerAscii(e.key);
       if (lower.starts_with("mnu") || lower.starts_with("nmu")) {
         EXPECT_FALSE(std::regex_search(e.value, shortcut))
             << lang.name << ".ini [Form1] " << e.key << "=" << e.value;
@@ -245,25 +245,25 @@ TEST(LanguageData, MenusKeepSeparatorsAndShowNoShortcutText) {
 }
 
 TEST(LanguageData, MessageTableIsComplete) {
-  for (const auto& lang : languages()) {
+  for (const auto& lang : Languages()) {
     SCOPED_TRACE(lang.name);
-    EXPECT_EQ(valueOf(lang, "MSGX", "Count"), std::to_string(kHighestMessage));
+    EXPECT_EQ(ValueOf(lang, "MSGX", "Count"), std::to_string(kHighestMessage));
     for (int i = 0; i <= kHighestMessage; ++i)
-      EXPECT_NE(valueOf(lang, "MSGX", std::to_string(i)), "")
+      EXPECT_NE(ValueOf(lang, "MSGX", std::to_string(i)), "")
           << lang.name << ".ini [MSGX] message " << i << " missing or empty";
   }
 }
 
 TEST(LanguageData, EveryToolTipIsPresent) {
-  for (const auto& lang : languages())
+  for (const auto& lang : Languages())
     for (const auto name : kToolTipNames)
-      EXPECT_NE(valueOf(lang, "ToolTips", name), "")
+      EXPECT_NE(ValueOf(lang, "ToolTips", name), "")
           << lang.name << ".ini [ToolTips] " << name << " missing or empty";
 }
 
 TEST(LanguageData, ValuesFitTheReadBuffer) {
   // Counted in bytes: no value is cut, whether the reader counts bytes or characters.
-  for (const auto& lang : languages())
+  for (const auto& lang : Languages())
     for (const auto& s : lang.ini.sections)
       for (const auto& e : s.entries)
         EXPECT_LE(e.value.size(), kMaxValueBytes)
@@ -273,49 +273,49 @@ TEST(LanguageData, ValuesFitTheReadBuffer) {
 TEST(LanguageData, UntitledNameMatchesStartTexts) {
   // Save treats a current path equal to the untitled message as never saved,
   // and the start texts of the path label and title must agree with it.
-  for (const auto& lang : languages()) {
+  for (const auto& lang : Languages()) {
     SCOPED_TRACE(lang.name);
-    const std::string untitled = valueOf(lang, "MSGX", "10");
-    EXPECT_TRUE(gwtest::lowerAscii(untitled).ends_with(".ico")) << untitled;
-    EXPECT_EQ(valueOf(lang, "Form1", "lblPath"), untitled);
-    EXPECT_EQ(valueOf(lang, "Form1", "txtTitle"), untitled);
-    EXPECT_EQ(valueOf(lang, "Form1", "Form1"), untitled + " - Glyphwright");
+    const std::string untitled = ValueOf(lang, "MSGX", "10");
+    EXPECT_TRUE(gwtest::LowerAscii(untitled).ends_with(".ico")) << untitled;
+    EXPECT_EQ(ValueOf(lang, "Form1", "lblPath"), untitled);
+    EXPECT_EQ(ValueOf(lang, "Form1", "txtTitle"), untitled);
+    EXPECT_EQ(ValueOf(lang, "Form1", "Form1"), untitled + " - Glyphwright");
   }
 }
 
 TEST(LanguageData, NumericStartTextsAreUsable) {
-  for (const auto& lang : languages()) {
+  for (const auto& lang : Languages()) {
     SCOPED_TRACE(lang.name);
-    EXPECT_GE(leadingNumber(valueOf(lang, "frmAni", "txtInterval")), 1);
-    const long w = leadingNumber(valueOf(lang, "frmSize", "lblW"));
-    const long h = leadingNumber(valueOf(lang, "frmSize", "lblH"));
+    EXPECT_GE(LeadingNumber(ValueOf(lang, "frmAni", "txtInterval")), 1);
+    const long w = LeadingNumber(ValueOf(lang, "frmSize", "lblW"));
+    const long h = LeadingNumber(ValueOf(lang, "frmSize", "lblH"));
     EXPECT_TRUE(w >= 4 && w <= 64 && w % 4 == 0) << "custom width start text " << w;
     EXPECT_TRUE(h >= 4 && h <= 64) << "custom height start text " << h;
     for (const auto key : {"txtX", "txtY"}) {
-      const long v = leadingNumber(valueOf(lang, "Form3", key));
+      const long v = LeadingNumber(ValueOf(lang, "Form3", key));
       EXPECT_TRUE(v >= 0 && v < 64) << key << " start text " << v;
     }
   }
 }
 
 TEST(LanguageData, EveryLanguageHasAValidFlag) {
-  for (const auto& lang : languages()) {
+  for (const auto& lang : Languages()) {
     fs::path flag = lang.iniPath;
     flag.replace_extension(".bmp");
     SCOPED_TRACE(flag.string());
     ASSERT_TRUE(fs::is_regular_file(flag)) << "flag bitmap missing";
-    EXPECT_EQ(gwtest::flagBmpProblem(readFile(flag)), "");
+    EXPECT_EQ(gwtest::FlagBmpProblem(ReadFile(flag)), "");
   }
 }
 
 // The checks above are only as good as their helpers; each must notice a fault.
 TEST(LanguageDataCheckers, NoticeBrokenInput) {
-  EXPECT_EQ(gwtest::utf8Problem("Gr\xC3\xB6\xC3\x9F" "e"), "");
+  EXPECT_EQ(gwtest::Utf8Problem("Gr\xC3\xB6\xC3\x9F" "e"), "");
   for (const std::string bad : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF8\x88\x80\x80\x80",
                                 "Gr\xF6\xDF" "e" /* Latin-1 */})
-    EXPECT_NE(gwtest::utf8Problem(bad), "") << "accepted bad UTF-8";
+    EXPECT_NE(gwtest::Utf8Problem(bad), "") << "accepted bad UTF-8";
 
-  const IniFile ini = gwtest::parseIni(
+  const IniFile ini = gwtest::ParseIni(
       "stray=1\n[A]\r\nKey = v a l \r\nkey=again\nno equals\n[a]\nX=1\n[B\n");
   // stray key, repeated key, no "=", repeated section (its X then has no
   // section), unclosed header
@@ -332,14 +332,14 @@ TEST(LanguageDataCheckers, NoticeBrokenInput) {
   bmp[0] = 'B', bmp[1] = 'M';
   put(2, 58, 4), put(10, 54, 4), put(14, 40, 4), put(18, 1, 4), put(22, 1, 4);
   put(26, 1, 2), put(28, 24, 2);
-  EXPECT_EQ(gwtest::flagBmpProblem(bmp), "");
-  EXPECT_NE(gwtest::flagBmpProblem(bmp.substr(0, 56)), "") << "accepted a truncated file";
+  EXPECT_EQ(gwtest::FlagBmpProblem(bmp), "");
+  EXPECT_NE(gwtest::FlagBmpProblem(bmp.substr(0, 56)), "") << "accepted a truncated file";
   std::string eightBit = bmp;
   eightBit[28] = 8;
-  EXPECT_NE(gwtest::flagBmpProblem(eightBit), "") << "accepted 8 bits per pixel";
+  EXPECT_NE(gwtest::FlagBmpProblem(eightBit), "") << "accepted 8 bits per pixel";
   std::string packed = bmp;
   packed[30] = 1;
-  EXPECT_NE(gwtest::flagBmpProblem(packed), "") << "accepted a compressed bitmap";
+  EXPECT_NE(gwtest::FlagBmpProblem(packed), "") << "accepted a compressed bitmap";
 }
 
 }  // namespace

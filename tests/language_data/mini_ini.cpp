@@ -3,7 +3,7 @@
 namespace gwtest {
 namespace {
 
-std::string_view trimBlanks(std::string_view s) {
+std::string_view TrimBlanks(std::string_view s) {
   const auto first = s.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   const auto last = s.find_last_not_of(" \t");
@@ -12,7 +12,7 @@ std::string_view trimBlanks(std::string_view s) {
 
 }  // namespace
 
-std::string lowerAscii(std::string_view s) {
+std::string LowerAscii(std::string_view s) {
   std::string out(s);
   for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -21,12 +21,12 @@ std::string lowerAscii(std::string_view s) {
 }
 
 const IniEntry* IniSection::find(std::string_view key) const {
-  const auto it = index.find(lowerAscii(key));
+  const auto it = index.find(LowerAscii(key));
   return it == index.end() ? nullptr : &entries[it->second];
 }
 
 const IniSection* IniFile::section(std::string_view name) const {
-  const auto it = index.find(lowerAscii(name));
+  const auto it = index.find(LowerAscii(name));
   return it == index.end() ? nullptr : &sections[it->second];
 }
 
@@ -35,7 +35,7 @@ const IniEntry* IniFile::find(std::string_view sectionName, std::string_view key
   return s ? s->find(key) : nullptr;
 }
 
-IniFile parseIni(std::string_view text) {
+IniFile ParseIni(std::string_view text) {
   IniFile file;
   IniSection* current = nullptr;
   int lineNo = 0;
@@ -49,7 +49,7 @@ IniFile parseIni(std::string_view text) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string where = "line " + std::to_string(lineNo) + ": ";
 
-    const std::string_view body = trimBlanks(line);
+    const std::string_view body = TrimBlanks(line);
     if (body.empty() || body.front() == ';' || body.front() == '#') continue;
 
     if (body.front() == '[') {
@@ -58,8 +58,8 @@ IniFile parseIni(std::string_view text) {
         current = nullptr;
         continue;
       }
-      const std::string name(trimBlanks(body.substr(1, body.size() - 2)));
-      const std::string lower = lowerAscii(name);
+      const std::string name(TrimBlanks(body.substr(1, body.size() - 2)));
+      const std::string lower = LowerAscii(name);
       if (file.index.count(lower)) {
         // A reader stops at the first section of a name; keys of a repeat are lost.
         file.problems.push_back(where + "section [" + name + "] appears again");
@@ -81,13 +81,13 @@ IniFile parseIni(std::string_view text) {
       file.problems.push_back(where + "key outside any section");
       continue;
     }
-    IniEntry entry{std::string(trimBlanks(body.substr(0, eq))),
-                   std::string(trimBlanks(body.substr(eq + 1))), lineNo};
+    IniEntry entry{std::string(TrimBlanks(body.substr(0, eq))),
+                   std::string(TrimBlanks(body.substr(eq + 1))), lineNo};
     if (entry.key.empty()) {
       file.problems.push_back(where + "empty key name");
       continue;
     }
-    const std::string lower = lowerAscii(entry.key);
+    const std::string lower = LowerAscii(entry.key);
     if (current->index.count(lower)) {
       file.problems.push_back(where + "key " + entry.key + " repeated in [" + current->name + "]");
       continue;

@@ -39,9 +39,9 @@ struct IniFile {
   const IniEntry* find(std::string_view section, std::string_view key) const;
 };
 
-std::string lowerAscii(std::string_view s);
+std::string LowerAscii(std::string_view s);
 
 // Parses text already read from a file. Accepts LF and CRLF line ends.
-IniFile parseIni(std::string_view text);
+IniFile ParseIni(std::string_view text);
 
 }  // namespace gwtest

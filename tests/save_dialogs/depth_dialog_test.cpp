@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/Form2.h"
+#include "app/SaveDepthDialog.h"
 #include "save_fixture.h"
 
 namespace {
 
 struct DepthDialog {
     MainWindowSide side;
-    Form2 dialog{side.context()};
+    SaveDepthDialog dialog{side.context()};
 
     QAbstractButton* button(const char* name) { return dialog.findChild<QAbstractButton*>(QLatin1String(name)); }
     // askDepth() with `action` done while it is showing.

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <csignal>
 
-#include "app/Form3.h"
-#include "app/Form3_views.h"
+#include "app/HotSpotDialog.h"
+#include "app/HotSpotViews.h"
 #include "core/color.h"
 #include "core/image.h"
 #include "iconfile/decode.h"
@@ -67,15 +67,15 @@ void ExpectSamePixels(const gw::iconfile::Picture& picture, const Image& source)
     }
 }
 
-struct HotSpotDialog {
+struct HotSpotFixture {
     QTemporaryDir dir;
     MainWindowSide side;
-    Form3 dialog{side.context()};
+    HotSpotDialog dialog{side.context()};
     QString tempIcon = dir.filePath(QStringLiteral("temp.ico"));
     QString target = dir.filePath(QStringLiteral("out.cur"));
     Image source;
 
-    explicit HotSpotDialog(int width = 32, int height = 32, int depth = 1) : source(Pattern(width, height)) {
+    explicit HotSpotFixture(int width = 32, int height = 32, int depth = 1) : source(Pattern(width, height)) {
         const auto status = WriteTempIcon(source, kTransparent, depth, tempIcon);
         EXPECT_TRUE(status.ok()) << (status.ok() ? "" : status.error().message());
     }
@@ -85,11 +85,11 @@ struct HotSpotDialog {
         ASSERT_TRUE(dialog.load(tempIcon, target));
         dialog.show();
     }
-    Form3::Result run(const std::function<void()>& action) {
+    HotSpotDialog::Result run(const std::function<void()>& action) {
         return WhileModal(dialog, action, [this] { return dialog.run(tempIcon, target); });
     }
     void click(QPoint pixel) {
-        QTest::mouseClick(dialog.picIco(), Qt::LeftButton, {}, dialog.picIco()->centreOf(pixel));
+        QTest::mouseClick(dialog.iconView(), Qt::LeftButton, {}, dialog.iconView()->centreOf(pixel));
     }
     QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
     QString readout(const char* name) { return dialog.findChild<QLineEdit*>(QLatin1String(name))->text(); }
@@ -124,14 +124,14 @@ TEST(HotSpotDialog, ClickWritesTheTemporaryIconAsACursorWithThatHotSpot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.depth << " bits, pixel "
                                         << c.pixel.x() << "," << c.pixel.y());
-        HotSpotDialog d(c.width, c.height, c.depth);
-        const Form3::Result result = d.run([&] {
+        HotSpotFixture d(c.width, c.height, c.depth);
+        const HotSpotDialog::Result result = d.run([&] {
             d.click(c.pixel);
             EXPECT_EQ(d.readout("txtX"), QString::number(c.pixel.x()));
             EXPECT_EQ(d.readout("txtY"), QString::number(c.pixel.y()));
             d.button("cmdOK")->click();
         });
-        EXPECT_EQ(result, Form3::Result::Written);
+        EXPECT_EQ(result, HotSpotDialog::Result::Written);
         EXPECT_EQ(d.dialog.hotSpot(), (HotSpot{c.pixel.x(), c.pixel.y()}));
 
         // The temporary icon with type 2 and the hot spot in place of planes
@@ -155,7 +155,7 @@ TEST(HotSpotDialog, ClickWritesTheTemporaryIconAsACursorWithThatHotSpot) {
 }
 
 TEST(HotSpotDialog, ShowsTheLanguageTextsAndTheIconEnlarged) {
-    HotSpotDialog d(16, 16, 8);
+    HotSpotFixture d(16, 16, 8);
     d.side.skin = QStringLiteral("QLabel { color: rgb(1, 2, 3); }");
     d.open();
     EXPECT_EQ(d.dialog.windowTitle(), QLatin1String("Set Cursor Hotspots"));
@@ -166,7 +166,7 @@ TEST(HotSpotDialog, ShowsTheLanguageTextsAndTheIconEnlarged) {
     EXPECT_EQ(d.button("cmdOK")->text(), d.side.text("Form3", "cmdOK"));
     EXPECT_EQ(d.dialog.styleSheet(), d.side.skin);
 
-    IconPickView* view = d.dialog.picIco();
+    IconPickView* view = d.dialog.iconView();
     EXPECT_EQ(view->iconSize(), QSize(16, 16));
     EXPECT_GT(view->zoom(), 1);
     EXPECT_EQ(view->size(), QSize(16, 16) * view->zoom());
@@ -185,9 +185,9 @@ TEST(HotSpotDialog, ShowsTheLanguageTextsAndTheIconEnlarged) {
 }
 
 TEST(HotSpotDialog, ReadoutsFollowThePointerOverTheIconOnly) {
-    HotSpotDialog d;
+    HotSpotFixture d;
     d.open();
-    IconPickView* view = d.dialog.picIco();
+    IconPickView* view = d.dialog.iconView();
     QTest::mouseMove(view, view->centreOf(QPoint(3, 4)));
     EXPECT_EQ(d.readout("txtX"), QLatin1String("3"));
     EXPECT_EQ(d.readout("txtY"), QLatin1String("4"));
@@ -207,9 +207,9 @@ TEST(HotSpotDialog, ReadoutsFollowThePointerOverTheIconOnly) {
 }
 
 TEST(HotSpotDialog, OkBeforeAnyClickAsksForAHotSpotAndStaysOpen) {
-    HotSpotDialog d;
+    HotSpotFixture d;
     std::optional<bool> openAfterOk;
-    const Form3::Result result = d.run([&] {
+    const HotSpotDialog::Result result = d.run([&] {
         d.button("cmdOK")->click();
         openAfterOk = d.dialog.isVisible();
         d.click(QPoint(5, 6));
@@ -218,40 +218,40 @@ TEST(HotSpotDialog, OkBeforeAnyClickAsksForAHotSpotAndStaysOpen) {
     EXPECT_EQ(openAfterOk, true);
     ASSERT_EQ(d.side.prompts.asked.size(), 1);
     EXPECT_EQ(d.side.prompts.asked[0], QStringLiteral("Glyphwright|") + d.side.message(29));
-    EXPECT_EQ(result, Form3::Result::Written);
+    EXPECT_EQ(result, HotSpotDialog::Result::Written);
     EXPECT_EQ(d.dialog.hotSpot(), (HotSpot{5, 6}));
 }
 
 TEST(HotSpotDialog, TheLastClickDecides) {
-    HotSpotDialog d;
+    HotSpotFixture d;
     d.open();
     d.click(QPoint(2, 3));
     d.click(QPoint(30, 1));
     d.button("cmdOK")->click();
     EXPECT_FALSE(d.dialog.isVisible());
     EXPECT_EQ(Decode(ReadAll(d.target)).hotSpot, (HotSpot{30, 1}));
-    EXPECT_EQ(d.dialog.picTestArea()->cursor().hotSpot(), QPoint(30, 1));
+    EXPECT_EQ(d.dialog.testArea()->cursor().hotSpot(), QPoint(30, 1));
 }
 
 TEST(HotSpotDialog, CancelEndsTheSaveAndWritesNothingItself) {
     struct Way {
         const char* name;
-        std::function<void(HotSpotDialog&)> cancel;
+        std::function<void(HotSpotFixture&)> cancel;
     };
     const Way ways[] = {
-        {"Cancel button", [](HotSpotDialog& d) { d.button("cmdCancel")->click(); }},
-        {"Escape", [](HotSpotDialog& d) { QTest::keyClick(&d.dialog, Qt::Key_Escape); }},
-        {"close box", [](HotSpotDialog& d) { d.dialog.close(); }},
+        {"Cancel button", [](HotSpotFixture& d) { d.button("cmdCancel")->click(); }},
+        {"Escape", [](HotSpotFixture& d) { QTest::keyClick(&d.dialog, Qt::Key_Escape); }},
+        {"close box", [](HotSpotFixture& d) { d.dialog.close(); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        HotSpotDialog d;
+        HotSpotFixture d;
         {
             QFile old(d.target);
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("the user's old cursor");
         }
-        EXPECT_EQ(d.run([&] { way.cancel(d); }), Form3::Result::Cancelled);
+        EXPECT_EQ(d.run([&] { way.cancel(d); }), HotSpotDialog::Result::Cancelled);
         EXPECT_TRUE(d.dialog.cancelled());
         EXPECT_EQ(ReadAll(d.target), QByteArray("the user's old cursor"));
         EXPECT_EQ(QDir(d.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // temp.ico, out.cur
@@ -259,17 +259,17 @@ TEST(HotSpotDialog, CancelEndsTheSaveAndWritesNothingItself) {
 }
 
 TEST(HotSpotDialog, CancelAfterAClickLeavesTheCursorItWrote) {
-    HotSpotDialog d;
+    HotSpotFixture d;
     EXPECT_EQ(d.run([&] {
         d.click(QPoint(7, 8));
         d.button("cmdCancel")->click();
     }),
-              Form3::Result::Cancelled);
+              HotSpotDialog::Result::Cancelled);
     EXPECT_EQ(Decode(ReadAll(d.target)).hotSpot, (HotSpot{7, 8}));
 }
 
 TEST(HotSpotDialog, AFailedWriteKeepsTheOldFileAndTheDialogUsable) {
-    HotSpotDialog d;
+    HotSpotFixture d;
     QFile old(d.target);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("the user's old cursor");
@@ -301,7 +301,7 @@ TEST(HotSpotDialog, AFailedWriteKeepsTheOldFileAndTheDialogUsable) {
 }
 
 TEST(HotSpotDialog, ATargetInAMissingFolderIsReportedAndNothingIsCreated) {
-    HotSpotDialog d;
+    HotSpotFixture d;
     d.target = d.dir.filePath(QStringLiteral("missing/out.cur"));
     d.open();
     d.click(QPoint(4, 4));
@@ -309,7 +309,7 @@ TEST(HotSpotDialog, ATargetInAMissingFolderIsReportedAndNothingIsCreated) {
     EXPECT_TRUE(d.side.prompts.errors[0].contains(d.target));
     EXPECT_FALSE(d.dialog.hotSpotSet());
     EXPECT_FALSE(QFile::exists(d.target));
-    EXPECT_EQ(d.dialog.picTestArea()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(d.dialog.testArea()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(d.dialog.isVisible());
 }
 
@@ -318,7 +318,7 @@ TEST(HotSpotDialog, AnUnreadableTemporaryIconFailsBeforeShowing) {
         const char* name;
         QByteArray content;  // empty: no file at all
     };
-    HotSpotDialog good;
+    HotSpotFixture good;
     const QByteArray icon = ReadAll(good.tempIcon);
     QByteArray cursor = icon;
     cursor[2] = 2;
@@ -334,7 +334,7 @@ TEST(HotSpotDialog, AnUnreadableTemporaryIconFailsBeforeShowing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HotSpotDialog d;
+        HotSpotFixture d;
         QFile::remove(d.tempIcon);
         if (!c.content.isEmpty()) {
             QFile file(d.tempIcon);
@@ -346,7 +346,7 @@ TEST(HotSpotDialog, AnUnreadableTemporaryIconFailsBeforeShowing) {
             shown = true;
             d.dialog.done(QDialog::Rejected);
         });
-        EXPECT_EQ(d.dialog.run(d.tempIcon, d.target), Form3::Result::Failed);
+        EXPECT_EQ(d.dialog.run(d.tempIcon, d.target), HotSpotDialog::Result::Failed);
         EXPECT_FALSE(shown);  // returned without entering exec()
         QCoreApplication::processEvents();
         ASSERT_EQ(d.side.prompts.errors.size(), 1);
@@ -356,9 +356,9 @@ TEST(HotSpotDialog, AnUnreadableTemporaryIconFailsBeforeShowing) {
 }
 
 TEST(HotSpotDialog, TheTestAreaPointerIsTheCursorJustWritten) {
-    HotSpotDialog d(32, 32, 24);
+    HotSpotFixture d(32, 32, 24);
     d.open();
-    HotSpotTestArea* area = d.dialog.picTestArea();
+    HotSpotTestArea* area = d.dialog.testArea();
     EXPECT_EQ(area->cursor().shape(), Qt::ArrowCursor);  // no cursor written yet
 
     d.click(QPoint(6, 9));
@@ -380,10 +380,10 @@ TEST(HotSpotDialog, TheTestAreaPointerIsTheCursorJustWritten) {
 }
 
 TEST(HotSpotDialog, TheTestAreaDrawsBlueWhileAButtonIsHeld) {
-    HotSpotDialog d;
+    HotSpotFixture d;
     d.open();
     d.click(QPoint(0, 0));
-    HotSpotTestArea* area = d.dialog.picTestArea();
+    HotSpotTestArea* area = d.dialog.testArea();
     const QPoint pressed(10, 20), dragged(40, 25), after(60, 30);
     QTest::mousePress(area, Qt::LeftButton, {}, pressed);
     EXPECT_TRUE(area->testDrawing());

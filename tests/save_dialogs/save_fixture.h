@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "app/ApplyLanguage.h"
-#include "app/DialogContext.h"
+#include "app/LocalizedDialog.h"
 #include "language/ini_file.h"
 #include "language/language_pack.h"
 #include "platform/data_paths.h"

@@ -30,10 +30,10 @@ TEST(AppSettings, StoredValueWinsOverDefault) {
 }
 
 TEST(AppSettings, FolderOfKeepsTheLastSlash) {
-    EXPECT_EQ(folderOf("/home/ann/icons/a.ico"), "/home/ann/icons/");
-    EXPECT_EQ(folderOf("/a.ico"), "/");
-    EXPECT_EQ(folderOf("a.ico"), "");
-    EXPECT_EQ(folderOf("/home/ann/"), "/home/ann/");
+    EXPECT_EQ(FolderOf("/home/ann/icons/a.ico"), "/home/ann/icons/");
+    EXPECT_EQ(FolderOf("/a.ico"), "/");
+    EXPECT_EQ(FolderOf("a.ico"), "");
+    EXPECT_EQ(FolderOf("/home/ann/"), "/home/ann/");
 }
 
 struct DialogCase {

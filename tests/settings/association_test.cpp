@@ -15,19 +15,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& p) {
+std::string ReadText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-void writeText(const fs::path& p, std::string_view text) {
+void WriteText(const fs::path& p, std::string_view text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
 }
 
-GetEnv envOf(std::map<std::string, std::string> vars) {
+GetEnv EnvOf(std::map<std::string, std::string> vars) {
     return [vars = std::move(vars)](const char* name) -> const char* {
         auto it = vars.find(name);
         return it == vars.end() ? nullptr : it->second.c_str();
@@ -42,7 +42,7 @@ protected:
         root_ = pattern;
         dirs_ = {root_ / "data", root_ / "config"};
         program_ = root_ / "bin" / "glyphwright";
-        writeText(program_, "#!/bin/sh\n");
+        WriteText(program_, "#!/bin/sh\n");
         fs::permissions(program_, fs::perms::owner_all);
     }
     void TearDown() override {
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(Association, WritesTheDesktopEntryAndTheDefaults) {
     ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
-    EXPECT_EQ(readText(desktopFile()),
+    EXPECT_EQ(ReadText(desktopFile()),
               "[Desktop Entry]\n"
               "Type=Application\n"
               "Version=1.4\n"
@@ -70,7 +70,7 @@ TEST_F(Association, WritesTheDesktopEntryAndTheDefaults) {
               "MimeType=image/vnd.microsoft.icon;image/x-icon;\n"
               "Categories=Graphics;2DGraphics;RasterGraphics;\n"
               "Terminal=false\n");
-    EXPECT_EQ(readText(mimeapps()),
+    EXPECT_EQ(ReadText(mimeapps()),
               "[Default Applications]\n"
               "image/vnd.microsoft.icon=glyphwright.desktop;\n"
               "image/x-icon=glyphwright.desktop;\n");
@@ -80,13 +80,13 @@ TEST_F(Association, WritesTheDesktopEntryAndTheDefaults) {
 }
 
 TEST_F(Association, SecondRunLeavesIdenticalFiles) {
-    writeText(mimeapps(), "[Default Applications]\nimage/x-icon=gimp.desktop;\n");
+    WriteText(mimeapps(), "[Default Applications]\nimage/x-icon=gimp.desktop;\n");
     ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
-    const std::string desktop = readText(desktopFile());
-    const std::string list = readText(mimeapps());
+    const std::string desktop = ReadText(desktopFile());
+    const std::string list = ReadText(mimeapps());
     ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
-    EXPECT_EQ(readText(desktopFile()), desktop);
-    EXPECT_EQ(readText(mimeapps()), list);
+    EXPECT_EQ(ReadText(desktopFile()), desktop);
+    EXPECT_EQ(ReadText(mimeapps()), list);
 }
 
 TEST_F(Association, ExistingEntriesAndPermissionsAreKept) {
@@ -96,10 +96,10 @@ TEST_F(Association, ExistingEntriesAndPermissionsAreKept) {
         "\n"
         "[Added Associations]\n"
         "image/png=org.gnome.eog.desktop;\n";
-    writeText(mimeapps(), before);
+    WriteText(mimeapps(), before);
     fs::permissions(mimeapps(), fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
-    EXPECT_EQ(readText(mimeapps()),
+    EXPECT_EQ(ReadText(mimeapps()),
               "[Default Applications]\n"
               "text/plain=org.gnome.TextEditor.desktop\n"
               "image/vnd.microsoft.icon=glyphwright.desktop;\n"
@@ -112,18 +112,18 @@ TEST_F(Association, ExistingEntriesAndPermissionsAreKept) {
 
 TEST_F(Association, SymlinkedMimeappsListIsWrittenThroughTheLink) {
     const fs::path real = root_ / "dotfiles" / "mimeapps.list";
-    writeText(real, "[Default Applications]\n");
+    WriteText(real, "[Default Applications]\n");
     fs::create_directories(dirs_.configHome);
     fs::create_symlink(real, mimeapps());
     ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(mimeapps()));
-    EXPECT_NE(readText(real).find("image/x-icon=glyphwright.desktop;"), std::string::npos);
+    EXPECT_NE(ReadText(real).find("image/x-icon=glyphwright.desktop;"), std::string::npos);
 }
 
 TEST_F(Association, ProgramPathWithSpacesIsQuoted) {
     const fs::path spaced = root_ / "My Programs" / "glyphwright";
     ASSERT_EQ(AssociateIcoFiles(spaced, dirs_), std::nullopt);
-    EXPECT_NE(readText(desktopFile()).find("Exec=\"" + spaced.string() + "\" /open %f\n"), std::string::npos);
+    EXPECT_NE(ReadText(desktopFile()).find("Exec=\"" + spaced.string() + "\" /open %f\n"), std::string::npos);
 }
 
 TEST_F(Association, FailuresAreReportedAndTouchNothing) {
@@ -139,7 +139,7 @@ TEST_F(Association, FailuresAreReportedAndTouchNothing) {
     EXPECT_EQ(e->code, AssociationErrc::CannotReadFile);
     EXPECT_TRUE(fs::is_directory(mimeapps()));
 
-    writeText(root_ / "blocked", "");
+    WriteText(root_ / "blocked", "");
     e = AssociateIcoFiles(program_, XdgDirs{dirs_.dataHome, root_ / "blocked" / "config"});
     ASSERT_TRUE(e);
     EXPECT_EQ(e->code, AssociationErrc::CannotCreateDirectory);
@@ -161,7 +161,7 @@ TEST(XdgDirsTest, ResolvesFromTheEnvironment) {
         {{}, std::nullopt},
     };
     for (const Case& c : cases) {
-        auto dirs = resolveXdgDirs(envOf(c.env));
+        auto dirs = ResolveXdgDirs(EnvOf(c.env));
         ASSERT_EQ(dirs.has_value(), c.expected.has_value());
         if (!dirs) continue;
         EXPECT_EQ(dirs->dataHome, c.expected->first);
@@ -170,24 +170,24 @@ TEST(XdgDirsTest, ResolvesFromTheEnvironment) {
 }
 
 TEST_F(Association, EnvironmentOverloadUsesTheXdgFolders) {
-    auto env = envOf({{"HOME", "/nonexistent"},
+    auto env = EnvOf({{"HOME", "/nonexistent"},
                       {"XDG_DATA_HOME", dirs_.dataHome.string()},
                       {"XDG_CONFIG_HOME", dirs_.configHome.string()}});
     ASSERT_EQ(AssociateIcoFiles(program_, env), std::nullopt);
     EXPECT_TRUE(fs::exists(desktopFile()));
     EXPECT_TRUE(fs::exists(mimeapps()));
-    auto e = AssociateIcoFiles(program_, envOf({}));
+    auto e = AssociateIcoFiles(program_, EnvOf({}));
     ASSERT_TRUE(e);
     EXPECT_EQ(e->code, AssociationErrc::NoHomeDirectory);
 }
 
-std::string shellQuote(const std::string& s) {
+std::string ShellQuote(const std::string& s) {
     std::string q = "'";
     for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
 
-std::optional<std::string> findProgram(const char* name) {
+std::optional<std::string> FindProgram(const char* name) {
     for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"}) {
         fs::path p = fs::path(dir) / name;
         if (::access(p.c_str(), X_OK) == 0) return p.string();
@@ -196,7 +196,7 @@ std::optional<std::string> findProgram(const char* name) {
 }
 
 // Runs a shell command; its output, with a note appended when it fails.
-std::string runCommand(const std::string& command) {
+std::string RunCommand(const std::string& command) {
     FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     if (pipe == nullptr) return "popen failed";
     std::string out;
@@ -207,31 +207,31 @@ std::string runCommand(const std::string& command) {
 }
 
 TEST_F(Association, DesktopEntryPassesTheValidator) {
-    auto validator = findProgram("desktop-file-validate");
+    auto validator = FindProgram("desktop-file-validate");
     if (!validator) GTEST_SKIP() << "desktop-file-validate (desktop-file-utils) is not installed";
     const fs::path awkward = root_ / "My Apps (x86)" / "it's $5 & 50%" / "glyph\\wright";
     ASSERT_EQ(AssociateIcoFiles(awkward, dirs_), std::nullopt);
-    EXPECT_EQ(runCommand(shellQuote(*validator) + " " + shellQuote(desktopFile().string())), "");
+    EXPECT_EQ(RunCommand(ShellQuote(*validator) + " " + ShellQuote(desktopFile().string())), "");
 }
 
 TEST_F(Association, XdgMimeAnswersWithOurEntry) {
-    auto xdgMime = findProgram("xdg-mime");
+    auto xdgMime = FindProgram("xdg-mime");
     if (!xdgMime) GTEST_SKIP() << "xdg-mime (xdg-utils) is not installed";
     // Another viewer is installed system-wide and is the user's current choice.
     const fs::path systemData = root_ / "system-data";
-    writeText(systemData / "applications" / "viewer.desktop",
+    WriteText(systemData / "applications" / "viewer.desktop",
               "[Desktop Entry]\nType=Application\nName=Viewer\nExec=/bin/sh %f\n"
               "MimeType=image/vnd.microsoft.icon;image/x-icon;\nInitialPreference=9\n");
-    writeText(mimeapps(), "[Default Applications]\nimage/vnd.microsoft.icon=viewer.desktop;\n"
+    WriteText(mimeapps(), "[Default Applications]\nimage/vnd.microsoft.icon=viewer.desktop;\n"
                           "image/x-icon=viewer.desktop;\n");
     // A clean environment: no desktop session and only the folders above.
     auto query = [&](const char* type) {
-        return runCommand(
-            "env -i PATH=/usr/bin:/bin HOME=" + shellQuote(root_.string()) +
-            " XDG_CURRENT_DESKTOP=X-Generic XDG_DATA_HOME=" + shellQuote(dirs_.dataHome.string()) +
-            " XDG_CONFIG_HOME=" + shellQuote(dirs_.configHome.string()) +
-            " XDG_DATA_DIRS=" + shellQuote(systemData.string()) +
-            " XDG_CONFIG_DIRS=" + shellQuote((root_ / "system-config").string()) + " " + shellQuote(*xdgMime) +
+        return RunCommand(
+            "env -i PATH=/usr/bin:/bin HOME=" + ShellQuote(root_.string()) +
+            " XDG_CURRENT_DESKTOP=X-Generic XDG_DATA_HOME=" + ShellQuote(dirs_.dataHome.string()) +
+            " XDG_CONFIG_HOME=" + ShellQuote(dirs_.configHome.string()) +
+            " XDG_DATA_DIRS=" + ShellQuote(systemData.string()) +
+            " XDG_CONFIG_DIRS=" + ShellQuote((root_ / "system-config").string()) + " " + ShellQuote(*xdgMime) +
             " query default " + type);
     };
     for (const char* type : {"image/vnd.microsoft.icon", "image/x-icon"}) {

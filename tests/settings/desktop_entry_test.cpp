@@ -10,7 +10,7 @@ namespace {
 // How a launcher reads an Exec value back into arguments: string escapes
 // first, then double-quoted arguments with their backslash escapes, then
 // "%%" as a literal '%'. Field codes other than %% are kept as they stand.
-std::vector<std::string> parseExec(std::string_view value) {
+std::vector<std::string> ParseExec(std::string_view value) {
     std::string s;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] == '\\' && i + 1 < value.size()) {
@@ -58,7 +58,7 @@ TEST(DesktopEntry, ExecArgumentQuotesOnlyWhenNeeded) {
         {"/opt/it's/gw", "\"/opt/it's/gw\""},
         {"/opt/Glyphwr\xC4\xABght/gw", "/opt/Glyphwr\xC4\xABght/gw"},
     };
-    for (const Case& c : cases) EXPECT_EQ(execArgument(c.path), c.written) << c.path;
+    for (const Case& c : cases) EXPECT_EQ(ExecArgument(c.path), c.written) << c.path;
 }
 
 TEST(DesktopEntry, ExecArgumentReadsBackAsThePath) {
@@ -68,10 +68,10 @@ TEST(DesktopEntry, ExecArgumentReadsBackAsThePath) {
         "/opt/~(x)*?#<>/gw",    "/opt/it's/gw",          "/opt/%f/gw",
     };
     for (std::string_view path : paths) {
-        auto arg = execArgument(path);
+        auto arg = ExecArgument(path);
         ASSERT_TRUE(arg) << path;
         std::vector<std::string> expected{std::string(path), "/open", "%f"};
-        EXPECT_EQ(parseExec(*arg + " /open %f"), expected) << *arg;
+        EXPECT_EQ(ParseExec(*arg + " /open %f"), expected) << *arg;
     }
 }
 
@@ -81,8 +81,8 @@ TEST(DesktopEntry, UnwritablePathsAreRefused) {
         "/opt/\xED\xA0\x80", "/opt/\xE2\x82",
     };
     for (std::string_view path : bad) {
-        EXPECT_FALSE(execArgument(path)) << testing::PrintToString(std::string(path));
-        EXPECT_FALSE(icoDesktopEntry(path));
+        EXPECT_FALSE(ExecArgument(path)) << testing::PrintToString(std::string(path));
+        EXPECT_FALSE(IcoDesktopEntry(path));
     }
 }
 

@@ -7,7 +7,7 @@
 namespace gw::settings {
 namespace {
 
-std::string apply(std::string_view text) { return withDefaultApplication(text, kDesktopFileName, kIcoMimeTypes); }
+std::string Apply(std::string_view text) { return WithDefaultApplication(text, kDesktopFileName, kIcoMimeTypes); }
 
 constexpr std::string_view kOurs =
     "image/vnd.microsoft.icon=glyphwright.desktop;\n"
@@ -23,23 +23,23 @@ class MimeappsEdit : public testing::TestWithParam<Case> {};
 
 TEST_P(MimeappsEdit, SetsOurDefaultAndKeepsTheRest) {
     const Case& c = GetParam();
-    std::string once = apply(c.input);
+    std::string once = Apply(c.input);
     EXPECT_EQ(once, c.expected);
-    EXPECT_EQ(apply(once), once) << "a second run must change nothing";
+    EXPECT_EQ(Apply(once), once) << "a second run must change nothing";
 }
 
-const std::string kOursS(kOurs);
+const std::string kOursText(kOurs);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MimeappsEdit,
     testing::Values(
-        Case{"Empty", "", "[Default Applications]\n" + kOursS},
+        Case{"Empty", "", "[Default Applications]\n" + kOursText},
         Case{"OtherDefaultsAndGroupsKept",
              "# mine\n[Default Applications]\ntext/plain=gedit.desktop\n\n[Added Associations]\nimage/png=eog.desktop;\n",
-             "# mine\n[Default Applications]\ntext/plain=gedit.desktop\n" + kOursS +
+             "# mine\n[Default Applications]\ntext/plain=gedit.desktop\n" + kOursText +
                  "\n[Added Associations]\nimage/png=eog.desktop;\n"},
         Case{"NoDefaultsGroupNoFinalNewline", "[Added Associations]\nimage/x-icon=gimp.desktop;",
-             "[Added Associations]\nimage/x-icon=gimp.desktop;\n\n[Default Applications]\n" + kOursS},
+             "[Added Associations]\nimage/x-icon=gimp.desktop;\n\n[Default Applications]\n" + kOursText},
         Case{"PreviousChoiceStaysAsFallback",
              "[Default Applications]\nimage/x-icon=gimp.desktop;eog.desktop\ntext/plain=gedit.desktop;\n",
              "[Default Applications]\nimage/x-icon=glyphwright.desktop;gimp.desktop;eog.desktop;\n"
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
              "[Default Applications]\nimage/vnd.microsoft.icon=glyphwright.desktop;d.desktop;\n"},
         Case{"LookalikeKeysUntouched",
              "[Default Applications]\n#image/x-icon=old.desktop\nimage/x-iconic=z.desktop\n",
-             "[Default Applications]\n#image/x-icon=old.desktop\nimage/x-iconic=z.desktop\n" + kOursS}),
+             "[Default Applications]\n#image/x-icon=old.desktop\nimage/x-iconic=z.desktop\n" + kOursText}),
     [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 
 }  // namespace

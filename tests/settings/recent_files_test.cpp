@@ -5,19 +5,19 @@
 namespace gw::settings {
 namespace {
 
-RecentFileEntry shown(std::string path) { return {path, path, true, true}; }
-RecentFileEntry hidden() { return {"", "", true, false}; }
-RecentFileEntry placeholder() { return {"Recent Files", "", false, true}; }
+RecentFileEntry Shown(std::string path) { return {path, path, true, true}; }
+RecentFileEntry Hidden() { return {"", "", true, false}; }
+RecentFileEntry Placeholder() { return {"Recent Files", "", false, true}; }
 
 TEST(RecentFiles, EmptyListShowsTheDisabledPlaceholderOnly) {
     MemorySettingsStore store;
-    RecentFilesMenu expected{placeholder(), hidden(), hidden(), hidden(), hidden(), hidden()};
-    EXPECT_EQ(LoadRecnetFiles(store), expected);
+    RecentFilesMenu expected{Placeholder(), Hidden(), Hidden(), Hidden(), Hidden(), Hidden()};
+    EXPECT_EQ(LoadRecentFiles(store), expected);
 }
 
 TEST(RecentFiles, FirstFileReplacesThePlaceholder) {
     MemorySettingsStore store;
-    RecentFilesMenu expected{shown("/i/a.ico"), hidden(), hidden(), hidden(), hidden(), hidden()};
+    RecentFilesMenu expected{Shown("/i/a.ico"), Hidden(), Hidden(), Hidden(), Hidden(), Hidden()};
     EXPECT_EQ(AddRecentFile(store, "/i/a.ico"), expected);
     EXPECT_EQ(store.get("RecentFiles", "0"), "/i/a.ico");
 }
@@ -25,11 +25,11 @@ TEST(RecentFiles, FirstFileReplacesThePlaceholder) {
 TEST(RecentFiles, SevenOpensKeepTheLastSixNewestFirst) {
     MemorySettingsStore store;
     for (std::string name : {"a", "b", "c", "d", "e", "f", "g"}) AddRecentFile(store, "/i/" + name + ".ico");
-    RecentFilesMenu expected{shown("/i/g.ico"), shown("/i/f.ico"), shown("/i/e.ico"),
-                             shown("/i/d.ico"), shown("/i/c.ico"), shown("/i/b.ico")};
-    EXPECT_EQ(LoadRecnetFiles(store), expected) << "as read back after a restart";
+    RecentFilesMenu expected{Shown("/i/g.ico"), Shown("/i/f.ico"), Shown("/i/e.ico"),
+                             Shown("/i/d.ico"), Shown("/i/c.ico"), Shown("/i/b.ico")};
+    EXPECT_EQ(LoadRecentFiles(store), expected) << "as read back after a restart";
     for (int i = 0; i < kRecentFileCount; ++i)
-        EXPECT_EQ(store.get("RecentFiles", recentFileKey(i)), expected[static_cast<std::size_t>(i)].path);
+        EXPECT_EQ(store.get("RecentFiles", RecentFileKey(i)), expected[static_cast<std::size_t>(i)].path);
     EXPECT_FALSE(store.get("RecentFiles", "6"));
 }
 
@@ -37,14 +37,14 @@ TEST(RecentFiles, DuplicatesAreKept) {
     MemorySettingsStore store;
     AddRecentFile(store, "/i/a.ico");
     AddRecentFile(store, "/i/b.ico");
-    RecentFilesMenu expected{shown("/i/b.ico"), shown("/i/b.ico"), shown("/i/a.ico"), hidden(), hidden(), hidden()};
+    RecentFilesMenu expected{Shown("/i/b.ico"), Shown("/i/b.ico"), Shown("/i/a.ico"), Hidden(), Hidden(), Hidden()};
     EXPECT_EQ(AddRecentFile(store, "/i/b.ico"), expected);
 }
 
 TEST(RecentFiles, EmptyPathChangesNothing) {
     MemorySettingsStore store;
     AddRecentFile(store, "/i/a.ico");
-    RecentFilesMenu before = LoadRecnetFiles(store);
+    RecentFilesMenu before = LoadRecentFiles(store);
     EXPECT_EQ(AddRecentFile(store, ""), before);
     EXPECT_EQ(store.size(), 1u);
 }
@@ -52,7 +52,7 @@ TEST(RecentFiles, EmptyPathChangesNothing) {
 TEST(RecentFiles, PathIsKeptAsItStands) {
     MemorySettingsStore store;
     const std::string odd = "/home/ann/R&D icons/50% [old].ico";
-    EXPECT_EQ(AddRecentFile(store, odd)[0], shown(odd));
+    EXPECT_EQ(AddRecentFile(store, odd)[0], Shown(odd));
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ struct Tally {
     }
 };
 
-class ControllerTest : public ::testing::Test {
-protected:
+struct ControllerTest : ::testing::Test {
     core::Image image{32, 32, kT};
     PointerController ctl{image};
 

@@ -9,15 +9,15 @@ TEST(ToolModes, EachSelectorSetsItsOwnFlagsOnly) {
     for (int i = 0; i < kToolSelectorCount; ++i) {
         const Tool tool = ToolSelectors()[i].tool;
         ToolModes modes;
-        modes.okToMove = true;
-        modes.floodDraw = true;
+        modes.floatingSelection = true;
+        modes.floodFills = true;
         modes.select(tool);
-        EXPECT_EQ(modes.active(), tool) << ToolSelectors()[i].selector;
-        EXPECT_FALSE(modes.okToMove);
-        const int set = modes.pixelDraw + modes.eraseIt + modes.lineDraw + modes.rectDraw + modes.fillBoxDraw +
-                        modes.circleDraw + modes.fillCircleDraw + modes.textDraw + modes.selRegion +
-                        modes.floodDraw + modes.pickColor + modes.ChangeColor;
-        EXPECT_EQ(set, tool == Tool::Eraser ? 2 : 1) << ToolSelectors()[i].selector;
+        EXPECT_EQ(modes.active(), tool) << ToolSelectors()[i].commandButton;
+        EXPECT_FALSE(modes.floatingSelection);
+        const int set = modes.drawsPixels + modes.erases + modes.drawsLine + modes.drawsRectangle + modes.drawsFilledRectangle +
+                        modes.drawsEllipse + modes.drawsFilledEllipse + modes.placesText + modes.selectsRegion +
+                        modes.floodFills + modes.picksColor + modes.changesColor;
+        EXPECT_EQ(set, tool == Tool::Eraser ? 2 : 1) << ToolSelectors()[i].commandButton;
     }
 }
 
@@ -32,8 +32,8 @@ TEST(ToolModes, SelectorTable) {
         {Tool::Picker, BrushFrame::Hidden, 0},       {Tool::Changer, BrushFrame::Hidden, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SelectorFor(c.tool).brushFrame, c.frame) << SelectorFor(c.tool).selector;
-        EXPECT_EQ(SelectorFor(c.tool).cursorSlot, c.slot) << SelectorFor(c.tool).selector;
+        EXPECT_EQ(SelectorFor(c.tool).brushFrame, c.frame) << SelectorFor(c.tool).commandButton;
+        EXPECT_EQ(SelectorFor(c.tool).cursorSlot, c.slot) << SelectorFor(c.tool).commandButton;
     }
 }
 
@@ -73,5 +73,5 @@ TEST(HotKeys, Table) {
         {kKeyDown, kShiftShift, std::nullopt},
         {kKeyUp, kShiftCtrl | kShiftShift, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(HotKeys(c.key, c.shift), c.action) << c.key << " shift " << c.shift;
+    for (const auto& c : cases) EXPECT_EQ(HotKeyFor(c.key, c.shift), c.action) << c.key << " shift " << c.shift;
 }

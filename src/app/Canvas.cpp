@@ -1,0 +1,180 @@
+#include "app/Canvas.h"
+
+#include <QBoxLayout>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QMetaObject>
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+
+#include "app/GridView.h"
+#include "app/LanguageTexts.h"
+#include "app/NamedWidgets.h"
+#include "app/RealView.h"
+#include "app/TextDialog.h"
+#include "platform/grid_cursors.h"
+#include "platform/qt_image.h"
+#include "platform/text_raster.h"
+#include "tools/edit_session.h"
+
+namespace {
+
+// The actual-size view sits centred in a square of this many pixels.
+constexpr int kPreviewSide = 72;
+
+}  // namespace
+
+Canvas::Canvas(gw::tools::EditSession& session, const LanguageTexts& texts, DialogContext dialogs, QWidget* window)
+    : QObject(window), session_(session), texts_(texts), dialogs_(std::move(dialogs)), window_(window) {
+    grid_ = new GridView(window);
+    connect(grid_, &GridView::pointerPressed, this, [this](int x, int y, int b, int) { press(x, y, b); });
+    connect(grid_, &GridView::pointerMoved, this, [this](int x, int y, int b, int) { move(x, y, b); });
+    connect(grid_, &GridView::pointerReleased, this, [this](int x, int y, int b, int) { release(x, y, b); });
+    grid_->setOverlayPainter([this](QPainter& p) { paintPreview(p); });
+    grid_->setAcceptDrops(true);
+    grid_->installEventFilter(this);
+
+    previewArea_ = Named<QWidget>("realArea", window);
+    previewArea_->setFixedSize(kPreviewSide, kPreviewSide);
+    frame_ = Named<QFrame>("Shape3", previewArea_);
+    frame_->setAutoFillBackground(true);
+    QPalette red = frame_->palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    frame_->setPalette(red);
+    real_ = new RealView(previewArea_);
+
+    session_.addListener([this](unsigned changes) {
+        if (changes & gw::tools::kImageChanged) refresh();
+        if (changes & gw::tools::kToolChanged) toolChosen();
+    });
+}
+
+void Canvas::addPreviewTo(QBoxLayout* column) {
+    column->addWidget(NamedLabel("Label6", column->parentWidget()));
+    column->addWidget(previewArea_, 0, Qt::AlignLeft);
+}
+
+void Canvas::refresh() {
+    const gw::core::GridColors colors = session_.document().renderGrid(gridPixels_);
+    placeFrame();
+    grid_->showGrid(gridPixels_);
+    real_->showImage(session_.document().image());
+    // The one-pixel outline around the actual-size view lies on the area under it.
+    previewArea_->setProperty("outlineColor", QVariant::fromValue(static_cast<uint>(colors.outline)));
+    previewArea_->update();
+}
+
+void Canvas::applyTexts() {
+    session_.tools().pointer().setReadoutTexts({texts_.messages()[28], texts_.messages()[38]});
+}
+
+void Canvas::placeFrame() {
+    const auto& g = session_.document().geometry();
+    real_->setFixedSize(g.iconWidth, g.iconHeight);
+    const int left = (kPreviewSide - g.iconWidth) / 2, top = (kPreviewSide - g.iconHeight) / 2;
+    real_->move(left, top);
+    frame_->setGeometry(left - 2, top - 2, g.iconWidth + 4, g.iconHeight + 4);
+    frame_->lower();
+}
+
+void Canvas::toolChosen() {
+    const auto tool = session_.tools().modes().active();
+    preview_.reset();
+    grid_->update();
+    if (!tool) return;
+    grid_->setCursor(gw::platform::GridCursor(gw::tools::SelectorFor(*tool).cursorSlot));
+    grid_->setFocus();
+    window_->activateWindow();
+}
+
+void Canvas::press(int x, int y, int button) {
+    auto& pointer = session_.tools().pointer();
+    const auto g = pointer.geometry();
+    show(pointer.press({button, g.unitsFromWidgetX(x), g.unitsFromWidgetY(y)}));
+}
+
+void Canvas::move(int x, int y, int buttons) {
+    auto& pointer = session_.tools().pointer();
+    const auto g = pointer.geometry();
+    show(pointer.move({buttons, g.unitsFromWidgetX(x), g.unitsFromWidgetY(y)}));
+}
+
+void Canvas::release(int x, int y, int button) {
+    auto& pointer = session_.tools().pointer();
+    const auto g = pointer.geometry();
+    show(pointer.release({button, g.unitsFromWidgetX(x), g.unitsFromWidgetY(y)}));
+}
+
+void Canvas::show(const gw::tools::PointerResult& r) {
+    const auto g = session_.tools().pointer().geometry();
+    if (r.stamped) {
+        for (int cy = r.stamped->cells.y0; cy < r.stamped->cells.y1; ++cy)
+            for (int cx = r.stamped->cells.x0; cx < r.stamped->cells.x1; ++cx) {
+                const auto cell = g.cellInterior(cx, cy);
+                grid_->paintCell(cell.x0, cell.y0, cell.x1 - 1, cell.y1 - 1, r.stamped->color);
+            }
+        real_->showImage(session_.document().image());
+    }
+    if (r.preview == gw::tools::PointerResult::PreviewChange::Show) {
+        preview_ = r.previewShape;
+        grid_->update();
+    } else if (r.preview == gw::tools::PointerResult::PreviewChange::Hide) {
+        preview_.reset();
+        grid_->update();
+    }
+    if (r.text) {
+        // The dialog opens once the press has been handled, so its own event
+        // loop does not take the grid's button release.
+        const gw::tools::TextRequest request = *r.text;
+        QMetaObject::invokeMethod(this, [this, request] { placeText(request); }, Qt::QueuedConnection);
+    }
+    if (r.readoutsChanged) emit pointerReadouts(r.positionReadout, r.colorReadout);
+    session_.applyPointerResult(r);
+}
+
+void Canvas::paintPreview(QPainter& p) const {
+    if (!preview_) return;
+    const auto g = session_.tools().pointer().geometry();
+    const auto& s = *preview_;
+    QPen pen(gw::platform::ToQColor(s.color), s.penWidthPixels);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(s.filled ? QBrush(gw::platform::ToQColor(s.color)) : Qt::NoBrush);
+    const QPointF a(g.widgetFromUnitsX(s.x0), g.widgetFromUnitsY(s.y0));
+    const QPointF b(g.widgetFromUnitsX(s.x1), g.widgetFromUnitsY(s.y1));
+    using Kind = gw::tools::ShapePreview::Kind;
+    if (s.kind == Kind::Line) p.drawLine(a, b);
+    else if (s.kind == Kind::Rectangle) p.drawRect(QRectF(a, b).normalized());
+    else p.drawEllipse(QRectF(a, b).normalized());
+}
+
+void Canvas::placeText(const gw::tools::TextRequest& request) {
+    // Hidden, not destroyed, between uses: the text and the font stay.
+    if (textDialog_ == nullptr) textDialog_ = new TextDialog(dialogs_, {}, window_);
+    session_.document().modified = true;
+    if (auto choice = textDialog_->ask(request.color))
+        gw::platform::DrawTextAt(session_.document().image(), choice->text, choice->font, request.cellX, request.cellY,
+                                 choice->color);
+    session_.finishEdit();
+}
+
+bool Canvas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != grid_) return false;
+    if (event->type() == QEvent::DragEnter) {
+        auto* enter = static_cast<QDragEnterEvent*>(event);
+        if (enter->mimeData()->hasUrls()) enter->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QList<QUrl> urls = drop->mimeData()->urls();
+        if (!urls.isEmpty() && urls.first().isLocalFile()) {
+            drop->acceptProposedAction();
+            emit fileDropped(urls.first().toLocalFile());
+        }
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,36 @@
+#include "app/HelpCommands.h"
+
+#include <QCoreApplication>
+#include <cstdlib>
+
+#include "app/AboutDialog.h"
+#include "app/LanguageTexts.h"
+#include "platform/help.h"
+#include "platform/user_prompts.h"
+#include "settings/association.h"
+
+#ifndef GW_VERSION
+#define GW_VERSION "0.1.0"
+#endif
+
+HelpCommands::HelpCommands(gw::platform::UserPrompts& prompts, const LanguageTexts& texts, DialogContext dialogs,
+                           QWidget* window)
+    : QObject(window), prompts_(prompts), texts_(texts), dialogs_(std::move(dialogs)), window_(window) {}
+
+void HelpCommands::openContents() {
+    // A desktop without a browser: no message, as with a missing guide.
+    gw::platform::OpenHelp();
+}
+
+void HelpCommands::showAbout() {
+    AboutDialog about(QStringLiteral(GW_VERSION), dialogs_, window_);
+    about.exec();
+}
+
+void HelpCommands::associateIcoFiles() {
+    if (prompts_.askYesNo(window_, texts_.message(6), texts_.message(7)) == gw::platform::Answer::No) return;
+    // Nothing is reported either way; the desktop entry and the default for
+    // the icon types are written for this user.
+    (void)gw::settings::AssociateIcoFiles(QCoreApplication::applicationFilePath().toStdString(),
+                                          [](const char* name) { return std::getenv(name); });
+}

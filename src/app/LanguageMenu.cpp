@@ -1,0 +1,70 @@
+#include "app/LanguageMenu.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+#include "app/AppSettings.h"
+#include "app/LanguageTexts.h"
+#include "app/NamedWidgets.h"
+#include "platform/data_paths.h"
+
+LanguageMenu::LanguageMenu(LanguageTexts& texts, QWidget* window)
+    : QObject(window), texts_(texts), window_(window) {
+    label_ = NamedLabel("lbllang", window);
+    list_ = Named<QComboBox>("LstLang", window);
+    list_->setMinimumWidth(120);
+    connect(list_, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0) setLanguage(list_->itemText(index));
+    });
+}
+
+const QString& LanguageMenu::languageName() const { return texts_.name(); }
+
+void LanguageMenu::start() {
+    const QString name = AppSettings().language();
+    texts_.load(name);
+    fillList();
+    apply();
+}
+
+void LanguageMenu::setLanguage(const QString& name) {
+    if (name.isEmpty()) return;
+    texts_.load(name);
+    AppSettings().setLanguage(name);
+    const int index = list_->findText(name);
+    if (index >= 0 && list_->currentIndex() != index) {
+        const QSignalBlocker block(list_);
+        list_->setCurrentIndex(index);
+    }
+    apply();
+}
+
+void LanguageMenu::apply() {
+    texts_.applyTo(window_);
+    emit languageChanged();
+}
+
+void LanguageMenu::fillList() {
+    const QSignalBlocker block(list_);
+    list_->clear();
+    const QDir folder(gw::platform::LanguagesDir());
+    const QStringList files = folder.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    int selected = -1;
+    for (const QString& file : files) {
+        const QString name = file.left(file.size() - 4);
+        const QString flag = folder.filePath(name + QStringLiteral(".bmp"));
+        QIcon icon;
+        if (QFileInfo::exists(flag)) icon = QIcon(QPixmap::fromImage(QImage(flag)));
+        list_->addItem(icon, name);
+        if (name == texts_.name()) selected = list_->count() - 1;
+    }
+    // A saved language whose file is gone: the first entry is selected, while
+    // the name and file stay as saved.
+    if (selected < 0 && list_->count() > 0) selected = 0;
+    list_->setCurrentIndex(selected);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The texts of the current language: its file (window and control texts by
+// objectName, tooltips by button name) and its message table. The language
+// menu loads it; the other parts only read it.
+#include <QString>
+
+#include "language/ini_file.h"
+#include "language/language_pack.h"
+
+class QWidget;
+
+class LanguageTexts {
+public:
+    // Reads `name`.ini from the languages folder; a missing file leaves every
+    // text empty and every message "Defalut", as the language files define.
+    void load(const QString& name);
+
+    const QString& name() const { return name_; }
+    const gw::language::IniFile& file() const { return file_; }
+    const gw::language::Messages& messages() const { return messages_; }
+    // Message `index`; "" past the table.
+    QString message(int index) const;
+    // Gives `window` the texts of its section (see ApplyLanguage).
+    void applyTo(QWidget* window) const;
+    // The tooltip of named button `name`, or the name itself.
+    QString toolTip(const QString& name) const;
+
+private:
+    QString name_;
+    gw::language::IniFile file_;
+    gw::language::Messages messages_;
+};

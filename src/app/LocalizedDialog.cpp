@@ -1,0 +1,52 @@
+#include "app/LocalizedDialog.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "app/NamedWidgets.h"
+#include "platform/user_prompts.h"
+
+LocalizedDialog::LocalizedDialog(const char* objectName, DialogContext context, QWidget* parent)
+    : QDialog(parent), context_(std::move(context)) {
+    setObjectName(QLatin1String(objectName));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+}
+
+LocalizedDialog::~LocalizedDialog() = default;
+
+void LocalizedDialog::applyLanguageAndSkin() {
+    if (context_.applyLanguage) context_.applyLanguage(this);
+    if (context_.styleSheet) setStyleSheet(context_.styleSheet());
+}
+
+QString LocalizedDialog::message(int index) const { return context_.message ? context_.message(index) : QString(); }
+
+gw::platform::UserPrompts& LocalizedDialog::prompts() {
+    if (context_.prompts) return *context_.prompts;
+    if (!ownPrompts_) ownPrompts_ = std::make_unique<gw::platform::QtUserPrompts>();
+    return *ownPrompts_;
+}
+
+QHBoxLayout* LocalizedDialog::okCancelRow(std::function<void()> onOk, std::function<void()> onCancel) {
+    auto* ok = DialogButton("cmdOK", this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, std::move(onOk));
+    auto* cancel = DialogButton("cmdCancel", this);
+    connect(cancel, &QPushButton::clicked, this, std::move(onCancel));
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+void LocalizedDialog::showEvent(QShowEvent* event) {
+    // Each showing by the program, not a restore by the window manager.
+    if (!event->spontaneous()) {
+        applyLanguageAndSkin();
+        prepareShowing();
+    }
+    QDialog::showEvent(event);
+}

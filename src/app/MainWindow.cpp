@@ -1,0 +1,222 @@
+// The main window: its parts and how they are wired, start-up and shutdown.
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+#include "app/Canvas.h"
+#include "app/CommandTable.h"
+#include "app/EditCommands.h"
+#include "app/EffectsCommands.h"
+#include "app/FileCommands.h"
+#include "app/GridView.h"
+#include "app/HelpCommands.h"
+#include "app/IconSizeCommand.h"
+#include "app/LanguageMenu.h"
+#include "app/PalettePanel.h"
+#include "app/RecentFiles.h"
+#include "app/StatusReadouts.h"
+#include "app/ToolBox.h"
+#include "core/command_line.h"
+#include "platform/data_paths.h"
+#include "platform/display_check.h"
+#include "platform/skin.h"
+#include "platform/user_prompts.h"
+#include "tools/hot_keys.h"
+
+namespace {
+
+// The key table's code for a key press: the letter for letter keys (Qt gives
+// them the upper-case letter's code), the old key codes for Esc and arrows.
+int KeyCode(const QKeyEvent* key) {
+    const int k = key->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z && !(key->modifiers() & Qt::KeypadModifier)) return k;
+    switch (k) {
+        case Qt::Key_Escape: return gw::tools::kKeyEscape;
+        case Qt::Key_Left: return gw::tools::kKeyLeft;
+        case Qt::Key_Right: return gw::tools::kKeyRight;
+        case Qt::Key_Up: return gw::tools::kKeyUp;
+        case Qt::Key_Down: return gw::tools::kKeyDown;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Options options, QWidget* parent) : QMainWindow(parent), options_(std::move(options)) {
+    setObjectName(QStringLiteral("Form1"));
+    commands_ = new CommandTable(this);
+    commands_->setRows(commandRows());
+    commands_->buildMenus(this, {"mnuFile", "MnuEdit", "nmuEffects", "mnuOther", "mnuHelp"}, {"mnuPopUp"});
+    buildParts();
+    layOut();
+    connectParts();
+    setWindowState(Qt::WindowNoState);
+}
+
+MainWindow::~MainWindow() = default;
+
+gw::platform::UserPrompts& MainWindow::prompts() {
+    if (options_.prompts) return *options_.prompts;
+    if (!ownPrompts_) ownPrompts_ = std::make_unique<gw::platform::QtUserPrompts>();
+    return *ownPrompts_;
+}
+
+DialogContext MainWindow::dialogContext() {
+    return DialogContext{[this](QWidget* w) { texts_.applyTo(w); }, [this] { return skin_; },
+                         [this](int i) { return texts_.message(i); }, &prompts()};
+}
+
+void MainWindow::buildParts() {
+    // In the order of the window's focus chain: language list, grid, brush width, palette buttons.
+    language_ = new LanguageMenu(texts_, this);
+    canvas_ = new Canvas(session_, texts_, dialogContext(), this);
+    toolBox_ = new ToolBox(session_, *commands_, this);
+    status_ = new StatusReadouts(session_, texts_, this);
+    palette_ = new PalettePanel(session_, prompts(), texts_, this);
+    files_ = new FileCommands(session_, prompts(), texts_, dialogContext(), this);
+    recent_ = new RecentFiles(*commands_, this);
+    edit_ = new EditCommands(session_, *commands_, this);
+    effects_ = new EffectsCommands(session_, this);
+    help_ = new HelpCommands(prompts(), texts_, dialogContext(), this);
+    iconSize_ = new IconSizeCommand(session_, dialogContext(), this);
+}
+
+void MainWindow::connectParts() {
+    connect(language_, &LanguageMenu::languageChanged, this, &MainWindow::languageChanged);
+    connect(canvas_, &Canvas::pointerReadouts, status_, &StatusReadouts::showPointer);
+    connect(canvas_, &Canvas::fileDropped, files_, &FileCommands::drop);
+    connect(palette_, &PalettePanel::colorHovered, status_, &StatusReadouts::showColor);
+    connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::add);
+    connect(recent_, &RecentFiles::openRequested, files_, &FileCommands::openFile);
+    connect(effects_, &EffectsCommands::brushWidthHidden, toolBox_, &ToolBox::hideBrushWidth);
+    session_.addListener([this](unsigned changes) {
+        if (changes & gw::tools::kPathChanged) showPath();
+    });
+    // Every key passes the key table first, as long as this window is active.
+    qApp->installEventFilter(this);
+    // The pointer over the window's own background empties the read-outs.
+    centralWidget()->setMouseTracking(true);
+    centralWidget()->installEventFilter(this);
+    setAcceptDrops(true);
+}
+
+bool MainWindow::start() {
+    // (the single-instance check runs in main, before any window exists)
+    // The language: the settings' choice, the list, the window's texts, the messages.
+    language_->start();
+    // The skin; a missing or unreadable one leaves the default style without a word.
+    skin_ = gw::platform::LoadSkin(gw::platform::SkinPath());
+    setStyleSheet(skin_);
+    // No selection and nothing to paste yet.
+    for (const char* name : {"Cut", "Copy", "Paste", "Delete"}) commands_->setButtonEnabled(QLatin1String(name), false);
+    // 32 x 32 with 10-unit cells, brush width 1.
+    document_.resizeTo(32, 32);
+    status_->showSize();
+    toolBox_->resetBrushWidth();
+    document_.transparentColor = gw::core::kDefaultTransparent;
+    recent_->reload();
+    // The display must be large and deep enough.
+    if (options_.checkDisplay) {
+        if (auto problem = gw::platform::CheckDisplay(gw::platform::PrimaryDisplay())) {
+            prompts().critical(nullptr, *problem, gw::platform::DisplayErrorTitle());
+            return false;
+        }
+    }
+    show();
+    // An image of the transparent colour, which is also the grid's background; the first undo snapshot.
+    document_.gridBackground = document_.transparentColor;
+    document_.image() = gw::core::Image(32, 32, document_.transparentColor);
+    session_.notify(gw::tools::kImageChanged | gw::tools::kColorsChanged);
+    session_.pushUndo();
+    if (!options_.commandLine.trimmed().isEmpty()) files_->openCommandLine(options_.commandLine);
+    // Ready, with the pencil.
+    session_.tools().select(gw::tools::Tool::Pencil);
+    document_.modified = false;
+    return true;
+}
+
+void MainWindow::refreshGrid() { canvas_->refresh(); }
+
+void MainWindow::languageChanged() {
+    canvas_->applyTexts();
+    palette_->applyTexts();
+    commands_->applyToolTips(texts_.file());
+    showPath();
+    status_->showSize();
+    recent_->reload();
+}
+
+void MainWindow::showPath() {
+    // The path, caption and title follow the current file, whatever the
+    // language file says for them; a never-saved image is named by message 10.
+    const QString path = QString::fromStdString(session_.currentPath());
+    const QString shown = path.isEmpty() ? message(10) : path;
+    pathLabel_->setText(shown);
+    const QString name = QString::fromStdString(gw::core::FileNameOf(shown.toStdString()));
+    setWindowTitle(name + QStringLiteral(" - Glyphwright"));
+    titleLabel_->setText(name);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The window sees every key first. A key press travels from the focus
+    // widget up through its parents; it is looked up once, at its first stop.
+    if (event->type() == QEvent::KeyPress && QApplication::activeModalWidget() == nullptr) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        const bool firstStop = widget != nullptr && (widget == focus || (focus == nullptr && widget == this));
+        if (firstStop && widget->window() == this) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const int code = KeyCode(key);
+            if (code != 0 && runHotKey(code, ShiftValue(key->modifiers() & ~Qt::KeypadModifier))) return true;
+        }
+    }
+    if (watched == centralWidget() && event->type() == QEvent::MouseMove) {
+        status_->clear();
+        edit_->updatePasteButton();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+    event->acceptProposedAction();
+    files_->drop(urls.first().toLocalFile());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closeSteps()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool MainWindow::closeSteps() {
+    bool cancelled = false;
+    if (document_.modified) {
+        switch (prompts().askYesNoCancel(this, message(4), message(5))) {
+            case gw::platform::Answer::Cancel: cancelled = true; break;
+            case gw::platform::Answer::Yes: files_->saveAs(); break;
+            default: break;
+        }
+    }
+    // In every case: the temporary icon goes and the other windows close.
+    QFile::remove(gw::platform::TempIconPath());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isWindow() && !qobject_cast<QMenu*>(w)) w->close();
+    return !cancelled;
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The main window. It owns the document, the editing session and the parts
+// that show and change them, lays the parts out, declares every menu item and
+// named button once (MainWindowCommands.cpp) and wires the parts together.
+// The parts never reach each other: they talk through the session's notices
+// or through signals connected here.
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "app/LanguageTexts.h"
+#include "core/document.h"
+#include "tools/edit_session.h"
+
+class Canvas;
+class CommandTable;
+class EditCommands;
+class EffectsCommands;
+class FileCommands;
+class HelpCommands;
+class IconSizeCommand;
+class LanguageMenu;
+class PalettePanel;
+class QLabel;
+class RecentFiles;
+class StatusReadouts;
+class ToolBox;
+struct CommandRow;
+struct DialogContext;
+
+namespace gw::platform {
+class UserPrompts;
+}
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Options {
+        QString commandLine;                           // the arguments after the program name, joined
+        gw::platform::UserPrompts* prompts = nullptr;  // message boxes; the real ones when null
+        bool checkDisplay = true;
+    };
+    explicit MainWindow(Options options, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up after construction; false when the program must end (the display check).
+    bool start();
+
+    gw::core::Document& document() { return document_; }
+    gw::tools::EditSession& session() { return session_; }
+    // Message `index` of the current language.
+    QString message(int index) const { return texts_.message(index); }
+    // Redraws the grid and the actual-size view from the document.
+    void refreshGrid();
+    // The key table: `key` is a letter 'A'..'Z' or a key constant of
+    // tools/hot_keys.h, `shift` the modifier state; false for a key it lacks.
+    bool runHotKey(int key, int shift);
+
+    CommandTable& commandTable() { return *commands_; }
+    Canvas& canvas() { return *canvas_; }
+    ToolBox& toolBox() { return *toolBox_; }
+    PalettePanel& palettePanel() { return *palette_; }
+    StatusReadouts& statusReadouts() { return *status_; }
+    FileCommands& fileCommands() { return *files_; }
+    RecentFiles& recentFiles() { return *recent_; }
+    EditCommands& editCommands() { return *edit_; }
+    EffectsCommands& effectsCommands() { return *effects_; }
+    LanguageMenu& languageMenu() { return *language_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    std::vector<CommandRow> commandRows();
+    void buildParts();
+    void layOut();
+    QWidget* buildToolBar();
+    QWidget* buildHiddenControls();
+    void connectParts();
+    void languageChanged();
+    void showPath();
+    bool closeSteps();  // false when the user cancelled
+    DialogContext dialogContext();
+    gw::platform::UserPrompts& prompts();
+
+    Options options_;
+    std::unique_ptr<gw::platform::UserPrompts> ownPrompts_;
+    gw::core::Document document_;
+    gw::tools::EditSession session_{document_};
+    LanguageTexts texts_;
+    QString skin_;
+    CommandTable* commands_ = nullptr;
+    LanguageMenu* language_ = nullptr;
+    Canvas* canvas_ = nullptr;
+    ToolBox* toolBox_ = nullptr;
+    StatusReadouts* status_ = nullptr;
+    PalettePanel* palette_ = nullptr;
+    FileCommands* files_ = nullptr;
+    RecentFiles* recent_ = nullptr;
+    EditCommands* edit_ = nullptr;
+    EffectsCommands* effects_ = nullptr;
+    HelpCommands* help_ = nullptr;
+    IconSizeCommand* iconSize_ = nullptr;
+    QLabel* pathLabel_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+};

@@ -1,0 +1,100 @@
+// The main window: where its parts sit.
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/Canvas.h"
+#include "app/CommandTable.h"
+#include "app/GridView.h"
+#include "app/LanguageMenu.h"
+#include "app/MainWindow.h"
+#include "app/NamedWidgets.h"
+#include "app/PalettePanel.h"
+#include "app/StatusReadouts.h"
+#include "app/ToolBox.h"
+
+void MainWindow::layOut() {
+    auto* central = Named<QWidget>("centralArea", this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(6, 4, 6, 6);
+    outer->setSpacing(4);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(buildToolBar());
+    top->addStretch(1);
+    top->addWidget(language_->label());
+    top->addWidget(language_->list());
+    outer->addLayout(top);
+
+    titleLabel_ = NamedLabel("txtTitle", central);
+    outer->addWidget(titleLabel_);
+
+    // The side panel beside the grid: the actual-size view, the size, the
+    // brush width and the palette.
+    auto* side = Named<QWidget>("sidePanel", this);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    canvas_->addPreviewTo(column);
+    column->addWidget(status_->sizeReadout());
+    column->addWidget(toolBox_->brushWidthFrame());
+    palette_->addTo(column);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(8);
+    middle->addWidget(toolBox_->frame(), 0, Qt::AlignTop);
+    middle->addWidget(canvas_->grid(), 0, Qt::AlignTop);
+    middle->addWidget(side, 0, Qt::AlignTop);
+    middle->addStretch(1);
+    outer->addLayout(middle);
+    outer->addWidget(status_->pointerPanel());
+    outer->addWidget(buildHiddenControls());
+    outer->addStretch(1);
+
+    setCentralWidget(central);
+}
+
+QWidget* MainWindow::buildToolBar() {
+    auto* bar = Named<QFrame>("ToolBar", this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(1);
+    const char* groups[][4] = {{"New", "Open", "Save", nullptr},
+                               {"Cut", "Copy", "Paste", "Delete"},
+                               {"Undo", "Redo", nullptr, nullptr},
+                               {"Help", nullptr, nullptr, nullptr}};
+    bool first = true;
+    for (const auto& group : groups) {
+        if (!first) {
+            auto* line = new QFrame(bar);
+            line->setFrameShape(QFrame::VLine);
+            line->setFrameShadow(QFrame::Sunken);
+            row->addWidget(line);
+        }
+        first = false;
+        for (const char* name : group)
+            if (name) row->addWidget(commands_->addButton(name, bar));
+    }
+    return bar;
+}
+
+QWidget* MainWindow::buildHiddenControls() {
+    // Controls that carry a text or picture but are never shown: the current
+    // path, the grid cursors' pictures and the tool commands' own buttons.
+    auto* holder = Named<QWidget>("hiddenControls", this);
+    holder->hide();
+    pathLabel_ = NamedLabel("lblPath", holder);
+    for (int i = 0; i < 5; ++i) Named<QPushButton>(QStringLiteral("cmdCursors_%1").arg(i).toLatin1().constData(), holder);
+    for (const char* name : {"cmdInverse", "cmdMoveR", "cmdMoveL", "cmdChanger", "cmdPicker", "cmdRegion", "cmdText",
+                             "cmdCircleDraw", "cmdFillCircleDraw", "cmdFillBox", "cmdRect", "cmdLine", "cmdErase",
+                             "cmdFlood", "cmdPencil", "cmdMoveU", "cmdMoveD", "cmdGray", "cmdBlur", "cmdSharp",
+                             "cmdRedo", "cmdUndo"})
+        Named<QPushButton>(name, holder);
+    return holder;
+}

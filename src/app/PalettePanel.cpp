@@ -1,0 +1,179 @@
+#include "app/PalettePanel.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/GridView.h"
+#include "app/LanguageTexts.h"
+#include "app/NamedWidgets.h"
+#include "platform/qt_image.h"
+#include "platform/user_prompts.h"
+#include "tools/edit_session.h"
+
+namespace {
+
+// The fixed palette, box 0 top left to box 15 bottom right.
+constexpr gw::core::Color kPalette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                          0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                          0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+constexpr int kPanelSide = 96;
+constexpr int kBoxSide = kPanelSide / 4;
+
+void SetBoxColor(QWidget* box, gw::core::Color color) {
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Window, gw::platform::ToQColor(color));
+    box->setPalette(pal);
+}
+
+gw::core::Color BoxColor(const QWidget* box) {
+    return gw::platform::FromQRgb(box->palette().color(QPalette::Window).rgb());
+}
+
+QWidget* ColorBox(const char* name, gw::core::Color color, QSize size, QWidget* parent) {
+    auto* box = Named<QFrame>(name, parent);
+    box->setFixedSize(size);
+    box->setFrameShape(QFrame::Box);
+    box->setAutoFillBackground(true);
+    SetBoxColor(box, color);
+    return box;
+}
+
+// The colour of a colour control at a point: its own colour, or for the
+// palette panel the colour of the box under the point.
+gw::core::Color ColorAt(QWidget* control, QPoint at) {
+    if (QWidget* child = control->childAt(at)) return BoxColor(child);
+    return BoxColor(control);
+}
+
+}  // namespace
+
+PalettePanel::PalettePanel(gw::tools::EditSession& session, gw::platform::UserPrompts& prompts,
+                           const LanguageTexts& texts, QWidget* window)
+    : QObject(window), session_(session), prompts_(prompts), texts_(texts), window_(window) {
+    boxes_ = Named<QFrame>("pic16Color", window);
+    boxes_->setFixedSize(kPanelSide, kPanelSide);
+    boxes_->setAutoFillBackground(true);
+    SetBoxColor(boxes_, 0xC0C0C0);
+    for (int i = 0; i < 16; ++i) {
+        const QByteArray name = "picColor_" + QByteArray::number(i);
+        QWidget* box = ColorBox(name.constData(), kPalette[i], QSize(kBoxSide, kBoxSide), boxes_);
+        box->move((i % 4) * kBoxSide, (i / 4) * kBoxSide);
+    }
+    current_ = new QWidget(window);
+    current_->setFixedSize(52, 52);
+    right_ = ColorBox("PicMseColorR", 0x00FFFF, QSize(30, 30), current_);
+    right_->move(20, 20);
+    left_ = ColorBox("PicMseColor", 0x0000FF, QSize(30, 30), current_);
+    left_->move(2, 2);
+    transparent_ = ColorBox("picTransparent", session_.document().transparentColor, QSize(24, 24), window);
+    transparentLabel_ = NamedLabel("Label5", window);
+    change_ = Named<QPushButton>("cmdChangeTC", window);
+    moreColors_ = Named<QPushButton>("cmdMore", window);
+
+    for (QWidget* control : {boxes_, left_, right_, transparent_}) {
+        control->setMouseTracking(true);
+        control->installEventFilter(this);
+    }
+    for (QWidget* box : boxes_->findChildren<QWidget*>()) {
+        box->setMouseTracking(true);
+        box->installEventFilter(this);
+    }
+    // A mouse press on More Colors says which colour it sets; activation
+    // from the keyboard always sets the right colour.
+    moreColors_->installEventFilter(this);
+    connect(moreColors_, &QPushButton::clicked, this, [this] {
+        if (!moreByMouse_) chooseMoreColor(0);
+        moreByMouse_ = false;
+    });
+    connect(change_, &QPushButton::clicked, this, [this] { changeTransparentColor(); });
+
+    session_.addListener([this](unsigned changes) {
+        if (changes & gw::tools::kColorsChanged) showColors();
+    });
+    showColors();
+}
+
+void PalettePanel::addTo(QVBoxLayout* column) {
+    QWidget* panel = column->parentWidget();
+    column->addWidget(NamedLabel("Label1", panel));
+    auto* colors = new QHBoxLayout;
+    colors->addWidget(boxes_);
+    auto* currentColumn = new QVBoxLayout;
+    currentColumn->addWidget(current_);
+    currentColumn->addWidget(NamedLabel("Label4_2", panel));
+    currentColumn->addStretch(1);
+    colors->addLayout(currentColumn);
+    colors->addStretch(1);
+    column->addLayout(colors);
+
+    auto* transparentRow = new QHBoxLayout;
+    transparentRow->addWidget(transparent_);
+    transparentRow->addWidget(transparentLabel_, 1);
+    column->addLayout(transparentRow);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(change_);
+    buttons->addWidget(moreColors_);
+    column->addLayout(buttons);
+}
+
+gw::core::Color PalettePanel::leftColor() const { return session_.tools().settings().leftColor; }
+gw::core::Color PalettePanel::rightColor() const { return session_.tools().settings().rightColor; }
+
+void PalettePanel::chooseMoreColor(int button) {
+    const gw::core::Color start = button == gw::tools::kLeftButton ? leftColor() : rightColor();
+    const auto chosen = prompts_.chooseColor(window_, gw::platform::ToQColor(start));
+    if (!chosen) return;
+    session_.tools().chooseDrawingColor(button, gw::platform::FromQRgb(chosen->rgb()),
+                                        session_.document().transparentColor);
+}
+
+void PalettePanel::changeTransparentColor() {
+    const auto chosen = prompts_.chooseColor(window_, gw::platform::ToQColor(session_.document().transparentColor));
+    if (!chosen) return;
+    transparentChanged_ = true;
+    session_.setTransparentColor(gw::platform::FromQRgb(chosen->rgb()));
+    applyTexts();
+}
+
+void PalettePanel::applyTexts() {
+    if (!transparentChanged_) return;  // until the first change the language's text stands
+    const auto c = session_.document().transparentColor;
+    transparentLabel_->setText(QStringLiteral("%1 - RGB (%2, %3, %4)")
+                                   .arg(texts_.message(0))
+                                   .arg(gw::core::Red(c))
+                                   .arg(gw::core::Green(c))
+                                   .arg(gw::core::Blue(c)));
+}
+
+void PalettePanel::showColors() {
+    SetBoxColor(left_, leftColor());
+    SetBoxColor(right_, rightColor());
+    SetBoxColor(transparent_, session_.document().transparentColor);
+}
+
+bool PalettePanel::eventFilter(QObject* watched, QEvent* event) {
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (control == nullptr) return false;
+    if (control == moreColors_) {
+        if (event->type() != QEvent::MouseButtonPress) return false;
+        moreByMouse_ = true;
+        chooseMoreColor(ButtonValue(static_cast<QMouseEvent*>(event)->button()));
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Palette boxes, the panel between them and the transparent box all
+        // hand their colour to the button's colour box.
+        if (control != left_ && control != right_)
+            session_.tools().setButtonColor(ButtonValue(mouse->button()), ColorAt(control, mouse->position().toPoint()));
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove)
+        emit colorHovered(static_cast<long long>(ColorAt(control, static_cast<QMouseEvent*>(event)->position().toPoint())));
+    return false;
+}

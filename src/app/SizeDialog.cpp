@@ -1,0 +1,107 @@
+#include "app/SizeDialog.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/NamedWidgets.h"
+#include "core/size_choice.h"
+#include "platform/user_prompts.h"
+
+namespace {
+
+constexpr int kCustom = static_cast<int>(gw::core::SizeOption::Custom);
+
+QLineEdit* SizeBox(const char* name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setFixedWidth(56);
+    return box;
+}
+
+}  // namespace
+
+SizeDialog::SizeDialog(DialogContext context, QWidget* parent)
+    : LocalizedDialog("frmSize", std::move(context), parent) {
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(18);
+    options_ = new QButtonGroup(this);
+    for (int i = 0; i < gw::core::kSizeOptionCount; ++i) {
+        auto* option = new QRadioButton(frame);
+        option->setObjectName(QStringLiteral("optSize_%1").arg(i));
+        options_->addButton(option, i);
+        // Two columns: 16, 24, 32 on the left; 48, 64, Custom on the right.
+        grid->addWidget(option, i % 3, i / 3);
+    }
+    options_->button(static_cast<int>(gw::core::kFirstSizeOption))->setChecked(true);
+    connect(options_, &QButtonGroup::idClicked, this, [this](int id) { selectOption(id); });
+
+    auto* custom = new QHBoxLayout;
+    custom->setContentsMargins(22, 6, 0, 0);
+    auto* label1 = NamedLabel("Label1", frame);
+    widthBox_ = SizeBox("lblW", frame);
+    label1->setBuddy(widthBox_);
+    auto* label2 = NamedLabel("Label2", frame);
+    heightBox_ = SizeBox("lblH", frame);
+    label2->setBuddy(heightBox_);
+    custom->addWidget(label1);
+    custom->addWidget(widthBox_);
+    custom->addSpacing(12);
+    custom->addWidget(label2);
+    custom->addWidget(heightBox_);
+    custom->addStretch(1);
+    grid->addLayout(custom, 3, 0, 1, 2);
+
+    auto* buttons = okCancelRow([this] { ok(); }, [this] { cancel(); });
+
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(12);
+    column->addWidget(frame);
+    column->addLayout(buttons);
+
+    widthBox_->setText(QStringLiteral("32"));
+    heightBox_->setText(QStringLiteral("32"));
+    enableCustomBoxes();
+}
+
+int SizeDialog::selectedOption() const { return options_->checkedId(); }
+
+void SizeDialog::selectOption(int index) {
+    if (QAbstractButton* option = options_->button(index)) option->setChecked(true);
+    enableCustomBoxes();
+}
+
+void SizeDialog::enableCustomBoxes() {
+    const bool custom = selectedOption() == kCustom;
+    widthBox_->setEnabled(custom);
+    heightBox_->setEnabled(custom);
+}
+
+void SizeDialog::ok() {
+    const int option = selectedOption();
+    if (option < 0 || option >= gw::core::kSizeOptionCount) return;
+    const gw::core::SizeChoice choice = gw::core::ChooseSize(
+        static_cast<gw::core::SizeOption>(option), widthBox_->text().toStdString(), heightBox_->text().toStdString());
+    if (!choice.accepted()) {
+        prompts().inform(this, message(choice.message), QStringLiteral("Glyphwright"));
+        return;
+    }
+    acceptSize(choice.width, choice.height);
+}
+
+void SizeDialog::acceptSize(int width, int height) {
+    chosen_ = QSize(width, height);
+    emit sizeChosen(width, height);
+    done(QDialog::Accepted);
+}
+
+void SizeDialog::cancel() { done(QDialog::Rejected); }

@@ -1,0 +1,97 @@
+#include "app/ToolBox.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+#include "app/CommandTable.h"
+#include "app/NamedWidgets.h"
+#include "tools/edit_session.h"
+
+namespace {
+
+// Two columns, top to bottom.
+constexpr const char* kButtons[] = {"Pencil", "Eraser",        "Line", "Flood",  "Rect",    "FilledRect", "Ellipse",
+                                    "FilledEllipse", "Text", "Region", "Picker", "Changer", "Gray",       "Inverse",
+                                    "Blur",   "Sharp",         "MoveL", "MoveR", "MoveU",   "MoveD"};
+
+}  // namespace
+
+ToolBox::ToolBox(gw::tools::EditSession& session, CommandTable& commands, QWidget* window)
+    : QObject(window), session_(session), commands_(commands), window_(window) {
+    frame_ = Named<QFrame>("ToolBox", window);
+    auto* grid = new QGridLayout(frame_);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(2);
+    int i = 0;
+    for (const char* name : kButtons) {
+        grid->addWidget(commands_.addButton(name, frame_), i / 2, i % 2);
+        ++i;
+    }
+    // The active-tool marker: two thin bars beside the current tool's button.
+    for (int k = 1; k <= 2; ++k) {
+        const QByteArray name = "shSelx_" + QByteArray::number(k);
+        auto* bar = NamedLabel(name.constData(), k == 1 ? window : static_cast<QWidget*>(frame_));
+        bar->setProperty("skinElement", QStringLiteral("Sel"));
+        bar->setFixedSize(2, k == 1 ? 29 : 28);
+        bar->hide();
+        markers_[k - 1] = bar;
+    }
+
+    brushFrame_ = Named<QGroupBox>("frameBW", window);
+    auto* row = new QHBoxLayout(brushFrame_);
+    brushWidth_ = Named<QComboBox>("cmbBW", brushFrame_);
+    brushWidth_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                           QStringLiteral("5")});
+    row->addWidget(brushWidth_);
+    row->addStretch(1);
+    connect(brushWidth_, &QComboBox::currentIndexChanged, this,
+            [this](int) { session_.tools().setBrushRadius(brushRadius()); });
+
+    session_.addListener([this](unsigned changes) {
+        if (changes & gw::tools::kToolChanged) toolChosen();
+    });
+}
+
+void ToolBox::resetBrushWidth() {
+    brushWidth_->setCurrentIndex(0);
+    session_.tools().setBrushRadius(brushRadius());
+}
+
+int ToolBox::brushRadius() const { return brushWidth_->currentText().toInt() - 1; }
+
+void ToolBox::hideBrushWidth() { brushFrame_->hide(); }
+
+void ToolBox::toolChosen() {
+    const auto tool = session_.tools().modes().active();
+    if (!tool) return;
+    const auto& selector = gw::tools::SelectorFor(*tool);
+    if (selector.brushFrame != gw::tools::BrushFrame::Unchanged)
+        brushFrame_->setVisible(selector.brushFrame == gw::tools::BrushFrame::Shown);
+    markActiveTool(commands_.button(QLatin1String(selector.skinButton)));
+}
+
+void ToolBox::markActiveTool(QToolButton* button) {
+    if (button == nullptr) return;
+    for (QToolButton* b : commands_.buttons()) {
+        b->setProperty("activeTool", b == button);
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+    }
+    // Two thin bars beside the active tool's button: one on the window, one in the tool box.
+    const QPoint inWindow = button->mapTo(window_, QPoint(0, 0));
+    markers_[0]->move(inWindow.x() - 4, inWindow.y());
+    markers_[0]->setFixedHeight(button->height());
+    markers_[0]->show();
+    markers_[0]->raise();
+    const QPoint inBox = button->mapTo(frame_, QPoint(0, 0));
+    markers_[1]->move(inBox.x() + button->width() + 1, inBox.y());
+    markers_[1]->setFixedHeight(button->height());
+    markers_[1]->show();
+    markers_[1]->raise();
+}

@@ -1,0 +1,155 @@
+#include "tools/edit_session.h"
+
+#include "core/command_line.h"
+#include "core/geometry.h"
+#include "core/resize.h"
+
+namespace gw::tools {
+
+class EditSession::Batch {
+public:
+    explicit Batch(EditSession& session) : session_(session) { ++session_.batchDepth_; }
+    ~Batch() {
+        if (--session_.batchDepth_ > 0 || session_.pending_ == 0) return;
+        const unsigned changes = session_.pending_;
+        session_.pending_ = 0;
+        session_.notify(changes);
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+private:
+    EditSession& session_;
+};
+
+EditSession::EditSession(core::Document& document)
+    : document_(document), tools_(document.image(), [this](unsigned changes) { notify(changes); }) {}
+
+void EditSession::addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+void EditSession::notify(unsigned changes) {
+    tools_.followDocument(document_.transparentColor, document_.gridBackground);
+    if (changes == 0) return;
+    if (batchDepth_ > 0) {
+        pending_ |= changes;
+        return;
+    }
+    for (const Listener& listener : listeners_) listener(changes);
+}
+
+void EditSession::finishEdit() {
+    document_.modified = true;
+    document_.pushUndo();
+    notify(kImageChanged | kHistoryChanged);
+}
+
+void EditSession::applyPointerResult(const PointerResult& result) {
+    unsigned changes = 0;
+    if (result.picked) changes |= kColorsChanged;
+    if (result.imageModified) document_.modified = true;
+    if (result.pushUndo && !result.text) {
+        document_.pushUndo();
+        changes |= kHistoryChanged;
+    }
+    if (result.repaintAll && !result.text) changes |= kImageChanged;
+    notify(changes);
+}
+
+void EditSession::cancelSelection() { tools_.cancelFloating(); }
+
+void EditSession::transform(Transform apply) {
+    Batch batch(*this);
+    cancelSelection();
+    core::Image result = apply(document_.image());
+    if (result.width() != document_.image().width() || result.height() != document_.image().height()) {
+        document_.setPicture(result);
+    } else {
+        document_.image() = std::move(result);
+    }
+    finishEdit();
+}
+
+void EditSession::filter(Filter apply) {
+    // The region: the selection when one is shown, else the whole image.
+    const effects::Region region = effects::WholeImage(document_.image());
+    apply(document_.image(), region, document_.transparentColor);
+    finishEdit();
+}
+
+void EditSession::resize(int width, int height) {
+    document_.resizeTo(width, height);
+    finishEdit();
+}
+
+void EditSession::setTransparentColor(core::Color color) {
+    document_.transparentColor = color;
+    notify(kColorsChanged);
+}
+
+void EditSession::pushUndo() {
+    document_.pushUndo();
+    notify(kHistoryChanged);
+}
+
+void EditSession::clearUndo() {
+    document_.clearUndo();
+    notify(kHistoryChanged);
+}
+
+bool EditSession::undo() {
+    if (!document_.undo()) return false;
+    notify(kImageChanged | kHistoryChanged);
+    return true;
+}
+
+bool EditSession::redo() {
+    if (!document_.redo()) return false;
+    notify(kImageChanged | kHistoryChanged);
+    return true;
+}
+
+void EditSession::newImage() {
+    Batch batch(*this);
+    clearUndo();
+    const core::IconGeometry& g = document_.geometry();
+    document_.image() = core::Image(g.iconWidth, g.iconHeight, document_.transparentColor);
+    document_.gridBackground = document_.transparentColor;
+    setCurrentPath({});
+    tools_.select(Tool::Pencil);
+    pushUndo();
+    document_.modified = false;
+    notify(kImageChanged | kColorsChanged);
+}
+
+void EditSession::openPicture(const iconfile::Picture& picture, const std::string& sourcePath) {
+    Batch batch(*this);
+    document_.setPicture(iconfile::ComposeOver(picture, document_.transparentColor));
+    setCurrentPath(core::IconPathFor(sourcePath));
+    tools_.select(Tool::Pencil);
+    pushUndo();
+    document_.modified = false;
+    notify(kImageChanged);
+}
+
+bool EditSession::showSaved(const iconfile::Picture& written, const std::function<bool()>& allowShrink) {
+    const core::IconGeometry& g = document_.geometry();
+    core::Image shown = iconfile::ComposeOver(written, document_.transparentColor);
+    if (shown.width() > g.iconWidth || shown.height() > g.iconHeight) {
+        if (!allowShrink()) return false;
+        shown = core::ResizeNearest(shown, g.iconWidth, g.iconHeight);
+    }
+    document_.setPicture(shown);
+    notify(kImageChanged);
+    return true;
+}
+
+void EditSession::setCurrentPath(std::string path) {
+    currentPath_ = std::move(path);
+    notify(kPathChanged);
+}
+
+bool FitsIcon(const iconfile::Picture& picture) {
+    return picture.width() <= core::kMaxIconSize && picture.height() <= core::kMaxIconSize;
+}
+
+}  // namespace gw::tools

@@ -1,0 +1,107 @@
+#pragma once
+// The editing session: what an edit does to the document, free of any
+// window. The main window's parts call it and listen to it; after each step
+// it sends its listeners one notice saying what changed (session_change.h),
+// and they repaint what shows it.
+//
+// A completed edit always ends the same way: the image is marked modified, an
+// undo snapshot is pushed, and the notice goes out. New steps (selection,
+// paste, import, extraction) belong here too, beside the ones below.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/document.h"
+#include "effects/region.h"
+#include "iconfile/picture.h"
+#include "tools/pointer_types.h"
+#include "tools/session_change.h"
+#include "tools/tool_state.h"
+
+namespace gw::tools {
+
+class EditSession {
+public:
+    using Listener = std::function<void(unsigned changes)>;
+    // A whole-image transform; the result may have another size.
+    using Transform = core::Image (*)(const core::Image&);
+    // A filter over a region; `transparent` pixels are left alone where the filter says so.
+    using Filter = void (*)(core::Image& image, const effects::Region& region, core::Color transparent);
+
+    // `document` must outlive the session. The save depth starts at 8 bits.
+    explicit EditSession(core::Document& document);
+
+    core::Document& document() { return document_; }
+    const core::Document& document() const { return document_; }
+    ToolState& tools() { return tools_; }
+    const ToolState& tools() const { return tools_; }
+
+    // Listeners hear every notice, in the order they were added.
+    void addListener(Listener listener);
+    // Announces changes made outside the session's own steps (for instance
+    // pixels written straight into the image).
+    void notify(unsigned changes);
+
+    // --- edits
+    // Marks the image modified, pushes an undo snapshot and announces the new image.
+    void finishEdit();
+    // What a pointer event on the grid asks of the document: the modified
+    // mark, the snapshot and the full redraw (not for a text press, which
+    // finishes once its dialog has closed), and a picked colour.
+    void applyPointerResult(const PointerResult& result);
+    // Ends a floating selection (Cancel Select).
+    void cancelSelection();
+    // The whole image through `apply`; a quarter turn of a W x H image
+    // gives an H x W one and the size follows. One undo step.
+    void transform(Transform apply);
+    // `apply` over the selection, or the whole image without one. One undo step.
+    void filter(Filter apply);
+    // Rescales the image to width x height pixels. One undo step, and modified.
+    void resize(int width, int height);
+    void setTransparentColor(core::Color color);
+
+    // --- history
+    void pushUndo();
+    void clearUndo();
+    // Restore the snapshot's pixels and size; false when there was none.
+    bool undo();
+    bool redo();
+
+    // --- files
+    // New: the same size, every pixel the transparent colour (also the grid's
+    // background from now on), no history, never saved, the pencil chosen.
+    void newImage();
+    // A decoded picture that fits an icon (see FitsIcon) becomes the image, as
+    // the icon rule draws it over the transparent colour. The current path is
+    // the source's with ".ico" for its extension; the pencil is chosen; one
+    // undo snapshot on top of the history; not modified.
+    void openPicture(const iconfile::Picture& picture, const std::string& sourcePath);
+    // A file just written, read back so the colour reduction shows. A picture
+    // larger than the icon is shrunk to it when `allowShrink` agrees; false
+    // (nothing changed) when it does not. History and the modified mark stay.
+    bool showSaved(const iconfile::Picture& written, const std::function<bool()>& allowShrink);
+    // The file the image belongs to; empty for an image never saved.
+    const std::string& currentPath() const { return currentPath_; }
+    void setCurrentPath(std::string path);
+    // Bits per pixel of the next icon or cursor written: 1, 4, 8 or 24.
+    int saveDepth() const { return saveDepth_; }
+    void setSaveDepth(int depth) { saveDepth_ = depth; }
+
+private:
+    // Holds notices back until the outermost step ends, then sends them as one.
+    class Batch;
+
+    core::Document& document_;
+    ToolState tools_;
+    std::vector<Listener> listeners_;
+    std::string currentPath_;
+    int saveDepth_ = 8;
+    int batchDepth_ = 0;
+    unsigned pending_ = 0;
+};
+
+// Whether a decoded picture fits an icon (at most 64 pixels each way);
+// larger ones are imported by choosing an area of them.
+bool FitsIcon(const iconfile::Picture& picture);
+
+}  // namespace gw::tools

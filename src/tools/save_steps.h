@@ -1,0 +1,33 @@
+#pragma once
+// The steps of Save and Save As that need no dialog: which format a name
+// stands for, the name a Save As offers and the path it writes to.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gw::tools {
+
+enum class SaveFormat { Icon, Bitmap, Cursor };
+
+// Save: the format of the current file by the last three letters of its path
+// ("ico", "bmp", "cur", any case); nothing for any other name, which Save As
+// then asks for.
+std::optional<SaveFormat> SaveFormatOf(std::string_view path);
+
+// Save As: the filter chosen in the file dialog (1 icons, 2 bitmaps,
+// 3 cursors; any other index counts as the nearest of these) and the path to
+// write: the chosen one, with the filter's extension added when its name does
+// not end in .ico, .bmp or .cur (any case).
+struct SaveTarget {
+    std::string path;
+    SaveFormat format = SaveFormat::Icon;
+    int filterIndex = 1;
+    bool operator==(const SaveTarget&) const = default;
+};
+SaveTarget SaveAsTarget(std::string_view chosenPath, int filterIndex);
+
+// The name Save As offers: the file-name part of the current path, or of
+// `untitled` for an image never saved (empty current path).
+std::string SuggestedSaveName(std::string_view currentPath, std::string_view untitled);
+
+}  // namespace gw::tools

@@ -1,0 +1,51 @@
+#pragma once
+// The tools side of an editing session: which tool is chosen (the mode flags
+// and the pointer controller), the brush width and the colours the mouse
+// buttons paint with. Each change that a window shows is announced through
+// the notice function it is given.
+#include <functional>
+
+#include "core/color.h"
+#include "core/image.h"
+#include "tools/pointer_controller.h"
+#include "tools/tool_modes.h"
+
+namespace gw::tools {
+
+class ToolState {
+public:
+    using Notify = std::function<void(unsigned changes)>;
+
+    // `image` is the document's image; it must outlive the state.
+    ToolState(core::Image& image, Notify notify);
+
+    const ToolModes& modes() const { return modes_; }
+    PointerController& pointer() { return pointer_; }
+    const ToolSettings& settings() const { return pointer_.settings(); }
+
+    // Clears every mode flag, sets the tool's own and hands it to the pointer
+    // controller (a stroke or drag in progress stays as it is).
+    void select(Tool tool);
+    // The pasted picture stops floating.
+    void cancelFloating() { modes_.floatingSelection = false; }
+    void setBrushRadius(int radius) { pointer_.settings().brushRadius = radius; }
+
+    // Button value 1 sets the left colour, any other the right one.
+    void setButtonColor(int button, core::Color color);
+    // A colour from the colour dialog for button value `button` (1 left, any
+    // other right). The transparent colour cannot be a drawing colour: it
+    // becomes one step darker than the default transparent colour. The eraser
+    // stops and its strokes paint in the chosen colours; the tool marker stays.
+    void chooseDrawingColor(int button, core::Color color, core::Color transparent);
+
+    // The document colours the tools paint with: the eraser's transparent
+    // colour and the grid-line colour read back by the picker.
+    void followDocument(core::Color transparent, core::Color gridBackground);
+
+private:
+    ToolModes modes_;
+    PointerController pointer_;
+    Notify notify_;
+};
+
+}  // namespace gw::tools

@@ -1,0 +1,202 @@
+#include "tools/edit_session.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "effects/filters.h"
+#include "effects/transforms.h"
+#include "tools/save_steps.h"
+#include "tools/text_picture.h"
+
+namespace gw::tools {
+namespace {
+
+constexpr core::Color kT = core::kDefaultTransparent;
+constexpr core::Color kRed = core::Rgb(255, 0, 0);
+constexpr core::Color kBlue = core::Rgb(0, 0, 255);
+const gw::testing::Legend kLegend = {{'.', kT}, {'r', kRed}, {'b', kBlue}};
+
+// An icon picture without transparent pixels.
+iconfile::Picture Opaque(const core::Image& image) {
+    iconfile::Picture p;
+    p.image = image;
+    p.mask.assign(static_cast<std::size_t>(image.width() * image.height()), 0);
+    p.format = iconfile::PictureFormat::Icon;
+    return p;
+}
+
+// A session over a 32 x 32 document as the editor starts it: one snapshot,
+// nothing modified; every notice is recorded.
+struct SessionTest : ::testing::Test {
+    core::Document doc;
+    EditSession session{doc};
+    std::vector<unsigned> notices;
+
+    SessionTest() {
+        session.pushUndo();
+        session.addListener([this](unsigned changes) { notices.push_back(changes); });
+    }
+    std::size_t steps() const { return doc.history().undoCount(); }
+};
+
+TEST_F(SessionTest, EveryEffectIsOneUndoStepThatMarksTheImage) {
+    doc.image().setPixel(0, 0, kRed);
+    session.pushUndo();
+    const core::Image start = doc.image();
+    const std::vector<EditSession::Transform> transforms = {&effects::FlipHorizontal, &effects::FlipVertical,
+                                                            &effects::RotatePlus90, &effects::ShiftLeft};
+    for (const auto transform : transforms) {
+        doc.modified = false;
+        notices.clear();
+        session.transform(transform);
+        EXPECT_EQ(steps(), 3u);
+        EXPECT_TRUE(doc.modified);
+        ASSERT_EQ(notices.size(), 1u) << "one notice per step";
+        EXPECT_EQ(notices[0], kImageChanged | kHistoryChanged);
+        ASSERT_TRUE(session.undo());
+        EXPECT_EQ(doc.image(), start);
+    }
+    session.filter(&effects::Inverse);
+    EXPECT_TRUE(doc.modified);
+    EXPECT_EQ(doc.image().pixel(0, 0), core::Rgb(0, 255, 255));
+    EXPECT_EQ(doc.image().pixel(1, 1), kT) << "the transparent colour stays";
+    EXPECT_EQ(steps(), 3u);
+}
+
+TEST_F(SessionTest, AQuarterTurnOfANonSquareImageSwapsItsSize) {
+    doc.setPicture(gw::testing::FromText({"rr..", "...."}, kLegend));
+    session.pushUndo();
+    session.transform(&effects::RotatePlus90);
+    EXPECT_EQ(doc.geometry().iconWidth, 2);
+    EXPECT_EQ(doc.geometry().iconHeight, 4);
+    session.undo();
+    EXPECT_EQ(doc.geometry().iconWidth, 4);
+    EXPECT_EQ(gw::testing::ToText(doc.image(), kLegend), (std::vector<std::string>{"rr..", "...."}));
+}
+
+TEST_F(SessionTest, ResizeRescalesAndCanBeUndone) {
+    doc.image().setPixel(31, 30, kBlue);  // the pixel nearest to the middle of (15, 7) after halving
+    session.resize(16, 8);
+    EXPECT_EQ(doc.image().width(), 16);
+    EXPECT_EQ(doc.geometry().cellHeight, 40);
+    EXPECT_EQ(doc.image().pixel(15, 7), kBlue);
+    EXPECT_TRUE(doc.modified);
+    session.undo();
+    EXPECT_EQ(doc.geometry().iconWidth, 32);
+}
+
+TEST_F(SessionTest, NewKeepsTheSizeAndStartsAfresh) {
+    doc.resizeTo(48, 24);
+    doc.image().fill(kRed);
+    doc.transparentColor = kBlue;
+    session.setCurrentPath("/icons/a.ico");
+    session.tools().select(Tool::Line);
+    session.pushUndo();
+    doc.modified = true;
+    notices.clear();
+    session.newImage();
+    EXPECT_EQ(doc.image(), core::Image(48, 24, kBlue));
+    EXPECT_EQ(doc.gridBackground, kBlue);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_FALSE(doc.history().canUndo());
+    EXPECT_FALSE(doc.modified);
+    EXPECT_EQ(session.currentPath(), "");
+    EXPECT_EQ(session.tools().modes().active(), Tool::Pencil);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], kImageChanged | kHistoryChanged | kPathChanged | kColorsChanged | kToolChanged);
+}
+
+TEST_F(SessionTest, OpeningAPictureReplacesTheImageOnTopOfTheHistory) {
+    iconfile::Picture picture = Opaque(gw::testing::FromText({"rb", "br", ".."}, kLegend));
+    picture.mask[0] = 1;  // transparent with black colour bits: shows the transparent colour
+    picture.image.setPixel(0, 0, 0);
+    doc.transparentColor = kBlue;
+    doc.modified = true;
+    session.openPicture(picture, "/pics/photo.bmp");
+    EXPECT_EQ(gw::testing::ToText(doc.image(), kLegend), (std::vector<std::string>{"bb", "br", ".."}));
+    EXPECT_EQ(doc.geometry().iconHeight, 3);
+    EXPECT_EQ(session.currentPath(), "/pics/photo.ico");
+    EXPECT_EQ(session.tools().modes().active(), Tool::Pencil);
+    EXPECT_EQ(steps(), 2u);
+    EXPECT_FALSE(doc.modified);
+}
+
+TEST_F(SessionTest, ASavedFileLargerThanTheIconShrinksOnlyWhenAllowed) {
+    const iconfile::Picture big = Opaque(core::Image(64, 64, kRed));
+    const core::Image before = doc.image();
+    EXPECT_FALSE(session.showSaved(big, [] { return false; }));
+    EXPECT_EQ(doc.image(), before);
+    EXPECT_TRUE(session.showSaved(big, [] { return true; }));
+    EXPECT_EQ(doc.image(), core::Image(32, 32, kRed));
+    EXPECT_EQ(steps(), 1u) << "reading back is no edit";
+    int asked = 0;
+    EXPECT_TRUE(session.showSaved(Opaque(core::Image(32, 32, kBlue)), [&] { return ++asked > 0; }));
+    EXPECT_EQ(asked, 0) << "a picture of the icon's size needs no question";
+}
+
+TEST_F(SessionTest, PointerResultsFinishStrokesButNotTextPresses) {
+    PointerResult stroke;
+    stroke.imageModified = stroke.pushUndo = stroke.repaintAll = true;
+    session.applyPointerResult(stroke);
+    EXPECT_EQ(steps(), 2u);
+    EXPECT_EQ(notices.back(), kImageChanged | kHistoryChanged);
+    PointerResult text = stroke;
+    text.text = TextRequest{};
+    session.applyPointerResult(text);
+    EXPECT_EQ(steps(), 2u) << "the text tool takes its snapshot after its dialog";
+    PointerResult picked;
+    picked.picked = ColorBox::Left;
+    notices.clear();
+    session.applyPointerResult(picked);
+    EXPECT_EQ(notices, std::vector<unsigned>{kColorsChanged});
+}
+
+TEST_F(SessionTest, MoreColorsAvoidsTheTransparentColourAndStopsTheEraser) {
+    session.tools().select(Tool::Eraser);
+    notices.clear();
+    session.tools().chooseDrawingColor(kLeftButton, kT, doc.transparentColor);
+    EXPECT_EQ(session.tools().settings().leftColor, core::Rgb(196, 196, 196));
+    EXPECT_FALSE(session.tools().modes().erases);
+    EXPECT_EQ(session.tools().pointer().tool(), Tool::Pencil);
+    EXPECT_EQ(notices, std::vector<unsigned>{kColorsChanged}) << "the tool marker stays where it was";
+    session.tools().chooseDrawingColor(0, kRed, doc.transparentColor);  // from the keyboard: the right colour
+    EXPECT_EQ(session.tools().settings().rightColor, kRed);
+}
+
+TEST_F(SessionTest, ToolsPaintWithTheDocumentsTransparentColour) {
+    session.setTransparentColor(kBlue);
+    EXPECT_EQ(session.tools().settings().transparentColor, kBlue);
+    EXPECT_EQ(doc.image().pixel(0, 0), kT) << "pixels keep their colour";
+    EXPECT_EQ(notices, std::vector<unsigned>{kColorsChanged});
+}
+
+TEST(SaveSteps, FormatOfTheCurrentFile) {
+    EXPECT_EQ(SaveFormatOf("/a/b.ico"), SaveFormat::Icon);
+    EXPECT_EQ(SaveFormatOf("/a/B.BMP"), SaveFormat::Bitmap);
+    EXPECT_EQ(SaveFormatOf("/a/b.Cur"), SaveFormat::Cursor);
+    EXPECT_EQ(SaveFormatOf("/a/b.png"), std::nullopt);
+    EXPECT_EQ(SaveFormatOf("ic"), std::nullopt);
+}
+
+TEST(SaveSteps, SaveAsTargets) {
+    struct Case { const char* chosen; int filter; SaveTarget expected; };
+    const Case cases[] = {
+        {"/a/x.ico", 1, {"/a/x.ico", SaveFormat::Icon, 1}},
+        {"/a/x", 2, {"/a/x.bmp", SaveFormat::Bitmap, 2}},
+        {"/a/x.png", 1, {"/a/x.png.ico", SaveFormat::Icon, 1}},
+        {"/a/x.CUR", 1, {"/a/x.CUR", SaveFormat::Icon, 1}},  // a known extension stays, the filter decides
+        {"/a.b/x", 3, {"/a.b/x.cur", SaveFormat::Cursor, 3}},
+        {"/a/x.", 0, {"/a/x..ico", SaveFormat::Icon, 1}},
+        {"/a/x", 9, {"/a/x.cur", SaveFormat::Cursor, 3}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SaveAsTarget(c.chosen, c.filter), c.expected) << c.chosen << " " << c.filter;
+}
+
+TEST(SaveSteps, SuggestedName) {
+    EXPECT_EQ(SuggestedSaveName("/icons/smile.ico", "Untitled.ico"), "smile.ico");
+    EXPECT_EQ(SuggestedSaveName("", "Untitled.ico"), "Untitled.ico");
+}
+
+}  // namespace
+}  // namespace gw::tools
