@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 
 #include "iconfile/decode.h"
+#include "iconfile/probe.h"
 
 namespace gw::iconfile {
 namespace {
@@ -109,6 +110,7 @@ Result<Picture> DecodeJpeg(ByteSpan data, const DecodeLimits& limits) {
     if (!ReadHeader(d, data)) return MakeError("JPEG header", d.error.message);
     const JDIMENSION w = d.cinfo.image_width, h = d.cinfo.image_height;
     if (Status s = CheckDimensions(w, h, limits, "JPEG header"); !s) return s.error();
+    if (Status s = CheckJpegDataSize(w, h, d.cinfo.arith_code != 0, d.cinfo.src->bytes_in_buffer); !s) return s.error();
     // Progressive files keep every coefficient in memory; more than the
     // pixels themselves would take is refused rather than attempted.
     d.cinfo.mem->max_memory_to_use = static_cast<long>(std::min<std::uint64_t>(limits.maxPixels * 8, 1u << 30));

@@ -2,27 +2,28 @@
 
 #include "iconfile/decode.h"
 #include "iconfile/icon_layout.h"
+#include "iconfile/probe.h"
 
 namespace gw::iconfile {
 namespace {
 
 Result<std::vector<ImageInfo>> DescribeIcon(ByteSpan data, const DecodeLimits& limits) {
-    Result<IconDirectory> directory = ReadIconDirectory(data);
-    if (!directory) return directory.error();
+    Result<std::vector<IconEntryProbe>> probes = ProbeIconEntries(data, limits);
+    if (!probes) return probes.error();
     std::vector<ImageInfo> infos;
-    for (std::size_t i = 0; i < directory->entries.size(); ++i) {
-        Result<Picture> picture = DecodeIconEntry(data, i, limits);
-        if (!picture) return picture.error();
-        const IconEntryInfo& e = *picture->entry;
+    infos.reserve(probes->size());
+    for (const IconEntryProbe& probe : probes.value()) {
+        const IconEntryInfo& e = probe.entry;
         ImageInfo info;
-        info.format = picture->format;
+        info.format = probe.picture.format;
         info.png = e.png;
-        info.width = picture->width();
-        info.height = picture->height();
-        info.bitCount = picture->bitCount;
+        info.width = probe.picture.width;
+        info.height = probe.picture.height;
+        info.bitCount = probe.picture.bitCount;
+        info.alpha = probe.picture.alpha;
         info.colourCount = e.colourCount;
-        if (picture->hotSpot) {
-            info.hotSpot = picture->hotSpot;
+        if (probe.hotSpot) {
+            info.hotSpot = probe.hotSpot;
         } else {
             info.planes = e.planesOrHotSpotX;
         }
@@ -39,16 +40,17 @@ Result<std::vector<ImageInfo>> DescribePictureFile(ByteSpan data, std::string_vi
     std::optional<PictureFormat> format = DetectFormat(data);
     if (!format) format = FormatFromName(fileName);
     if (format == PictureFormat::Icon || format == PictureFormat::Cursor) return DescribeIcon(data, limits);
-    Result<Picture> picture = DecodePicture(data, fileName, limits);
-    if (!picture) return picture.error();
+    Result<PictureProbe> probe = ProbePicture(data, fileName, limits);
+    if (!probe) return probe.error();
     ImageInfo info;
-    info.format = picture->format;
-    info.width = picture->width();
-    info.height = picture->height();
-    info.bitCount = picture->bitCount;
+    info.format = probe->format;
+    info.width = probe->width;
+    info.height = probe->height;
+    info.bitCount = probe->bitCount;
+    info.alpha = probe->alpha;
     info.planes = 1;
     info.bytesInImage = data.size();
-    if (picture->format == PictureFormat::Bmp) {  // DecodeBmp has checked these fields exist
+    if (probe->format == PictureFormat::Bmp) {  // the probe has checked these fields exist
         const std::uint32_t headerSize = LoadU32(data.data() + kBitmapFileHeaderSize);
         info.offset = LoadU32(data.data() + 10);
         info.bytesInImage = data.size() - info.offset;
@@ -59,7 +61,7 @@ Result<std::vector<ImageInfo>> DescribePictureFile(ByteSpan data, std::string_vi
 
 std::string FormatImageInfo(const ImageInfo& info) {
     std::string line(FormatName(info.format));
-    if (info.png) line += " png";
+    if (info.png) line += " PNG";
     line += " " + std::to_string(info.width) + "x" + std::to_string(info.height);
     line += " bits=" + std::to_string(info.bitCount);
     line += " colours=" + std::to_string(info.colourCount);
@@ -70,6 +72,7 @@ std::string FormatImageInfo(const ImageInfo& info) {
     }
     line += " bytes=" + std::to_string(info.bytesInImage);
     line += " offset=" + std::to_string(info.offset);
+    line += " alpha=" + std::string(AlphaUseName(info.alpha));
     return line;
 }
 

@@ -105,11 +105,11 @@ TEST_F(Gwtool, InfoListsEveryImage) {
     test::WriteFile(dir_.path("c.cur"), WriteCursorImage(Image(32, 32), kDefaultTransparent, 1, {3, 4}).value());
     Outcome o = Run("info i.ico");
     EXPECT_EQ(o.exitCode, 0);
-    EXPECT_EQ(o.out, "icon 32x32 bits=8 colours=0 planes=0 bytes=2216 offset=22\n");
+    EXPECT_EQ(o.out, "icon 32x32 bits=8 colours=0 planes=0 bytes=2216 offset=22 alpha=no\n");
     o = Run("info c.cur");
-    EXPECT_EQ(o.out, "cursor 32x32 bits=1 colours=0 hotspot=3,4 bytes=304 offset=22\n");
+    EXPECT_EQ(o.out, "cursor 32x32 bits=1 colours=0 hotspot=3,4 bytes=304 offset=22 alpha=no\n");
     o = Run("info in.png");
-    EXPECT_EQ(o.out, "png 20x12 bits=32 colours=0 planes=1 bytes=" + std::to_string(png_.size()) + " offset=0\n");
+    EXPECT_EQ(o.out, "png 20x12 bits=32 colours=0 planes=1 bytes=" + std::to_string(png_.size()) + " offset=0 alpha=alpha\n");
 }
 
 struct BadInput {
