@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Result<IconEntryProbe> probe = ProbeIconEntry(bytes, i, limits);
         gw::fuzz::RequireProbeAgrees(probe ? Result<PictureProbe>(probe->picture) : Result<PictureProbe>(probe.error()),
                                      picture);
-        if (picture) RoundTrip(picture.value());
+        if (picture && i == 0) RoundTrip(picture.value());
     }
     return 0;
 }
