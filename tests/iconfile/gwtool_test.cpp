@@ -128,7 +128,6 @@ TEST_F(Gwtool, BadInputExitsOneWithOneLineAndWritesNothing) {
         {"broken icon", "convert broken.ico out.ico", "broken.ico", "icon directory"},
         {"not a picture", "convert notes.txt out.ico", "notes.txt", "not a picture"},
         {"too wide", "convert wide.bmp out.ico", "wide.bmp", "65x10"},
-        {"hot spot off the image", "convert in.png out.cur --hotspot 20,0", "in.png", "hot spot"},
         {"missing output folder", "convert in.png no/dir/out.ico", "no/dir/out.ico", "cannot create"},
         {"info of a broken file", "info broken.ico", "broken.ico", "icon directory"},
     };
@@ -171,21 +170,68 @@ TEST_F(Gwtool, WrongUsageExitsTwo) {
                            "convert in.png out.cur --hotspot -1,0",
                            "convert in.png out.ico --transparent C5C5C",
                            "convert in.png out.ico --colour red",
+                           "convert in.png out.cur --hotspot 20,0",
+                           "convert in.png - ",
+                           "convert in.png out.ico --to gif",
                            "info",
-                           "info a b"};
+                           "help frobnicate"};
     for (const char* args : cases) {
         const Outcome o = Run(args);
         EXPECT_EQ(o.exitCode, 2) << args;
         EXPECT_EQ(o.err.rfind("gwtool: ", 0), 0u) << args;
+        EXPECT_NE(o.err.find("Try 'gwtool help"), std::string::npos) << args;
     }
     EXPECT_FALSE(fs::exists(dir_.path("out.ico")));
+    EXPECT_FALSE(fs::exists(dir_.path("out.cur")));
 }
 
-TEST_F(Gwtool, Help) {
-    const Outcome o = Run("--help");
+TEST_F(Gwtool, UsageErrorsSayWhatIsWrong) {
+    EXPECT_NE(Run("convert in.png out.ico --colour red").err.find("unknown option '--colour'"), std::string::npos);
+    EXPECT_NE(Run("info --verbose in.png").err.find("unknown option '--verbose'"), std::string::npos);
+    const Outcome hot = Run("convert in.png out.cur --hotspot 20,0");
+    EXPECT_NE(hot.err.find("--hotspot 20,0 lies outside the 20x12 image"), std::string::npos) << hot.err;
+}
+
+TEST_F(Gwtool, DashDashEndsTheOptions) {
+    fs::copy_file(dir_.path("in.png"), dir_.path("--odd.png"));
+    ASSERT_EQ(Run("convert -- --odd.png out.ico").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("out.ico")), WriteIconFile(Shown(), kDefaultTransparent, 8).value());
+}
+
+TEST_F(Gwtool, DashReadsStandardInputAndWritesStandardOutput) {
+    const Outcome o = Run("convert - - --to ico < in.png");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    const Bytes expected = WriteIconFile(Shown(), kDefaultTransparent, 8).value();
+    EXPECT_EQ(Bytes(o.out.begin(), o.out.end()), expected);
+    const Outcome info = Run("info - < in.png");
+    EXPECT_EQ(info.out.rfind("png 20x12 ", 0), 0u) << info.out;
+    const Outcome bad = Run("info - < /dev/null");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.err.rfind("gwtool: standard input: ", 0), 0u) << bad.err;
+}
+
+TEST_F(Gwtool, AFailedWriteToStandardOutputIsAnError) {
+    for (const char* args : {"info in.png", "convert in.png - --to bmp"}) {
+        const Outcome o = Run(std::string(args) + " >/dev/full");
+        EXPECT_EQ(o.exitCode, 1) << args;
+        EXPECT_EQ(o.err.rfind("gwtool: standard output: ", 0), 0u) << args << ": " << o.err;
+    }
+}
+
+TEST_F(Gwtool, HelpAndVersion) {
+    Outcome o = Run("--help");
     EXPECT_EQ(o.exitCode, 0);
-    EXPECT_NE(o.out.find("usage: gwtool convert INPUT OUTPUT"), std::string::npos);
+    for (const char* command : {"convert", "info", "help"}) EXPECT_NE(o.out.find(command), std::string::npos) << command;
     EXPECT_TRUE(o.err.empty());
+    for (const char* args : {"help convert", "convert --help"}) {
+        o = Run(args);
+        EXPECT_EQ(o.exitCode, 0) << args;
+        EXPECT_NE(o.out.find("Usage: gwtool convert"), std::string::npos) << args << ": " << o.out;
+        EXPECT_NE(o.out.find("--hotspot"), std::string::npos) << args;
+    }
+    o = Run("--version");
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.out, std::string("gwtool ") + GW_VERSION + "\n");
 }
 
 }  // namespace
