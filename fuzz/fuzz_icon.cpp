@@ -1,7 +1,8 @@
 // Icon and cursor decoding: every entry (up to a few), each checked against
 // its header probe, and the listing. A decoded picture must also survive the
 // trip back: encoded at 8 bits and decoded again, it keeps its size and
-// transparency.
+// transparency; written as a 32-bit image with alpha, it reads back to the
+// same pixels.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "iconfile/decode.h"
 #include "iconfile/file_info.h"
 #include "iconfile/write_icon.h"
+#include "iconfile/write_icon_set.h"
 
 namespace {
 
@@ -28,6 +30,11 @@ void RoundTrip(const Picture& picture) {
             gw::fuzz::Require(reread->transparentAt(x, y) == (shown.pixel(x, y) == transparent));
         }
     }
+    const IconSetImage straight{ToRgba(picture), 32};
+    const Result<Bytes> set = WriteIconSet({&straight, 1});
+    gw::fuzz::Require(set.ok());
+    const Result<Picture> back = DecodeIcon(set.value());
+    gw::fuzz::Require(back.ok() && ToRgba(back.value()) == straight.pixels);
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ public:
     virtual int run() = 0;
 };
 
+// A progress line on stderr, rewritten in place; messages printed while it
+// shows clear it first. Only for terminals: the caller checks.
+void ShowProgress(const std::string& text);
+void ClearProgress();
+
 // Prints "gwtool: SUBJECT: reason" on stderr; returns kExitFailure.
 int ReportFailure(const std::string& subject, const std::string& reason);
 // Prints "gwtool: message" and "Try 'gwtool help COMMAND'." on stderr; returns kExitUsage.

@@ -8,3 +8,5 @@
 // Options, help text and `gwtool help NAME` come from the class's declare().
 GW_COMMAND(Convert)
 GW_COMMAND(Info)
+GW_COMMAND(Pack)
+GW_COMMAND(Unpack)

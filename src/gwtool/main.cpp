@@ -96,12 +96,28 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
+namespace {
+bool progressShown = false;
+}  // namespace
+
+void ShowProgress(const std::string& text) {
+    std::fprintf(stderr, "\r%s\033[K", text.c_str());
+    progressShown = true;
+}
+
+void ClearProgress() {
+    if (progressShown) std::fputs("\r\033[K", stderr);
+    progressShown = false;
+}
+
 int ReportFailure(const std::string& subject, const std::string& reason) {
+    ClearProgress();
     std::fprintf(stderr, "gwtool: %s: %s\n", subject.c_str(), reason.c_str());
     return kExitFailure;
 }
 
 int ReportUsage(const std::string& command, const std::string& message) {
+    ClearProgress();
     std::fprintf(stderr, "gwtool: %s\nTry 'gwtool help%s'.\n", message.c_str(), command.empty() ? "" : (" " + command).c_str());
     return kExitUsage;
 }
