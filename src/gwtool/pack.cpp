@@ -34,11 +34,11 @@ public:
     const char* summary() const override { return "Pack pictures into one icon or cursor of several images"; }
     const char* details() const override {
         return "Writes OUTPUT (.ico or .cur) with one image per INPUT, each at its own size (1 to 256\n"
-               "pixels a side; of a multi-image INPUT its largest image), in the order given. --sizes makes\n"
-               "those sizes from one INPUT by area averaging instead. Images are 32-bit with alpha unless\n"
-               "--depth says otherwise (1, 4, 8 and 24 bits use the transparent colour). Images with a side\n"
-               "of 256 are stored as PNG, smaller ones as bitmaps. A cursor's --hotspot is given for the\n"
-               "first image and moved to the same place of the others.";
+               "pixels a side; of a multi-image INPUT its largest image). --sizes makes those sizes from one\n"
+               "INPUT by area averaging instead. Images are 32-bit with alpha unless --depth says otherwise\n"
+               "(1, 4, 8 and 24 bits use the transparent colour). Images with a side of 256 are stored as\n"
+               "PNG and come first; the others are bitmaps, in the order given. A cursor's --hotspot is\n"
+               "given in the pixels of the first INPUT and moved to the same place of every image.";
     }
 
     void declare(CLI::App& sub) override {

@@ -15,6 +15,8 @@ struct EncodedImage {
     Bytes data;
 };
 
+bool IsPngData(const Bytes& data) { return data.size() >= 4 && data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G'; }
+
 std::uint8_t SideByte(int side) { return static_cast<std::uint8_t>(side & 0xFF); }  // 256 -> 0
 
 // 32 bits as a bitmap: header, BGRA rows and the AND mask, bottom row first.
@@ -139,6 +141,16 @@ Result<Bytes> WriteIconSet(std::span<const IconSetImage> images, const IconSetOp
         encoded.push_back(std::move(one).value());
     }
 
+    // PNG images come first, in the directory and in the data: gdk-pixbuf
+    // (2.42) reads no PNG image and, when one follows the bitmap it shows,
+    // takes that bitmap's pixels from the wrong place. icotool numbers images
+    // in the order of their data, so the directory keeps the same order.
+    std::vector<std::size_t> order;
+    for (int png = 1; png >= 0; --png) {
+        for (std::size_t i = 0; i < encoded.size(); ++i) {
+            if (IsPngData(encoded[i].data) == (png == 1)) order.push_back(i);
+        }
+    }
     std::uint64_t offset = kIconDirSize + kIconDirEntrySize * encoded.size();
     std::uint64_t total = offset;
     for (const EncodedImage& e : encoded) total += e.data.size();
@@ -148,8 +160,8 @@ Result<Bytes> WriteIconSet(std::span<const IconSetImage> images, const IconSetOp
     AppendU16(out, 0);
     AppendU16(out, cursor ? kCursorType : kIconType);
     AppendU16(out, static_cast<std::uint16_t>(encoded.size()));
-    for (const EncodedImage& e : encoded) {
-        const IconDirEntry& d = e.entry;
+    for (std::size_t i : order) {
+        const IconDirEntry& d = encoded[i].entry;
         AppendU8(out, d.width);
         AppendU8(out, d.height);
         AppendU8(out, d.colourCount);
@@ -158,9 +170,9 @@ Result<Bytes> WriteIconSet(std::span<const IconSetImage> images, const IconSetOp
         AppendU16(out, d.bitCount);
         AppendU32(out, d.bytesInImage);
         AppendU32(out, static_cast<std::uint32_t>(offset));
-        offset += e.data.size();
+        offset += encoded[i].data.size();
     }
-    for (const EncodedImage& e : encoded) out.insert(out.end(), e.data.begin(), e.data.end());
+    for (std::size_t i : order) out.insert(out.end(), encoded[i].data.begin(), encoded[i].data.end());
     return out;
 }
 

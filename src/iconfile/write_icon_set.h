@@ -15,7 +15,8 @@
 //    Their directory entry says planes 1, bit count 32.
 //
 // Cursors carry each image's hot spot in place of planes and bit count.
-// Images follow the directory in the order given.
+// Images stored as PNG come first, the others follow in the order given;
+// the data is in the order of the directory.
 #include <optional>
 #include <span>
 

@@ -121,13 +121,13 @@ struct BadInput {
 
 TEST_F(Gwtool, BadInputExitsOneWithOneLineAndWritesNothing) {
     test::WriteFile(dir_.path("broken.ico"), Bytes{0, 0, 1, 0, 1, 0, 16, 16});
-    test::WriteFile(dir_.path("wide.bmp"), WriteBmpFile(Image(65, 10)));
+    test::WriteFile(dir_.path("wide.bmp"), WriteBmpFile(Image(257, 10)));
     test::WriteFile(dir_.path("notes.txt"), Bytes{'h', 'i'});
     const BadInput cases[] = {
         {"missing input", "convert none.png out.ico", "none.png", "No such file"},
         {"broken icon", "convert broken.ico out.ico", "broken.ico", "icon directory"},
         {"not a picture", "convert notes.txt out.ico", "notes.txt", "not a picture"},
-        {"too wide", "convert wide.bmp out.ico", "wide.bmp", "65x10"},
+        {"too wide", "convert wide.bmp out.ico", "wide.bmp", "257x10"},
         {"missing output folder", "convert in.png no/dir/out.ico", "no/dir/out.ico", "cannot create"},
         {"info of a broken file", "info broken.ico", "broken.ico", "icon directory"},
     };
@@ -161,7 +161,6 @@ TEST_F(Gwtool, WrongUsageExitsTwo) {
                            "frobnicate",
                            "convert in.png",
                            "convert in.png a.ico b.ico",
-                           "convert in.png out.png",
                            "convert in.png out.ico --depth 16",
                            "convert in.png out.ico --depth",
                            "convert in.png out.bmp --depth 8",

@@ -3,6 +3,8 @@
 // every image reads back to the pixels it was made from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "iconfile/cursor.h"
 #include "iconfile/decode.h"
 #include "iconfile/probe.h"
@@ -75,6 +77,8 @@ TEST(IconSet, EveryImageReadsBackToItsPixels) {
     const Result<std::vector<IconEntryProbe>> probes = ProbeIconEntries(file);
     ASSERT_TRUE(probes.ok());
     ASSERT_EQ(probes->size(), images.size());
+    // The PNG image comes first, the others in the order given.
+    std::stable_partition(images.begin(), images.end(), [](const IconSetImage& i) { return i.pixels.width == 256; });
     for (std::size_t i = 0; i < images.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(probes.value()[i].entry.png, images[i].pixels.width == 256);  // only 256-pixel images as PNG
