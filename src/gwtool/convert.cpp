@@ -12,6 +12,7 @@
 #include "gwtool/option_values.h"
 #include "gwtool/picture_source.h"
 #include "gwtool/streams.h"
+#include "iconfile/atomic_write.h"
 #include "iconfile/cursor.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
@@ -52,10 +53,10 @@ Result<Bytes> Encode(const Settings& s, const Picture& picture) {
     return WriteBmpFile(image);
 }
 
-// Converts one file; reports its own failure. 0, 1 or 2 (hot spot off the image).
-int ConvertFile(const Settings& s, const std::string& input, const std::string& output) {
+// Reads, checks and encodes one input; reports its own failure. 0 with
+// `encoded` set, 1, or 2 (hot spot off the image).
+int ConvertToBytes(const Settings& s, const std::string& input, Bytes& encoded) {
     const std::string inputName = InputLabel(input);
-    if (Status ok = CheckOutputName(output); !ok) return ReportFailure(OutputLabel(output), ok.error().message());
     Result<Bytes> data = ReadInput(input);
     if (!data) return ReportFailure(inputName, data.error().message());
     const std::string fileName = IsStandardStream(input) ? "" : input;
@@ -69,11 +70,23 @@ int ConvertFile(const Settings& s, const std::string& input, const std::string& 
     }
     Result<Picture> picture = DecodeChosen(data.value(), fileName, chosen.value(), kIconImageLimits);
     if (!picture) return ReportFailure(inputName, picture.error().message());
-    Result<Bytes> encoded = Encode(s, picture.value());
-    if (!encoded) return ReportFailure(inputName, encoded.error().message());
-    if (Status ok = WriteOutput(output, encoded.value()); !ok) return ReportFailure(OutputLabel(output), ok.error().message());
+    Result<Bytes> bytes = Encode(s, picture.value());
+    if (!bytes) return ReportFailure(inputName, bytes.error().message());
+    encoded = std::move(bytes).value();
     return kExitOk;
 }
+
+int ConvertFile(const Settings& s, const std::string& input, const std::string& output) {
+    if (Status ok = CheckOutputName(output); !ok) return ReportFailure(OutputLabel(output), ok.error().message());
+    Bytes encoded;
+    if (const int status = ConvertToBytes(s, input, encoded); status != kExitOk) return status;
+    if (Status ok = WriteOutput(output, encoded); !ok) return ReportFailure(OutputLabel(output), ok.error().message());
+    return kExitOk;
+}
+
+// Outputs of a batch are committed together, this many at a time: one flush
+// of the disk for all of them rather than one per file.
+constexpr std::size_t kFilesPerFlush = 1000;
 
 class ConvertCommand : public Command {
 public:
@@ -168,17 +181,34 @@ int ConvertCommand::runBatch(const Settings& s) {
     }
     const bool progress = files_.size() > kProgressFrom && ::isatty(STDERR_FILENO);
     std::map<std::string, std::string> written;  // output -> the input it comes from
+    AtomicWriteBatch batch;
     int status = kExitOk;
+    const auto commit = [&] {
+        for (const AtomicWriteBatch::Failure& f : batch.commit()) {
+            status = std::max(status, ReportFailure(f.path.string(), f.error.message()));
+        }
+    };
     for (std::size_t i = 0; i < files_.size(); ++i) {
         const std::string& input = files_[i];
         if (progress) ShowProgress("gwtool: " + std::to_string(i + 1) + "/" + std::to_string(files_.size()) + " " + input);
         const std::string output = (fs::path(outDir_) / fs::path(input).stem()).string() + "." + ExtensionOf(s.kind);
         const auto [previous, isNew] = written.emplace(output, input);
-        const int result = isNew ? ConvertFile(s, input, output)
-                                 : ReportFailure(input, "would be written to " + output + " again (it holds " +
-                                                            previous->second + ")");
-        status = std::max(status, result);
+        if (!isNew) {
+            status = std::max(status, ReportFailure(input, "would be written to " + output + " again (it holds " +
+                                                               previous->second + ")"));
+            continue;
+        }
+        Bytes encoded;
+        if (const int result = ConvertToBytes(s, input, encoded); result != kExitOk) {
+            status = std::max(status, result);
+            continue;
+        }
+        if (Status ok = batch.add(output, encoded, i); !ok) {
+            status = std::max(status, ReportFailure(output, ok.error().message()));
+        }
+        if (batch.size() >= kFilesPerFlush) commit();
     }
+    commit();
     ClearProgress();
     return status;
 }

@@ -42,9 +42,13 @@ public:
                 status = ReportFailure(InputLabel(file), infos.error().message());
                 continue;
             }
+            std::string listing;
             for (const iconfile::ImageInfo& info : infos.value()) {
-                std::printf("%s%s\n", prefix.c_str(), iconfile::FormatImageInfo(info).c_str());
+                listing += prefix;
+                listing += iconfile::FormatImageInfo(info);
+                listing += '\n';
             }
+            std::fwrite(listing.data(), 1, listing.size(), stdout);
         }
         return status;
     }

@@ -1,5 +1,7 @@
 #include "iconfile/file_info.h"
 
+#include <charconv>
+
 #include "iconfile/decode.h"
 #include "iconfile/icon_layout.h"
 #include "iconfile/probe.h"
@@ -59,21 +61,51 @@ Result<std::vector<ImageInfo>> DescribePictureFile(ByteSpan data, std::string_vi
     return std::vector<ImageInfo>{info};
 }
 
-std::string FormatImageInfo(const ImageInfo& info) {
-    std::string line(FormatName(info.format));
-    if (info.png) line += " PNG";
-    line += " " + std::to_string(info.width) + "x" + std::to_string(info.height);
-    line += " bits=" + std::to_string(info.bitCount);
-    line += " colours=" + std::to_string(info.colourCount);
-    if (info.hotSpot) {
-        line += " hotspot=" + std::to_string(info.hotSpot->x) + "," + std::to_string(info.hotSpot->y);
-    } else if (info.planes) {
-        line += " planes=" + std::to_string(*info.planes);
+namespace {
+
+// Appends text and numbers to a line without formatting machinery: listings
+// of tens of thousands of images stay quick.
+class LineBuilder {
+public:
+    LineBuilder& text(std::string_view t) {
+        line_.append(t);
+        return *this;
     }
-    line += " bytes=" + std::to_string(info.bytesInImage);
-    line += " offset=" + std::to_string(info.offset);
-    line += " alpha=" + std::string(AlphaUseName(info.alpha));
-    return line;
+    LineBuilder& number(std::uint64_t v) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        line_.append(digits, end);
+        return *this;
+    }
+    LineBuilder& number(int v) {
+        if (v < 0) {
+            line_.push_back('-');
+            return number(static_cast<std::uint64_t>(-static_cast<std::int64_t>(v)));
+        }
+        return number(static_cast<std::uint64_t>(v));
+    }
+    std::string take() { return std::move(line_); }
+
+private:
+    std::string line_;
+};
+
+}  // namespace
+
+std::string FormatImageInfo(const ImageInfo& info) {
+    LineBuilder b;
+    b.text(FormatName(info.format));
+    if (info.png) b.text(" PNG");
+    b.text(" ").number(info.width).text("x").number(info.height);
+    b.text(" bits=").number(info.bitCount).text(" colours=").number(info.colourCount);
+    if (info.hotSpot) {
+        b.text(" hotspot=").number(info.hotSpot->x).text(",").number(info.hotSpot->y);
+    } else if (info.planes) {
+        b.text(" planes=").number(*info.planes);
+    }
+    b.text(" bytes=").number(info.bytesInImage).text(" offset=").number(info.offset);
+    b.text(" alpha=").text(AlphaUseName(info.alpha));
+    return b.take();
 }
 
 }  // namespace gw::iconfile
