@@ -8,6 +8,7 @@
 #include "iconfile/icon_bitmap.h"
 #include "iconfile/icon_entry.h"
 #include "iconfile/icon_layout.h"
+#include "iconfile/read_file.h"
 
 namespace gw::iconfile {
 namespace {
@@ -288,6 +289,22 @@ Result<PictureProbe> ProbePicture(ByteSpan data, std::string_view fileName, cons
         case PictureFormat::Gif: return ProbeGif(data, limits);
     }
     return MakeError("", "unknown picture format");
+}
+
+Result<ProbedFile> ProbePictureFile(const std::filesystem::path& path, const DecodeLimits& limits) {
+    Result<Bytes> bytes = ReadWholeFile(path);
+    if (!bytes) return bytes.error();
+    ProbedFile file;
+    file.bytes = std::move(bytes).value();
+    file.fileName = path.filename().string();
+    Result<PictureProbe> probe = ProbePicture(file.bytes, file.fileName, limits);
+    if (!probe) return probe.error();
+    file.probe = probe.value();
+    return file;
+}
+
+Result<Picture> DecodeProbedFile(const ProbedFile& file, const DecodeLimits& limits) {
+    return DecodePicture(file.bytes, file.fileName, limits);
 }
 
 }  // namespace gw::iconfile

@@ -11,7 +11,9 @@
 //
 // The decoders run these same checks first, so a picture a probe refuses is
 // never decoded, and a probe's size is the size the decoder returns.
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,5 +59,24 @@ Status CheckJpegDataSize(std::uint64_t width, std::uint64_t height, bool arithme
 // Any supported picture, found as DecodePicture finds it; for icons and
 // cursors the first image, with imageCount set.
 Result<PictureProbe> ProbePicture(ByteSpan data, std::string_view fileName = {}, const DecodeLimits& limits = {});
+
+// A file read once and probed, for callers that choose from the size what to
+// do and decode afterwards (the editor: a picture larger than an icon goes
+// to the picture import):
+//
+//   Result<ProbedFile> file = ProbePictureFile(path);    // refuses what is beyond the limits
+//   if (file->probe.width > 64 || file->probe.height > 64) ...import...
+//   Result<Picture> picture = DecodeProbedFile(file.value());
+struct ProbedFile {
+    Bytes bytes;
+    std::string fileName;  // for the kind, when the content does not tell
+    PictureProbe probe;
+};
+
+// Reads the file (at most kMaxFileBytes) and probes it; a picture beyond
+// `limits` is refused with its size named, before anything is decoded.
+Result<ProbedFile> ProbePictureFile(const std::filesystem::path& path, const DecodeLimits& limits = {});
+// Decodes a probed file within `limits`.
+Result<Picture> DecodeProbedFile(const ProbedFile& file, const DecodeLimits& limits = {});
 
 }  // namespace gw::iconfile

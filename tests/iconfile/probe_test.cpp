@@ -180,3 +180,26 @@ TEST(Probe, SizeProbeOfPicturesNeedsNoDecoding) {
 
 }  // namespace
 }  // namespace gw::iconfile
+
+namespace gw::iconfile {
+namespace {
+
+TEST(ProbePictureFile, ProbeCheckThenDecode) {
+    test::TempDir dir;
+    test::WriteFile(dir.path("small.png"), WritePngFile(RgbaImage(20, 10, MakeRgba(5, 255))).value());
+    test::WriteFile(dir.path("huge.png"), GrayZeroPng(8192, 8192));
+    const Result<ProbedFile> small = ProbePictureFile(dir.path("small.png"));
+    ASSERT_TRUE(small.ok());
+    EXPECT_EQ(small->probe.width, 20);
+    const Result<Picture> picture = DecodeProbedFile(small.value());
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(picture->height(), 10);
+    const DecodeLimits import{4096, 4096, 4096 * 4096};
+    const Result<ProbedFile> huge = ProbePictureFile(dir.path("huge.png"), import);
+    ASSERT_FALSE(huge.ok());
+    EXPECT_NE(huge.error().message().find("8192x8192"), std::string::npos) << huge.error().message();
+    EXPECT_FALSE(ProbePictureFile(dir.path("none.png")).ok());
+}
+
+}  // namespace
+}  // namespace gw::iconfile
