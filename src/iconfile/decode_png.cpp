@@ -32,6 +32,9 @@ Result<Picture> DecodePng(ByteSpan data, const DecodeLimits& limits) {
     if (int err = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size); err != 0) {
         return MakeError("PNG header", spng_strerror(err));
     }
+    const int w = probe->width, h = probe->height;
+    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (size != 4 * n) return MakeError("PNG header", "the decoder sees another size than the header says");
     std::vector<std::uint8_t> rgba(size);
     if (int err = spng_decode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS); err != 0) {
         return MakeError("PNG data", spng_strerror(err));
@@ -40,9 +43,7 @@ Result<Picture> DecodePng(ByteSpan data, const DecodeLimits& limits) {
     Picture picture;
     picture.format = PictureFormat::Png;
     picture.bitCount = probe->bitCount;
-    const int w = probe->width, h = probe->height;
     picture.image = core::Image(w, h);
-    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     picture.mask.assign(n, 0);
     // Files with an alpha channel or a transparency chunk keep straight
     // colour and alpha; in the others every pixel is opaque anyway.

@@ -19,7 +19,6 @@ std::uint32_t LoadBigU32(const std::uint8_t* p) {
     return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
            (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
 }
-std::uint16_t LoadBigU16(const std::uint8_t* p) { return static_cast<std::uint16_t>((p[0] << 8) | p[1]); }
 
 // Deflate expands at most about 1032 to 1, so rows that would need more
 // compressed data than the file holds are refused before any pixels are
@@ -63,9 +62,6 @@ bool PngHasTransparencyChunk(ByteSpan data) {
     return false;
 }
 
-// JPEG frame headers (SOF0 to SOF15 but DHT, JPG and DAC).
-bool IsFrameMarker(std::uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
-
 }  // namespace
 
 Result<PictureProbe> ProbePng(ByteSpan data, const DecodeLimits& limits) {
@@ -105,43 +101,6 @@ Status CheckJpegDataSize(std::uint64_t width, std::uint64_t height, bool arithme
     if (arithmetic || (width * height) / kMaxPixelsPerByte <= bytesAfterHeaders + kSlackBytes) return {};
     return MakeError("JPEG data", "a " + Num(width) + "x" + Num(height) + " image cannot fit in " +
                                       Num(bytesAfterHeaders) + " bytes");
-}
-
-Result<PictureProbe> ProbeJpeg(ByteSpan data, const DecodeLimits& limits) {
-    if (data.size() < 4 || data[0] != 0xFF || data[1] != 0xD8) return MakeError("JPEG header", "the start marker is missing");
-    std::uint64_t pos = 2;
-    for (;;) {
-        // Markers may be preceded by any number of fill bytes 0xFF.
-        // Stray bytes between segments are skipped as libjpeg skips them.
-        while (pos + 1 < data.size() && (data[pos] != 0xFF || data[pos + 1] == 0xFF || data[pos + 1] == 0)) ++pos;
-        if (!HasBytes(data, pos, 4)) {
-            return MakeError("JPEG header", "the file ends or breaks off before a frame header");
-        }
-        const std::uint8_t marker = data[pos + 1];
-        const std::uint16_t length = LoadBigU16(data.data() + pos + 2);
-        if (marker == 0xDA || marker == 0xD9) return MakeError("JPEG header", "image data before any frame header");
-        if (length < 2) return MakeError("JPEG header", "segment length " + Num(length) + " at byte " + Num(pos));
-        if (IsFrameMarker(marker)) {
-            if (!HasBytes(data, pos + 2, 8) || length < 8) return MakeError("JPEG frame header", "is cut off");
-            const std::uint8_t* sof = data.data() + pos + 4;
-            const std::uint16_t height = LoadBigU16(sof + 1), width = LoadBigU16(sof + 3);
-            const int components = sof[5];
-            // A height of 0 is defined later by a DNL marker, which libjpeg does not support.
-            if (Status s = CheckDimensions(width, height, limits, "JPEG header"); !s) return s.error();
-            const bool arithmetic = marker >= 0xC9;
-            const std::uint64_t after = data.size() - pos - 2 - length;
-            if (Status s = CheckJpegDataSize(width, height, arithmetic, HasBytes(data, pos + 2, length) ? after : 0); !s) {
-                return s.error();
-            }
-            PictureProbe probe;
-            probe.format = PictureFormat::Jpeg;
-            probe.width = width;
-            probe.height = height;
-            probe.bitCount = 8 * components;
-            return probe;
-        }
-        pos += 2 + std::uint64_t{length};
-    }
 }
 
 Result<PictureProbe> ProbeGif(ByteSpan data, const DecodeLimits& limits) {

@@ -1,7 +1,8 @@
 #pragma once
 // Header probes: what a picture file holds, read from its headers alone (PNG
-// IHDR, the bitmap header, JPEG's frame header, GIF's screen and frame
-// descriptors, an icon's directory and the header of each image). Nothing
+// IHDR, the bitmap header, JPEG's headers as libjpeg reads them up to the
+// image data, GIF's screen and frame descriptors, an icon's directory and the
+// header of each image). Nothing
 // is inflated and no pixels are allocated, so a caller can refuse a picture
 // too large for its purpose before decoding it:
 //
