@@ -19,6 +19,7 @@
 // the data is in the order of the directory.
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "core/color.h"
 #include "iconfile/byte_io.h"
@@ -29,6 +30,11 @@
 namespace gw::iconfile {
 
 struct IconSetImage {
+    IconSetImage() = default;
+    IconSetImage(RgbaImage pixelsIn, int depthIn = 32, core::Color transparentIn = core::kDefaultTransparent,
+                 HotSpot hotSpotIn = {})
+        : pixels(std::move(pixelsIn)), depth(depthIn), transparent(transparentIn), hotSpot(hotSpotIn) {}
+
     RgbaImage pixels;
     int depth = 32;                                    // 1, 4, 8, 24 or 32
     core::Color transparent = core::kDefaultTransparent;  // the key colour below 32 bits
