@@ -10,6 +10,8 @@
 namespace gw::gwtool {
 namespace {
 
+constexpr std::size_t kBlockBytes = 1 << 16;
+
 class InfoCommand : public Command {
 public:
     const char* name() const override { return "info"; }
@@ -42,13 +44,19 @@ public:
                 status = ReportFailure(InputLabel(file), infos.error().message());
                 continue;
             }
-            std::string listing;
+            // Written in blocks: a listing of tens of thousands of lines is neither
+            // kept whole in memory nor sent line by line.
+            std::string block;
             for (const iconfile::ImageInfo& info : infos.value()) {
-                listing += prefix;
-                listing += iconfile::FormatImageInfo(info);
-                listing += '\n';
+                block += prefix;
+                block += iconfile::FormatImageInfo(info);
+                block += '\n';
+                if (block.size() >= kBlockBytes) {
+                    std::fwrite(block.data(), 1, block.size(), stdout);
+                    block.clear();
+                }
             }
-            std::fwrite(listing.data(), 1, listing.size(), stdout);
+            std::fwrite(block.data(), 1, block.size(), stdout);
         }
         return status;
     }

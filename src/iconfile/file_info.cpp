@@ -10,11 +10,9 @@ namespace gw::iconfile {
 namespace {
 
 Result<std::vector<ImageInfo>> DescribeIcon(ByteSpan data, const DecodeLimits& limits) {
-    Result<std::vector<IconEntryProbe>> probes = ProbeIconEntries(data, limits);
-    if (!probes) return probes.error();
     std::vector<ImageInfo> infos;
-    infos.reserve(probes->size());
-    for (const IconEntryProbe& probe : probes.value()) {
+    if (data.size() >= kIconDirSize) infos.reserve(LoadU16(data.data() + 4));  // the directory's image count
+    const Status status = VisitIconEntryProbes(data, limits, [&](const IconEntryProbe& probe) {
         const IconEntryInfo& e = probe.entry;
         ImageInfo info;
         info.format = probe.picture.format;
@@ -32,7 +30,8 @@ Result<std::vector<ImageInfo>> DescribeIcon(ByteSpan data, const DecodeLimits& l
         info.bytesInImage = e.bytesInImage;
         info.offset = e.imageOffset;
         infos.push_back(info);
-    }
+    });
+    if (!status) return status.error();
     return infos;
 }
 

@@ -217,17 +217,23 @@ Result<IconEntryProbe> ProbeIconEntry(ByteSpan data, std::size_t index, const De
     return ProbeLocated(data, directory.value(), index, limits, budget);
 }
 
-Result<std::vector<IconEntryProbe>> ProbeIconEntries(ByteSpan data, const DecodeLimits& limits) {
+Status VisitIconEntryProbes(ByteSpan data, const DecodeLimits& limits,
+                            const std::function<void(const IconEntryProbe&)>& visit) {
     Result<IconDirectory> directory = ReadIconDirectory(data);
     if (!directory) return directory.error();
-    std::vector<IconEntryProbe> probes;
-    probes.reserve(directory->entries.size());
     std::uint64_t budget = kScanBudgetBytes;
     for (std::size_t i = 0; i < directory->entries.size(); ++i) {
         Result<IconEntryProbe> probe = ProbeLocated(data, directory.value(), i, limits, budget);
         if (!probe) return probe.error();
-        probes.push_back(probe.value());
+        visit(probe.value());
     }
+    return {};
+}
+
+Result<std::vector<IconEntryProbe>> ProbeIconEntries(ByteSpan data, const DecodeLimits& limits) {
+    std::vector<IconEntryProbe> probes;
+    const Status status = VisitIconEntryProbes(data, limits, [&](const IconEntryProbe& p) { probes.push_back(p); });
+    if (!status) return status.error();
     return probes;
 }
 

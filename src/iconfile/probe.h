@@ -13,6 +13,7 @@
 // The decoders run these same checks first, so a picture a probe refuses is
 // never decoded, and a probe's size is the size the decoder returns.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ Result<PictureProbe> ProbeGif(ByteSpan data, const DecodeLimits& limits = {});
 Result<PictureProbe> ProbeBmp(ByteSpan data, const DecodeLimits& limits = {});
 // Every image of an icon or cursor file; an error names the entry at fault.
 Result<std::vector<IconEntryProbe>> ProbeIconEntries(ByteSpan data, const DecodeLimits& limits = {});
+// The same, one image at a time, without keeping them: `visit` sees each
+// entry in order until an entry fails, whose error is returned.
+Status VisitIconEntryProbes(ByteSpan data, const DecodeLimits& limits,
+                            const std::function<void(const IconEntryProbe&)>& visit);
 Result<IconEntryProbe> ProbeIconEntry(ByteSpan data, std::size_t index, const DecodeLimits& limits = {});
 
 // Huffman-coded JPEG spends at least one bit on each 8 x 8 block of its
