@@ -52,3 +52,7 @@ else
     awk -v name="${names[$i]}" -v ns=$((end - start)) -v runs="$runs" 'BEGIN { printf "%-20s mean %6.2f ms\n", name, ns / runs / 1e6 }'
   done
 fi
+
+# Batches in one process, and info on expensive files.
+"$root/scripts/bench-gwtool-batch.sh" "$gwtool"
+"$root/scripts/bench-gwtool-info.sh" "$gwtool"

@@ -1,49 +1,220 @@
-#include <cstdio>
-#include <string>
+// gwtool convert: one image of a picture, icon or cursor to an icon, a
+// cursor, a bitmap or a PNG; with --out-dir, any number of inputs in one run.
+#include <CLI/CLI.hpp>
+#include <unistd.h>
 
-#include "gwtool/commands.h"
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "gwtool/command.h"
+#include "gwtool/option_values.h"
+#include "gwtool/picture_source.h"
+#include "gwtool/streams.h"
 #include "iconfile/atomic_write.h"
 #include "iconfile/cursor.h"
-#include "iconfile/decode.h"
-#include "iconfile/read_file.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
+#include "iconfile/write_icon_set.h"
+#include "iconfile/write_png.h"
 
 namespace gw::gwtool {
-
 namespace {
-// The editor opens pictures up to this size directly; larger ones need fitting.
-constexpr int kMaxSide = 64;
-}  // namespace
 
-int ReportBadInput(const std::string& file, const std::string& reason) {
-    std::fprintf(stderr, "gwtool: %s: %s\n", file.c_str(), reason.c_str());
-    return kExitBadInput;
-}
+using namespace iconfile;
 
-int RunConvert(const ConvertOptions& o) {
-    using namespace iconfile;
-    Result<Bytes> input = ReadWholeFile(o.input);
-    if (!input) return ReportBadInput(o.input, input.error().message());
-    Result<Picture> picture = DecodePicture(input.value(), o.input);
-    if (!picture) return ReportBadInput(o.input, picture.error().message());
-    if (picture->width() > kMaxSide || picture->height() > kMaxSide) {
-        return ReportBadInput(o.input, "picture is " + std::to_string(picture->width()) + "x" +
-                                           std::to_string(picture->height()) +
-                                           " pixels; icons are at most 64x64");
+// A progress line is shown on a terminal for batches longer than this.
+constexpr std::size_t kProgressFrom = 36;
+
+struct Settings {
+    OutputKind kind = OutputKind::Icon;
+    int depth = 8;
+    core::Color transparent = core::kDefaultTransparent;
+    HotSpot hotSpot;
+    EntryChoice choice;
+};
+
+Result<Bytes> Encode(const Settings& s, const Picture& picture) {
+    if (s.kind == OutputKind::Png) return WritePngFile(ToRgba(picture));
+    if (s.depth == 32) {
+        const IconSetImage image{ToRgba(picture), 32, s.transparent, s.hotSpot};
+        const IconSetKind kind = s.kind == OutputKind::Cursor ? IconSetKind::Cursor : IconSetKind::Icon;
+        return WriteIconSet({&image, 1}, {kind});
     }
     // The picture as the editor shows it: drawn over the transparent colour.
-    const core::Image image = ComposeOver(picture.value(), o.transparent);
-
-    Result<Bytes> encoded = Bytes{};
-    switch (o.kind) {
-        case OutputKind::Icon: encoded = WriteIconFile(image, o.transparent, o.depth); break;
-        case OutputKind::Cursor: encoded = WriteCursorImage(image, o.transparent, o.depth, o.hotSpot); break;
-        case OutputKind::Bitmap: encoded = WriteBmpFile(image); break;
+    const core::Image image = ComposeOver(picture, s.transparent);
+    switch (s.kind) {
+        case OutputKind::Icon: return WriteIconFile(image, s.transparent, s.depth);
+        case OutputKind::Cursor: return WriteCursorImage(image, s.transparent, s.depth, s.hotSpot);
+        case OutputKind::Bitmap:
+        case OutputKind::Png: break;
     }
-    if (!encoded) return ReportBadInput(o.input, encoded.error().message());
-    if (Status s = WriteFileAtomically(o.output, encoded.value()); !s) return ReportBadInput(o.output, s.error().message());
+    return WriteBmpFile(image);
+}
+
+// Reads, checks and encodes one input; reports its own failure. 0 with
+// `encoded` set, 1, or 2 (hot spot off the image).
+int ConvertToBytes(const Settings& s, const std::string& input, Bytes& encoded) {
+    const std::string inputName = InputLabel(input);
+    Result<Bytes> data = ReadInput(input);
+    if (!data) return ReportFailure(inputName, data.error().message());
+    const std::string fileName = IsStandardStream(input) ? "" : input;
+    // Sizes come from the headers: a picture too large is refused before it is decoded.
+    Result<ChosenImage> chosen = ChooseImage(data.value(), fileName, s.choice, kIconImageLimits);
+    if (!chosen) return ReportFailure(inputName, chosen.error().message());
+    const PictureProbe& probe = chosen->probe;
+    if (s.kind == OutputKind::Cursor && (s.hotSpot.x >= probe.width || s.hotSpot.y >= probe.height)) {
+        return ReportUsage("convert", "--hotspot " + std::to_string(s.hotSpot.x) + "," + std::to_string(s.hotSpot.y) +
+                                          " lies outside the " + FormatSize(probe.width, probe.height) + " image of " + inputName);
+    }
+    Result<Picture> picture = DecodeChosen(data.value(), fileName, chosen.value(), kIconImageLimits);
+    if (!picture) return ReportFailure(inputName, picture.error().message());
+    Result<Bytes> bytes = Encode(s, picture.value());
+    if (!bytes) return ReportFailure(inputName, bytes.error().message());
+    encoded = std::move(bytes).value();
     return kExitOk;
 }
+
+int ConvertFile(const Settings& s, const std::string& input, const std::string& output) {
+    if (Status ok = CheckOutputName(output); !ok) return ReportFailure(OutputLabel(output), ok.error().message());
+    Bytes encoded;
+    if (const int status = ConvertToBytes(s, input, encoded); status != kExitOk) return status;
+    if (Status ok = WriteOutput(output, encoded); !ok) return ReportFailure(OutputLabel(output), ok.error().message());
+    return kExitOk;
+}
+
+// Outputs of a batch are committed together, this many at a time: one flush
+// of the disk for all of them rather than one per file.
+constexpr std::size_t kFilesPerFlush = 1000;
+
+class ConvertCommand : public Command {
+public:
+    const char* name() const override { return "convert"; }
+    const char* summary() const override { return "Convert a picture or one image of an icon to an icon, cursor, bitmap or PNG"; }
+    const char* details() const override {
+        return "Reads INPUT (ICO, CUR, BMP, PNG, JPEG or GIF) and writes OUTPUT as an icon (.ico), a cursor\n"
+               "(.cur), a 24-bit bitmap (.bmp) or a PNG with alpha (.png). Of an icon or cursor with several\n"
+               "images, --entry N (from 1) or --size WxH picks one; without them the largest is taken.\n"
+               "Images are at most 256x256 pixels. Below 32 bits, pixels that are transparent (alpha below\n"
+               "128) take the transparent colour, and pixels of that colour become transparent; --depth 32\n"
+               "keeps alpha as it is. With --out-dir, every INPUT becomes DIR/NAME.EXT (EXT from --to); a\n"
+               "bad input is reported and the others go on (exit status 1 at the end). An existing output\n"
+               "is replaced only by a complete new file; on an error nothing is written.";
+    }
+
+    void declare(CLI::App& sub) override {
+        sub.add_option("FILES", files_, "INPUT OUTPUT, or with --out-dir INPUT... ('-': standard input or output)")
+            ->required();
+        sub.add_option("--to", to_, "Output format: ico, cur, bmp or png (needed for '-' and --out-dir)");
+        sub.add_option("--out-dir", outDir_, "Convert every INPUT into this folder");
+        sub.add_option("--depth", depth_, "Bits per pixel of an icon or cursor: 1, 4, 8, 24 or 32 (icons 8, cursors 1)");
+        sub.add_option("--transparent", transparent_, "The colour that becomes transparent, RRGGBB (C5C5C5)");
+        sub.add_option("--hotspot", hotSpot_, "A cursor's hot spot X,Y in pixels from the top-left corner (0,0)");
+        sub.add_option("--entry", entry_, "The image of a multi-image INPUT, counted from 1");
+        sub.add_option("--size", size_, "The image of that size WxH of a multi-image INPUT");
+    }
+
+    int run() override;
+
+private:
+    int usage(const std::string& message) const { return ReportUsage(name(), message); }
+    int runBatch(const Settings& settings);
+
+    std::vector<std::string> files_;
+    std::string to_, outDir_, transparent_, hotSpot_, size_;
+    std::optional<int> depth_, entry_;
+};
+
+int ConvertCommand::run() {
+    // Everything the command line alone decides is checked before any file is touched.
+    Settings s;
+    const bool batch = !outDir_.empty();
+    if (batch && to_.empty()) return usage("--out-dir needs --to ico, cur, bmp or png");
+    if (!batch && files_.size() != 2) return usage("convert takes INPUT and OUTPUT (or --out-dir DIR and INPUTs)");
+    const std::string output = batch ? "" : files_[1];
+    std::optional<OutputKind> kind = to_.empty() ? OutputKindOfPath(output) : OutputKindFromName(to_);
+    if (!to_.empty() && !kind) return usage("--to must be ico, cur, bmp or png, not '" + to_ + "'");
+    if (!kind) {
+        if (IsStandardStream(output)) return usage("writing to standard output needs --to ico, cur, bmp or png");
+        return usage("OUTPUT must end in .ico, .cur, .bmp or .png (or give --to): '" + output + "'");
+    }
+    s.kind = *kind;
+    if (depth_ && *depth_ != 1 && *depth_ != 4 && *depth_ != 8 && *depth_ != 24 && *depth_ != 32) {
+        return usage("--depth must be 1, 4, 8, 24 or 32, not '" + std::to_string(*depth_) + "'");
+    }
+    if (depth_ && (s.kind == OutputKind::Bitmap || s.kind == OutputKind::Png)) {
+        return usage("--depth applies to .ico and .cur output only");
+    }
+    s.depth = depth_ ? *depth_ : (s.kind == OutputKind::Cursor ? 1 : 8);
+    if (!transparent_.empty()) {
+        const std::optional<core::Color> colour = ParseColour(transparent_);
+        if (!colour) return usage("--transparent must be RRGGBB in hex, not '" + transparent_ + "'");
+        s.transparent = *colour;
+    }
+    if (!hotSpot_.empty()) {
+        if (s.kind != OutputKind::Cursor) return usage("--hotspot applies to .cur output only");
+        const std::optional<HotSpot> spot = ParseHotSpot(hotSpot_);
+        if (!spot) return usage("--hotspot must be X,Y (0 to 65535), not '" + hotSpot_ + "'");
+        s.hotSpot = *spot;
+    }
+    if (entry_ && !size_.empty()) return usage("--entry and --size both pick an image: give one of them");
+    if (entry_ && *entry_ < 1) return usage("--entry counts from 1, not '" + std::to_string(*entry_) + "'");
+    s.choice.entry = entry_;
+    if (!size_.empty()) {
+        s.choice.size = ParseSize(size_);
+        if (!s.choice.size) return usage("--size must be WxH, each 1 to 256, not '" + size_ + "'");
+    }
+    if (batch) return runBatch(s);
+    return ConvertFile(s, files_[0], output);
+}
+
+int ConvertCommand::runBatch(const Settings& s) {
+    namespace fs = std::filesystem;
+    for (const std::string& input : files_) {
+        if (IsStandardStream(input)) return usage("standard input cannot be one of several inputs of --out-dir");
+    }
+    std::error_code ec;
+    if (fs::exists(outDir_, ec) && !fs::is_directory(outDir_, ec)) return ReportFailure(outDir_, "is not a folder");
+    if (!fs::exists(outDir_, ec) && !fs::create_directories(outDir_, ec)) {
+        return ReportFailure(outDir_, "cannot create the folder: " + ec.message());
+    }
+    const bool progress = files_.size() > kProgressFrom && ::isatty(STDERR_FILENO);
+    std::map<std::string, std::string> written;  // output -> the input it comes from
+    AtomicWriteBatch batch;
+    int status = kExitOk;
+    const auto commit = [&] {
+        for (const AtomicWriteBatch::Failure& f : batch.commit()) {
+            status = std::max(status, ReportFailure(f.path.string(), f.error.message()));
+        }
+    };
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        const std::string& input = files_[i];
+        if (progress) ShowProgress("gwtool: " + std::to_string(i + 1) + "/" + std::to_string(files_.size()) + " " + input);
+        const std::string output = (fs::path(outDir_) / fs::path(input).stem()).string() + "." + ExtensionOf(s.kind);
+        const auto [previous, isNew] = written.emplace(output, input);
+        if (!isNew) {
+            status = std::max(status, ReportFailure(input, "would be written to " + output + " again (it holds " +
+                                                               previous->second + ")"));
+            continue;
+        }
+        Bytes encoded;
+        if (const int result = ConvertToBytes(s, input, encoded); result != kExitOk) {
+            status = std::max(status, result);
+            continue;
+        }
+        if (Status ok = batch.add(output, encoded, i); !ok) {
+            status = std::max(status, ReportFailure(output, ok.error().message()));
+        }
+        if (batch.size() >= kFilesPerFlush) commit();
+    }
+    commit();
+    ClearProgress();
+    return status;
+}
+
+}  // namespace
+
+std::unique_ptr<Command> MakeConvertCommand() { return std::make_unique<ConvertCommand>(); }
 
 }  // namespace gw::gwtool

@@ -1,19 +1,72 @@
+// gwtool info FILE...: one line per image, from the headers alone.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 
-#include "gwtool/commands.h"
+#include "gwtool/command.h"
+#include "gwtool/streams.h"
 #include "iconfile/file_info.h"
-#include "iconfile/read_file.h"
 
 namespace gw::gwtool {
+namespace {
 
-int RunInfo(const std::string& file) {
-    using namespace iconfile;
-    Result<Bytes> data = ReadWholeFile(file);
-    if (!data) return ReportBadInput(file, data.error().message());
-    Result<std::vector<ImageInfo>> infos = DescribePictureFile(data.value(), file);
-    if (!infos) return ReportBadInput(file, infos.error().message());
-    for (const ImageInfo& info : infos.value()) std::printf("%s\n", FormatImageInfo(info).c_str());
-    return kExitOk;
-}
+constexpr std::size_t kBlockBytes = 1 << 16;
+
+class InfoCommand : public Command {
+public:
+    const char* name() const override { return "info"; }
+    const char* summary() const override { return "List every image of icon, cursor and picture files"; }
+
+    const char* details() const override {
+        return
+            "Prints one line per image of FILE: type (with PNG for a PNG-compressed icon image), WxH,\n"
+            "bits per pixel of the stored image, colour count, planes (or a cursor's hot spot), bytes\n"
+            "in image, its offset in the file, and alpha: no, mask (transparency from the AND mask or\n"
+            "GIF's transparent index) or alpha (an alpha channel). Only headers are read: no picture\n"
+            "is decoded. With several FILEs each line starts with the file name.";
+    }
+
+    void declare(CLI::App& sub) override {
+        sub.add_option("FILE", files_, "Icon, cursor or picture file ('-': standard input)")->required();
+    }
+
+    int run() override {
+        int status = kExitOk;
+        for (const std::string& file : files_) {
+            const std::string prefix = files_.size() > 1 ? InputLabel(file) + ": " : "";
+            iconfile::Result<iconfile::Bytes> data = ReadInput(file);
+            if (!data) {
+                status = ReportFailure(InputLabel(file), data.error().message());
+                continue;
+            }
+            const auto infos = iconfile::DescribePictureFile(data.value(), IsStandardStream(file) ? "" : file);
+            if (!infos) {
+                status = ReportFailure(InputLabel(file), infos.error().message());
+                continue;
+            }
+            // Written in blocks: a listing of tens of thousands of lines is neither
+            // kept whole in memory nor sent line by line.
+            std::string block;
+            for (const iconfile::ImageInfo& info : infos.value()) {
+                block += prefix;
+                block += iconfile::FormatImageInfo(info);
+                block += '\n';
+                if (block.size() >= kBlockBytes) {
+                    std::fwrite(block.data(), 1, block.size(), stdout);
+                    block.clear();
+                }
+            }
+            std::fwrite(block.data(), 1, block.size(), stdout);
+        }
+        return status;
+    }
+
+private:
+    std::vector<std::string> files_;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeInfoCommand() { return std::make_unique<InfoCommand>(); }
 
 }  // namespace gw::gwtool

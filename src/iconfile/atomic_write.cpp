@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -68,11 +69,11 @@ Status TakeOverIdentity(int fd, const struct stat& old) {
     return {};
 }
 
-// Writes, flushes and closes the temporary file; it is closed whatever happens.
-Status FillTemp(int fd, ByteSpan bytes, const struct stat* replaced) {
+// Writes, flushes (when asked) and closes the temporary file; it is closed whatever happens.
+Status FillTemp(int fd, ByteSpan bytes, const struct stat* replaced, bool flush) {
     Status status = WriteAll(fd, bytes);
     if (status && replaced != nullptr) status = TakeOverIdentity(fd, *replaced);
-    if (status && ::fsync(fd) != 0) status = SystemError("cannot write", errno);
+    if (status && flush && ::fsync(fd) != 0) status = SystemError("cannot write", errno);
     if (::close(fd) != 0 && status) status = SystemError("cannot write", errno);
     return status;
 }
@@ -84,25 +85,22 @@ Error CannotCreateIn(const fs::path& folder, int err) {
     return SystemError("cannot create a file in " + folder.string(), err);
 }
 
-}  // namespace
-
-Result<fs::path> ResolveLinkChain(const fs::path& path) {
-    fs::path current = path;
-    for (int hops = 0;; ++hops) {
-        struct stat st {};
-        if (::lstat(current.c_str(), &st) != 0) {
-            if (errno == ENOENT) return current;  // a new name, possibly at the end of a dangling link
-            return SystemError("cannot look at " + current.string(), errno);
-        }
-        if (!S_ISLNK(st.st_mode)) return current;
-        if (hops >= kMaxLinkHops) return MakeError("", path.string() + ": too many levels of symbolic links");
-        auto next = ReadLink(current);
-        if (!next) return next.error();
-        current = next->is_absolute() ? next.value() : current.parent_path() / next.value();
+void FlushFolder(const fs::path& folder) {
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
 }
 
-Status WriteFileAtomically(const fs::path& path, ByteSpan bytes) {
+struct Prepared {
+    fs::path target;
+    fs::path temp;
+    fs::path folder;
+};
+
+// The complete new content in a temporary file beside the target.
+Result<Prepared> PrepareReplacement(const fs::path& path, ByteSpan bytes, bool flush) {
     auto resolved = ResolveLinkChain(path);
     if (!resolved) return resolved.error();
     const fs::path target = std::move(resolved).value();
@@ -128,19 +126,99 @@ Status WriteFileAtomically(const fs::path& path, ByteSpan bytes) {
     }
     if (fd < 0) return MakeError("", "cannot create a temporary file in " + folder.string());
 
-    Status status = FillTemp(fd, bytes, exists ? &existing : nullptr);
-    if (status && ::rename(temp.c_str(), target.c_str()) != 0) status = SystemError("cannot replace the file", errno);
-    if (!status) {
+    if (Status status = FillTemp(fd, bytes, exists ? &existing : nullptr, flush); !status) {
         ::unlink(temp.c_str());
-        return status;
+        return status.error();
     }
-    // Make the rename itself durable; a failure here leaves a complete file either way.
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
+    return Prepared{target, temp, folder};
+}
+
+Status Replace(const Prepared& prepared) {
+    if (::rename(prepared.temp.c_str(), prepared.target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(prepared.temp.c_str());
+        return SystemError("cannot replace the file", err);
     }
     return {};
+}
+
+}  // namespace
+
+Result<fs::path> ResolveLinkChain(const fs::path& path) {
+    fs::path current = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0) {
+            if (errno == ENOENT) return current;  // a new name, possibly at the end of a dangling link
+            return SystemError("cannot look at " + current.string(), errno);
+        }
+        if (!S_ISLNK(st.st_mode)) return current;
+        if (hops >= kMaxLinkHops) return MakeError("", path.string() + ": too many levels of symbolic links");
+        auto next = ReadLink(current);
+        if (!next) return next.error();
+        current = next->is_absolute() ? next.value() : current.parent_path() / next.value();
+    }
+}
+
+Status WriteFileAtomically(const fs::path& path, ByteSpan bytes) {
+    Result<Prepared> prepared = PrepareReplacement(path, bytes, true);
+    if (!prepared) return prepared.error();
+    if (Status status = Replace(prepared.value()); !status) return status;
+    // Make the rename itself durable; a failure here leaves a complete file either way.
+    FlushFolder(prepared->folder);
+    return {};
+}
+
+struct AtomicWriteBatch::Pending {
+    Prepared prepared;
+    std::size_t id;
+};
+
+AtomicWriteBatch::AtomicWriteBatch() = default;
+
+AtomicWriteBatch::~AtomicWriteBatch() {
+    for (const Pending& p : pending_) ::unlink(p.prepared.temp.c_str());
+}
+
+Status AtomicWriteBatch::add(const fs::path& path, ByteSpan bytes, std::size_t id) {
+    Result<Prepared> prepared = PrepareReplacement(path, bytes, false);
+    if (!prepared) return prepared.error();
+    pending_.push_back({std::move(prepared).value(), id});
+    return {};
+}
+
+std::size_t AtomicWriteBatch::size() const { return pending_.size(); }
+
+std::vector<AtomicWriteBatch::Failure> AtomicWriteBatch::commit() {
+    std::vector<Failure> failures;
+    // One flush of each file system puts every new content on disk before any rename.
+    std::vector<fs::path> folders;
+    for (const Pending& p : pending_) {
+        if (std::find(folders.begin(), folders.end(), p.prepared.folder) == folders.end()) folders.push_back(p.prepared.folder);
+    }
+    for (const fs::path& folder : folders) {
+        const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool flushed = dirFd >= 0 && ::syncfs(dirFd) == 0;
+        const int err = errno;
+        if (dirFd >= 0) ::close(dirFd);
+        if (flushed) continue;
+        // Not flushed: none of that folder's files replaces its old one.
+        for (auto it = pending_.begin(); it != pending_.end();) {
+            if (it->prepared.folder != folder) {
+                ++it;
+                continue;
+            }
+            ::unlink(it->prepared.temp.c_str());
+            failures.push_back({it->prepared.target, it->id, SystemError("cannot write", err)});
+            it = pending_.erase(it);
+        }
+    }
+    for (const Pending& p : pending_) {
+        if (Status status = Replace(p.prepared); !status) failures.push_back({p.prepared.target, p.id, status.error()});
+    }
+    for (const fs::path& folder : folders) FlushFolder(folder);
+    pending_.clear();
+    return failures;
 }
 
 }  // namespace gw::iconfile

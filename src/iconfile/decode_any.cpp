@@ -60,14 +60,16 @@ std::optional<PictureFormat> FormatFromName(std::string_view fileName) {
     return std::nullopt;
 }
 
+Error UnknownPictureError(ByteSpan data, std::string_view fileName) {
+    if (data.empty()) return MakeError("", "file is empty");
+    if (LowerExtension(fileName) == "wmf") return MakeError("", "metafile pictures are not supported");
+    return MakeError("", "not a picture this program reads (ICO, CUR, BMP, PNG, JPEG or GIF)");
+}
+
 Result<Picture> DecodePicture(ByteSpan data, std::string_view fileName, const DecodeLimits& limits) {
     std::optional<PictureFormat> format = DetectFormat(data);
     if (!format) format = FormatFromName(fileName);
-    if (!format) {
-        if (data.empty()) return MakeError("", "file is empty");
-        if (LowerExtension(fileName) == "wmf") return MakeError("", "metafile pictures are not supported");
-        return MakeError("", "not a picture this program reads (ICO, CUR, BMP, PNG, JPEG or GIF)");
-    }
+    if (!format) return UnknownPictureError(data, fileName);
     return DecodeAs(*format, data, limits);
 }
 

@@ -2,8 +2,8 @@
 // BITMAPINFOHEADER and its later versions (40, 52, 56, 108, 124 bytes).
 #include <string>
 
+#include "iconfile/bmp_layout.h"
 #include "iconfile/decode.h"
-#include "iconfile/dib.h"
 #include "iconfile/icon_layout.h"
 
 namespace gw::iconfile {
@@ -15,9 +15,12 @@ bool KnownHeaderSize(std::uint32_t size) {
 
 std::string Num(std::uint64_t v) { return std::to_string(v); }
 
+constexpr std::uint64_t kRleFreePixels = std::uint64_t{1} << 20;
+constexpr std::uint64_t kMaxRlePixelsPerByte = 2048;
+
 }  // namespace
 
-Result<Picture> DecodeBmp(ByteSpan data, const DecodeLimits& limits) {
+Result<BmpLayout> ParseBmp(ByteSpan data, const DecodeLimits& limits) {
     constexpr std::size_t kInfo = kBitmapFileHeaderSize;  // where the bitmap header starts
     if (data.size() < kInfo + 4) {
         return MakeError("bitmap file header", "file is " + Num(data.size()) + " bytes, too short for a bitmap");
@@ -67,7 +70,8 @@ Result<Picture> DecodeBmp(ByteSpan data, const DecodeLimits& limits) {
     }
     if (rle && topDown) return MakeError("bitmap header height", "compressed bitmaps cannot be stored top row first");
 
-    DibLayout layout;
+    BmpLayout parsed;
+    DibLayout& layout = parsed.dib;
     layout.width = static_cast<int>(width);
     layout.height = static_cast<int>(height);
     layout.bitCount = bitCount;
@@ -87,7 +91,6 @@ Result<Picture> DecodeBmp(ByteSpan data, const DecodeLimits& limits) {
         if (headerSize < 52) paletteOffset += 4 * maskCount;
     }
 
-    std::vector<core::Color> palette;
     if (bitCount <= 8) {
         const std::uint64_t maxColours = std::uint64_t{1} << bitCount;
         if (coloursUsed > maxColours) {
@@ -100,33 +103,53 @@ Result<Picture> DecodeBmp(ByteSpan data, const DecodeLimits& limits) {
             return MakeError("bitmap palette", Num(count) + " entries from offset " + Num(paletteOffset) +
                                                    " run past the end of the file (" + Num(data.size()) + " bytes)");
         }
-        palette = LoadPalette(data, static_cast<std::size_t>(paletteOffset), static_cast<std::size_t>(count), entrySize);
-        layout.palette = palette;
+        parsed.palette = LoadPalette(data, static_cast<std::size_t>(paletteOffset), static_cast<std::size_t>(count), entrySize);
     }
 
     if (pixelOffset < kInfo + headerSize || pixelOffset > data.size()) {
         return MakeError("bitmap pixel offset", Num(pixelOffset) + " lies outside the pixel data of the " +
                                                     Num(data.size()) + "-byte file");
     }
-    const ByteSpan bits = data.subspan(pixelOffset);
+    parsed.pixelOffset = pixelOffset;
+    parsed.rle = rle;
+    // A run code of two bytes sets at most 255 pixels; codes that skip ahead
+    // or end the bitmap early leave the rest untouched, so a few bytes could
+    // otherwise claim (and cost) any size within the limits.
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (rle && pixels > kRleFreePixels && pixels / kMaxRlePixelsPerByte > data.size() - pixelOffset) {
+        return MakeError("RLE data", "a " + Num(static_cast<std::uint64_t>(width)) + "x" +
+                                         Num(static_cast<std::uint64_t>(height)) + " image cannot be described in " +
+                                         Num(data.size() - pixelOffset) + " bytes");
+    }
+    parsed.coloursUsed = coloursUsed;
+    if (!rle) {
+        const std::uint64_t need = DibRowSize(static_cast<std::uint64_t>(width), bitCount) * static_cast<std::uint64_t>(height);
+        if (need > data.size() - pixelOffset) {
+            return MakeError("bitmap pixel data", Num(static_cast<std::uint64_t>(height)) + " rows need " + Num(need) +
+                                                      " bytes from offset " + Num(pixelOffset) + "; the file has " +
+                                                      Num(data.size() - pixelOffset));
+        }
+    }
+    return parsed;
+}
+
+Result<Picture> DecodeBmp(ByteSpan data, const DecodeLimits& limits) {
+    Result<BmpLayout> parsed = ParseBmp(data, limits);
+    if (!parsed) return parsed.error();
+    DibLayout layout = parsed->dib;
+    layout.palette = parsed->palette;
+    const ByteSpan bits = data.subspan(parsed->pixelOffset);
 
     Picture picture;
     picture.format = PictureFormat::Bmp;
-    picture.bitCount = bitCount;
-    if (rle) {
-        picture.image = core::Image(layout.width, layout.height);
+    picture.bitCount = layout.bitCount;
+    picture.image = core::Image(layout.width, layout.height);
+    if (parsed->rle) {
         if (Status s = DecodeRle(bits, layout, picture.image); !s) return s.error();
     } else {
-        const std::uint64_t need = DibRowSize(static_cast<std::uint64_t>(width), bitCount) * static_cast<std::uint64_t>(height);
-        if (need > bits.size()) {
-            return MakeError("bitmap pixel data", Num(static_cast<std::uint64_t>(height)) + " rows need " + Num(need) +
-                                                      " bytes from offset " + Num(pixelOffset) + "; the file has " +
-                                                      Num(bits.size()));
-        }
-        picture.image = core::Image(layout.width, layout.height);
         DecodeDibRows(bits, layout, picture.image, nullptr);
     }
-    picture.mask.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    picture.mask.assign(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height), 0);
     return picture;
 }
 

@@ -1,5 +1,7 @@
-// GIF through giflib: the first frame only, placed on the logical screen.
-// Screen pixels the frame does not cover are transparent.
+// GIF through giflib: the first frame only. The picture is the frame's own
+// rectangle: the logical screen around it holds no pixels, and a few bytes
+// may claim a screen of 65535 x 65535, so only what the frame needs is
+// allocated, after its header has been checked.
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "iconfile/decode.h"
+#include "iconfile/probe.h"
 
 namespace gw::iconfile {
 namespace {
@@ -40,6 +43,7 @@ std::string GifMessage(int code) {
 }  // namespace
 
 Result<Picture> DecodeGif(ByteSpan data, const DecodeLimits& limits) {
+    if (Result<PictureProbe> probe = ProbeGif(data, limits); !probe) return probe.error();
     Source source{data};
     int openError = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, ReadBytes, &openError));
@@ -73,25 +77,22 @@ Result<Picture> DecodeGif(ByteSpan data, const DecodeLimits& limits) {
 
     const GifImageDesc& frame = gif->Image;
     if (Status s = CheckDimensions(frame.Width, frame.Height, limits, "GIF frame"); !s) return s.error();
-    const std::int64_t canvasW = std::max<std::int64_t>(gif->SWidth, std::int64_t{frame.Left} + frame.Width);
-    const std::int64_t canvasH = std::max<std::int64_t>(gif->SHeight, std::int64_t{frame.Top} + frame.Height);
-    if (Status s = CheckDimensions(canvasW, canvasH, limits, "GIF screen"); !s) return s.error();
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (map == nullptr) return MakeError("GIF colour table", "the image has neither a local nor a global colour table");
 
     Picture picture;
     picture.format = PictureFormat::Gif;
     picture.bitCount = map->BitsPerPixel;
-    picture.image = core::Image(static_cast<int>(canvasW), static_cast<int>(canvasH));
-    const std::size_t cw = static_cast<std::size_t>(canvasW);
-    picture.mask.assign(cw * static_cast<std::size_t>(canvasH), 1);
+    picture.image = core::Image(frame.Width, frame.Height);
+    const std::size_t cw = static_cast<std::size_t>(frame.Width);
+    picture.mask.assign(cw * static_cast<std::size_t>(frame.Height), 1);
 
     std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
     const auto storeRow = [&](int row) {
-        const std::size_t y = static_cast<std::size_t>(frame.Top + row);
+        const std::size_t y = static_cast<std::size_t>(row);
         for (int x = 0; x < frame.Width; ++x) {
             const int index = line[static_cast<std::size_t>(x)];
-            const std::size_t i = y * cw + static_cast<std::size_t>(frame.Left + x);
+            const std::size_t i = y * cw + static_cast<std::size_t>(x);
             if (index == transparentIndex) continue;  // stays transparent, black
             const GifColorType c = index < map->ColorCount ? map->Colors[index] : GifColorType{0, 0, 0};
             picture.image.data()[i] = core::Rgb(c.Red, c.Green, c.Blue);

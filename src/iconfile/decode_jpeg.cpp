@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 
 #include "iconfile/decode.h"
+#include "iconfile/probe.h"
 
 namespace gw::iconfile {
 namespace {
@@ -102,19 +103,39 @@ bool DecodeRows(JpegDecoder& d, core::Color* pixels, JDIMENSION width, JDIMENSIO
     return true;
 }
 
-}  // namespace
-
-Result<Picture> DecodeJpeg(ByteSpan data, const DecodeLimits& limits) {
-    JpegDecoder d;
+// The header as libjpeg reads it, checked against the limits and against
+// the data left for the image.
+Result<PictureProbe> CheckedHeader(JpegDecoder& d, ByteSpan data, const DecodeLimits& limits) {
     if (!ReadHeader(d, data)) return MakeError("JPEG header", d.error.message);
     const JDIMENSION w = d.cinfo.image_width, h = d.cinfo.image_height;
     if (Status s = CheckDimensions(w, h, limits, "JPEG header"); !s) return s.error();
+    if (Status s = CheckJpegDataSize(w, h, d.cinfo.arith_code != 0, d.cinfo.src->bytes_in_buffer); !s) return s.error();
+    PictureProbe probe;
+    probe.format = PictureFormat::Jpeg;
+    probe.width = static_cast<int>(w);
+    probe.height = static_cast<int>(h);
+    probe.bitCount = 8 * d.cinfo.num_components;
+    return probe;
+}
+
+}  // namespace
+
+Result<PictureProbe> ProbeJpeg(ByteSpan data, const DecodeLimits& limits) {
+    JpegDecoder d;
+    return CheckedHeader(d, data, limits);
+}
+
+Result<Picture> DecodeJpeg(ByteSpan data, const DecodeLimits& limits) {
+    JpegDecoder d;
+    Result<PictureProbe> probe = CheckedHeader(d, data, limits);
+    if (!probe) return probe.error();
+    const JDIMENSION w = d.cinfo.image_width, h = d.cinfo.image_height;
     // Progressive files keep every coefficient in memory; more than the
     // pixels themselves would take is refused rather than attempted.
     d.cinfo.mem->max_memory_to_use = static_cast<long>(std::min<std::uint64_t>(limits.maxPixels * 8, 1u << 30));
     Picture picture;
     picture.format = PictureFormat::Jpeg;
-    picture.bitCount = 8 * d.cinfo.num_components;
+    picture.bitCount = probe->bitCount;
     picture.image = core::Image(static_cast<int>(w), static_cast<int>(h));
     if (!DecodeRows(d, picture.image.data(), w, h)) return MakeError("JPEG data", d.error.message);
     picture.mask.assign(static_cast<std::size_t>(w) * h, 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "iconfile/decode.h"
+#include "iconfile/probe.h"
 
 namespace gw::iconfile {
 namespace {
@@ -13,25 +14,11 @@ struct CtxDeleter {
     void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
 };
 
-// Deflate expands at most about 1032 to 1, so rows that would need more
-// compressed data than the file holds are refused before any pixels are
-// allocated: a few bytes can then never claim a picture of gigabytes.
-constexpr std::uint64_t kMaxDeflateRatio = 1040;
-
-std::uint64_t ChannelsOf(std::uint8_t colourType) {
-    switch (colourType) {
-        case 0: return 1;  // gray
-        case 2: return 3;  // RGB
-        case 3: return 1;  // palette index
-        case 4: return 2;  // gray and alpha
-        case 6: return 4;  // RGBA
-        default: return 4;
-    }
-}
-
 }  // namespace
 
 Result<Picture> DecodePng(ByteSpan data, const DecodeLimits& limits) {
+    Result<PictureProbe> probe = ProbePng(data, limits);
+    if (!probe) return probe.error();
     std::unique_ptr<spng_ctx, CtxDeleter> ctx(spng_ctx_new(0));
     if (!ctx) return MakeError("PNG", "out of memory");
     spng_set_image_limits(ctx.get(), limits.maxWidth, limits.maxHeight);
@@ -41,17 +28,13 @@ Result<Picture> DecodePng(ByteSpan data, const DecodeLimits& limits) {
 
     spng_ihdr ihdr{};
     if (int err = spng_get_ihdr(ctx.get(), &ihdr); err != 0) return MakeError("PNG header", spng_strerror(err));
-    if (Status s = CheckDimensions(ihdr.width, ihdr.height, limits, "PNG header"); !s) return s.error();
-    const std::uint64_t rowBits = std::uint64_t{ihdr.width} * ChannelsOf(ihdr.color_type) * ihdr.bit_depth;
-    const std::uint64_t rawBytes = ((rowBits + 7) / 8 + 1) * ihdr.height;
-    if (rawBytes / kMaxDeflateRatio > data.size()) {
-        return MakeError("PNG data", "a " + std::to_string(ihdr.width) + "x" + std::to_string(ihdr.height) +
-                                         " image cannot fit in " + std::to_string(data.size()) + " bytes");
-    }
     std::size_t size = 0;
     if (int err = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size); err != 0) {
         return MakeError("PNG header", spng_strerror(err));
     }
+    const int w = probe->width, h = probe->height;
+    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (size != 4 * n) return MakeError("PNG header", "the decoder sees another size than the header says");
     std::vector<std::uint8_t> rgba(size);
     if (int err = spng_decode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS); err != 0) {
         return MakeError("PNG data", spng_strerror(err));
@@ -59,19 +42,19 @@ Result<Picture> DecodePng(ByteSpan data, const DecodeLimits& limits) {
 
     Picture picture;
     picture.format = PictureFormat::Png;
-    picture.bitCount = static_cast<int>(ChannelsOf(ihdr.color_type)) * ihdr.bit_depth;
-    const int w = static_cast<int>(ihdr.width), h = static_cast<int>(ihdr.height);
+    picture.bitCount = probe->bitCount;
     picture.image = core::Image(w, h);
-    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     picture.mask.assign(n, 0);
+    // Files with an alpha channel or a transparency chunk keep straight
+    // colour and alpha; in the others every pixel is opaque anyway.
+    const bool keepAlpha = probe->alpha == AlphaUse::Alpha;
+    if (keepAlpha) picture.alpha.resize(n);
     core::Color* px = picture.image.data();
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t* p = rgba.data() + 4 * i;
-        if (p[3] < 128) {
-            picture.mask[i] = 1;  // colour bits stay black
-        } else {
-            px[i] = core::Rgb(p[0], p[1], p[2]);
-        }
+        px[i] = core::Rgb(p[0], p[1], p[2]);
+        if (keepAlpha) picture.alpha[i] = p[3];
+        if (p[3] < 128) picture.mask[i] = 1;
     }
     return picture;
 }

@@ -24,16 +24,18 @@ struct ImageInfo {
     std::optional<HotSpot> hotSpot;  // cursors
     std::uint64_t bytesInImage = 0;
     std::uint64_t offset = 0;      // where the image data starts in the file
+    AlphaUse alpha = AlphaUse::None;  // how the image is transparent, as its headers and bytes say
 };
 
-// One record per image of an icon or cursor (each image is decoded, so a
-// damaged one is an error), one record for any other picture.
+// One record per image of an icon or cursor, one record for any other
+// picture, all from the header probes: no pixels are decoded, so this is
+// quick for any file; an image whose headers are damaged is an error.
 Result<std::vector<ImageInfo>> DescribePictureFile(ByteSpan data, std::string_view fileName,
                                                    const DecodeLimits& limits = {});
 
-// One line: "icon 32x32 bits=8 colours=0 planes=0 bytes=2216 offset=22", with
-// "hotspot=X,Y" in place of planes for cursors and " png" after the type for
-// PNG-compressed icon images.
+// One line: "icon 32x32 bits=8 colours=0 planes=0 bytes=2216 offset=22 alpha=mask",
+// with "hotspot=X,Y" in place of planes for cursors and " PNG" after the type
+// for PNG-compressed icon images; alpha is "no", "mask" or "alpha".
 std::string FormatImageInfo(const ImageInfo& info);
 
 }  // namespace gw::iconfile

@@ -6,6 +6,7 @@
 
 #include "iconfile/decode.h"
 #include "iconfile/icon_layout.h"
+#include "iconfile/probe.h"
 #include "iconfile/read_file.h"
 
 namespace gw::iconfile {
@@ -58,9 +59,9 @@ Result<IconSize> ReadIconFileSize(ByteSpan file, std::string_view path) {
     }
     if (!content) return MakeError("", "not a picture this program reads (ICO, CUR, BMP, PNG, JPEG or GIF)");
     if (*content == PictureFormat::Bmp) return BitmapSize(file);
-    Result<Picture> picture = DecodePicture(file, path);
+    Result<PictureProbe> picture = ProbePicture(file, path);
     if (!picture) return picture.error();
-    return Clamped(picture->width(), picture->height(), "picture");
+    return Clamped(picture->width, picture->height, "picture");
 }
 
 Result<IconSize> ReadIconFileSize(const std::filesystem::path& path) {

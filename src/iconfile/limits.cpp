@@ -1,6 +1,13 @@
 #include "iconfile/limits.h"
 
+#include <algorithm>
+
 namespace gw::iconfile {
+
+DecodeLimits Tighter(const DecodeLimits& a, const DecodeLimits& b) {
+    return DecodeLimits{std::min(a.maxWidth, b.maxWidth), std::min(a.maxHeight, b.maxHeight),
+                        std::min(a.maxPixels, b.maxPixels)};
+}
 
 Status CheckDimensions(std::int64_t width, std::int64_t height, const DecodeLimits& limits,
                        const std::string& what) {

@@ -8,11 +8,20 @@
 
 namespace gw::iconfile {
 
+// The defaults are the largest any caller uses: pictures opened for the
+// picture import.
 struct DecodeLimits {
     std::uint32_t maxWidth = 16384;
     std::uint32_t maxHeight = 16384;
     std::uint64_t maxPixels = std::uint64_t{1} << 26;
 };
+
+// An image of an icon or cursor file: 1 to 256 pixels a side. Icon entries
+// are never decoded beyond it, whatever limits the caller passes.
+constexpr DecodeLimits kIconImageLimits{256, 256, 256 * 256};
+
+// The tighter of two limits.
+DecodeLimits Tighter(const DecodeLimits& a, const DecodeLimits& b);
 
 // Refuses a zero, negative or oversized width x height; `what` names the
 // structure in the error ("bitmap header", "PNG header", ...).

@@ -16,6 +16,15 @@ std::string_view FormatName(PictureFormat format) {
     return "unknown";
 }
 
+std::string_view AlphaUseName(AlphaUse use) {
+    switch (use) {
+        case AlphaUse::None: return "no";
+        case AlphaUse::Mask: return "mask";
+        case AlphaUse::Alpha: return "alpha";
+    }
+    return "no";
+}
+
 bool Picture::hasTransparency() const {
     return std::any_of(mask.begin(), mask.end(), [](std::uint8_t m) { return m != 0; });
 }
@@ -24,8 +33,20 @@ core::Image ComposeOver(const Picture& picture, core::Color background) {
     core::Image out = picture.image;
     core::Color* px = out.data();
     const std::size_t n = picture.mask.size();
+    const bool straight = !picture.alpha.empty();
     for (std::size_t i = 0; i < n; ++i) {
-        if (picture.mask[i] != 0) px[i] = (background ^ px[i]) & 0x00FFFFFFu;
+        if (picture.mask[i] != 0) px[i] = (straight ? background : background ^ px[i]) & 0x00FFFFFFu;
+    }
+    return out;
+}
+
+RgbaImage ToRgba(const Picture& picture) {
+    RgbaImage out(picture.width(), picture.height());
+    const core::Color* px = picture.image.data();
+    const bool straight = !picture.alpha.empty();
+    for (std::size_t i = 0; i < out.pixels.size(); ++i) {
+        const int alpha = straight ? picture.alpha[i] : (picture.mask[i] != 0 ? 0 : 255);
+        out.pixels[i] = MakeRgba(px[i], alpha);
     }
     return out;
 }

@@ -10,6 +10,7 @@
 
 #include "core/color.h"
 #include "core/image.h"
+#include "iconfile/rgba_image.h"
 
 namespace gw::iconfile {
 
@@ -17,6 +18,13 @@ enum class PictureFormat { Icon, Cursor, Bmp, Png, Jpeg, Gif };
 
 // Short lower-case name: "icon", "cursor", "bmp", "png", "jpeg", "gif".
 std::string_view FormatName(PictureFormat format);
+
+// How a stored image is transparent: not at all, through a mask (an icon's
+// AND mask, GIF's transparent index) or through an alpha channel.
+enum class AlphaUse { None, Mask, Alpha };
+
+// "no", "mask", "alpha".
+std::string_view AlphaUseName(AlphaUse use);
 
 // Pixels from the image's left and top edges.
 struct HotSpot {
@@ -39,10 +47,17 @@ struct IconEntryInfo {
 
 struct Picture {
     // Colour bits (the XOR plane for icons), width x height, 0x00BBGGRR.
+    // Pictures without an alpha plane have black colour bits wherever the
+    // file marks a pixel transparent without giving it a colour (PNG alpha
+    // of files that store none is not kept); with an alpha plane every pixel
+    // keeps the colour the file stores for it.
     core::Image image;
     // One byte per pixel, row-major from the top: 1 = transparent (AND bit set
     // or alpha below 128), 0 = opaque. Always width * height long.
     std::vector<std::uint8_t> mask;
+    // The stored alpha, one byte per pixel, row-major from the top; empty when
+    // the file stores none (then the mask alone says what is transparent).
+    std::vector<std::uint8_t> alpha;
     PictureFormat format = PictureFormat::Bmp;
     // Bits per pixel of the stored data (PNG and JPEG: bits per channel times channels).
     int bitCount = 0;
@@ -63,7 +78,12 @@ struct Picture {
 // The picture drawn over a surface of colour `background` by the icon rule:
 // a mask bit 0 gives the pixel's own colour, a mask bit 1 gives background
 // XOR the colour bits (the background itself where those bits are black, as
-// they are for every transparent pixel this program writes).
+// they are for every transparent pixel this program writes). In pictures
+// with an alpha plane a mask bit 1 gives the background itself.
 core::Image ComposeOver(const Picture& picture, core::Color background);
+
+// The picture with straight alpha: the stored alpha where there is an alpha
+// plane, else 0 under mask bits and 255 elsewhere; the colour bits as stored.
+RgbaImage ToRgba(const Picture& picture);
 
 }  // namespace gw::iconfile

@@ -198,3 +198,48 @@ TEST(AtomicWrite, RefusesFoldersAndMissingFolders) {
 
 }  // namespace
 }  // namespace gw::iconfile
+
+namespace gw::iconfile {
+namespace {
+
+TEST(AtomicWriteBatch, ReplacesEveryFileAtCommitAndLeavesNoTemporaryFile) {
+    test::TempDir dir;
+    test::WriteFile(dir.path("old.ico"), Bytes(5, 5));
+    AtomicWriteBatch batch;
+    ASSERT_TRUE(batch.add(dir.path("old.ico"), Bytes(2, 1), 7).ok());
+    ASSERT_TRUE(batch.add(dir.path("new.ico"), Bytes(3, 2), 8).ok());
+    const Status missingFolder = batch.add(dir.path("none/x.ico"), Bytes(1, 1), 9);
+    EXPECT_FALSE(missingFolder.ok());
+    EXPECT_EQ(test::ReadFile(dir.path("old.ico")), Bytes(5, 5));  // nothing replaced before the commit
+    EXPECT_FALSE(fs::exists(dir.path("new.ico")));
+    EXPECT_TRUE(batch.commit().empty());
+    EXPECT_EQ(test::ReadFile(dir.path("old.ico")), Bytes(2, 1));
+    EXPECT_EQ(test::ReadFile(dir.path("new.ico")), Bytes(3, 2));
+    EXPECT_EQ(EntriesIn(dir.dir()), 2u);
+}
+
+TEST(AtomicWriteBatch, FilesNotCommittedLeaveNothing) {
+    test::TempDir dir;
+    {
+        AtomicWriteBatch batch;
+        ASSERT_TRUE(batch.add(dir.path("a.png"), Bytes(4, 4)).ok());
+    }
+    EXPECT_EQ(EntriesIn(dir.dir()), 0u);
+}
+
+TEST(AtomicWriteBatch, AFailedRenameIsReportedForItsFile) {
+    test::TempDir dir;
+    AtomicWriteBatch batch;
+    ASSERT_TRUE(batch.add(dir.path("a.png"), Bytes(4, 4), 1).ok());
+    ASSERT_TRUE(batch.add(dir.path("b.png"), Bytes(4, 4), 2).ok());
+    fs::create_directory(dir.path("b.png"));  // a folder now stands where b.png goes
+    fs::create_directory(dir.path("b.png/inside"));
+    const std::vector<AtomicWriteBatch::Failure> failures = batch.commit();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].id, 2u);
+    EXPECT_EQ(test::ReadFile(dir.path("a.png")), Bytes(4, 4));
+    EXPECT_EQ(EntriesIn(dir.dir()), 2u);  // a.png and the folder, no temporary file
+}
+
+}  // namespace
+}  // namespace gw::iconfile

@@ -153,7 +153,12 @@ TEST(DecodeIcon, PngEntry) {
     const Result<Picture> p = DecodeIcon(file);
     ASSERT_TRUE(p.ok()) << p.error().message();
     EXPECT_TRUE(p->entry->png);
-    EXPECT_EQ(p->image, ImageFromGrid({"R#", "B#"}));
+    // Straight colour and alpha are kept; the mask marks alpha below 128.
+    Image straight = ImageFromGrid({"R#", "B#"});
+    straight.setPixel(1, 1, Rgb(9, 9, 9));
+    EXPECT_EQ(p->image, straight);
+    EXPECT_EQ(p->alpha, (std::vector<std::uint8_t>{255, 0, 200, 100}));
+    EXPECT_EQ(ComposeOver(p.value(), Rgb(197, 197, 197)).pixel(1, 1), Rgb(197, 197, 197));
     EXPECT_FALSE(p->transparentAt(0, 0));
     EXPECT_TRUE(p->transparentAt(1, 0));
     EXPECT_FALSE(p->transparentAt(0, 1));
@@ -196,7 +201,10 @@ TEST(DecodePng, AlphaBelowHalfIsTransparent) {
     const std::vector<std::uint8_t> rgba = {0, 255, 0, 128, 1, 2, 3, 127, 255, 255, 0, 255};
     const Result<Picture> p = DecodePng(test::EncodePng(3, 1, rgba));
     ASSERT_TRUE(p.ok());
-    EXPECT_EQ(p->image, ImageFromGrid({"G#Y"}));
+    Image straight = ImageFromGrid({"G#Y"});
+    straight.setPixel(1, 0, Rgb(1, 2, 3));
+    EXPECT_EQ(p->image, straight);
+    EXPECT_EQ(p->alpha, (std::vector<std::uint8_t>{128, 127, 255}));
     EXPECT_EQ(p->mask, (std::vector<std::uint8_t>{0, 1, 0}));
     EXPECT_EQ(p->bitCount, 32);
 }

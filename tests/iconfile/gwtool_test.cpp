@@ -105,11 +105,11 @@ TEST_F(Gwtool, InfoListsEveryImage) {
     test::WriteFile(dir_.path("c.cur"), WriteCursorImage(Image(32, 32), kDefaultTransparent, 1, {3, 4}).value());
     Outcome o = run("info i.ico");
     EXPECT_EQ(o.exitCode, 0);
-    EXPECT_EQ(o.out, "icon 32x32 bits=8 colours=0 planes=0 bytes=2216 offset=22\n");
+    EXPECT_EQ(o.out, "icon 32x32 bits=8 colours=0 planes=0 bytes=2216 offset=22 alpha=no\n");
     o = run("info c.cur");
-    EXPECT_EQ(o.out, "cursor 32x32 bits=1 colours=0 hotspot=3,4 bytes=304 offset=22\n");
+    EXPECT_EQ(o.out, "cursor 32x32 bits=1 colours=0 hotspot=3,4 bytes=304 offset=22 alpha=no\n");
     o = run("info in.png");
-    EXPECT_EQ(o.out, "png 20x12 bits=32 colours=0 planes=1 bytes=" + std::to_string(png_.size()) + " offset=0\n");
+    EXPECT_EQ(o.out, "png 20x12 bits=32 colours=0 planes=1 bytes=" + std::to_string(png_.size()) + " offset=0 alpha=alpha\n");
 }
 
 struct BadInput {
@@ -121,14 +121,13 @@ struct BadInput {
 
 TEST_F(Gwtool, BadInputExitsOneWithOneLineAndWritesNothing) {
     test::WriteFile(dir_.path("broken.ico"), Bytes{0, 0, 1, 0, 1, 0, 16, 16});
-    test::WriteFile(dir_.path("wide.bmp"), WriteBmpFile(Image(65, 10)));
+    test::WriteFile(dir_.path("wide.bmp"), WriteBmpFile(Image(257, 10)));
     test::WriteFile(dir_.path("notes.txt"), Bytes{'h', 'i'});
     const BadInput cases[] = {
         {"missing input", "convert none.png out.ico", "none.png", "No such file"},
         {"broken icon", "convert broken.ico out.ico", "broken.ico", "icon directory"},
         {"not a picture", "convert notes.txt out.ico", "notes.txt", "not a picture"},
-        {"too wide", "convert wide.bmp out.ico", "wide.bmp", "65x10"},
-        {"hot spot off the image", "convert in.png out.cur --hotspot 20,0", "in.png", "hot spot"},
+        {"too wide", "convert wide.bmp out.ico", "wide.bmp", "257x10"},
         {"missing output folder", "convert in.png no/dir/out.ico", "no/dir/out.ico", "cannot create"},
         {"info of a broken file", "info broken.ico", "broken.ico", "icon directory"},
     };
@@ -162,7 +161,6 @@ TEST_F(Gwtool, WrongUsageExitsTwo) {
                            "frobnicate",
                            "convert in.png",
                            "convert in.png a.ico b.ico",
-                           "convert in.png out.png",
                            "convert in.png out.ico --depth 16",
                            "convert in.png out.ico --depth",
                            "convert in.png out.bmp --depth 8",
@@ -171,21 +169,68 @@ TEST_F(Gwtool, WrongUsageExitsTwo) {
                            "convert in.png out.cur --hotspot -1,0",
                            "convert in.png out.ico --transparent C5C5C",
                            "convert in.png out.ico --colour red",
+                           "convert in.png out.cur --hotspot 20,0",
+                           "convert in.png - ",
+                           "convert in.png out.ico --to gif",
                            "info",
-                           "info a b"};
+                           "help frobnicate"};
     for (const char* args : cases) {
         const Outcome o = run(args);
         EXPECT_EQ(o.exitCode, 2) << args;
         EXPECT_EQ(o.err.rfind("gwtool: ", 0), 0u) << args;
+        EXPECT_NE(o.err.find("Try 'gwtool help"), std::string::npos) << args;
     }
     EXPECT_FALSE(fs::exists(dir_.path("out.ico")));
+    EXPECT_FALSE(fs::exists(dir_.path("out.cur")));
 }
 
-TEST_F(Gwtool, Help) {
-    const Outcome o = run("--help");
+TEST_F(Gwtool, UsageErrorsSayWhatIsWrong) {
+    EXPECT_NE(run("convert in.png out.ico --colour red").err.find("unknown option '--colour'"), std::string::npos);
+    EXPECT_NE(run("info --verbose in.png").err.find("unknown option '--verbose'"), std::string::npos);
+    const Outcome hot = run("convert in.png out.cur --hotspot 20,0");
+    EXPECT_NE(hot.err.find("--hotspot 20,0 lies outside the 20x12 image"), std::string::npos) << hot.err;
+}
+
+TEST_F(Gwtool, DashDashEndsTheOptions) {
+    fs::copy_file(dir_.path("in.png"), dir_.path("--odd.png"));
+    ASSERT_EQ(run("convert -- --odd.png out.ico").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("out.ico")), WriteIconFile(shown(), kDefaultTransparent, 8).value());
+}
+
+TEST_F(Gwtool, DashReadsStandardInputAndWritesStandardOutput) {
+    const Outcome o = run("convert - - --to ico < in.png");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    const Bytes expected = WriteIconFile(shown(), kDefaultTransparent, 8).value();
+    EXPECT_EQ(Bytes(o.out.begin(), o.out.end()), expected);
+    const Outcome info = run("info - < in.png");
+    EXPECT_EQ(info.out.rfind("png 20x12 ", 0), 0u) << info.out;
+    const Outcome bad = run("info - < /dev/null");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.err.rfind("gwtool: standard input: ", 0), 0u) << bad.err;
+}
+
+TEST_F(Gwtool, AFailedWriteToStandardOutputIsAnError) {
+    for (const char* args : {"info in.png", "convert in.png - --to bmp"}) {
+        const Outcome o = run(std::string(args) + " >/dev/full");
+        EXPECT_EQ(o.exitCode, 1) << args;
+        EXPECT_EQ(o.err.rfind("gwtool: standard output: ", 0), 0u) << args << ": " << o.err;
+    }
+}
+
+TEST_F(Gwtool, HelpAndVersion) {
+    Outcome o = run("--help");
     EXPECT_EQ(o.exitCode, 0);
-    EXPECT_NE(o.out.find("usage: gwtool convert INPUT OUTPUT"), std::string::npos);
+    for (const char* command : {"convert", "info", "help"}) EXPECT_NE(o.out.find(command), std::string::npos) << command;
     EXPECT_TRUE(o.err.empty());
+    for (const char* args : {"help convert", "convert --help"}) {
+        o = run(args);
+        EXPECT_EQ(o.exitCode, 0) << args;
+        EXPECT_NE(o.out.find("Usage: gwtool convert"), std::string::npos) << args << ": " << o.out;
+        EXPECT_NE(o.out.find("--hotspot"), std::string::npos) << args;
+    }
+    o = run("--version");
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.out, std::string("gwtool ") + GW_VERSION + "\n");
 }
 
 }  // namespace

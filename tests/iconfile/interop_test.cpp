@@ -11,6 +11,7 @@
 #include "iconfile/palette.h"
 #include "iconfile/write_icon.h"
 #include "test_support.h"
+#include "tool_runner.h"
 
 namespace gw::iconfile {
 namespace {
@@ -29,23 +30,6 @@ std::string Shell(const std::string& command, int* status = nullptr) {
         if (status) *status = rc;
     }
     return output;
-}
-
-// A Python that can import PIL: the system one first (a user's own Python
-// may lack the Debian package).
-std::string PythonWithPil() {
-    for (const char* python : {"/usr/bin/python3", "python3"}) {
-        int status = -1;
-        Shell(std::string(python) + " -c 'import PIL' 2>/dev/null", &status);
-        if (status == 0) return python;
-    }
-    return {};
-}
-
-bool HaveIcotool() {
-    int status = -1;
-    Shell("icotool --version >/dev/null 2>&1", &status);
-    return status == 0;
 }
 
 struct Rgba {
@@ -109,7 +93,7 @@ void ExpectSamePixels(const Rgba& seen, const Image& source, int depth, const st
 class Interop : public ::testing::TestWithParam<int> {};
 
 TEST_P(Interop, PillowReadsOurIconsAndCursors) {
-    const std::string python = PythonWithPil();
+    const std::string python = test::PythonWithPil();
     if (python.empty()) GTEST_SKIP() << "python3 with PIL not found";
     const int depth = GetParam();
     test::TempDir dir;
@@ -125,7 +109,7 @@ TEST_P(Interop, PillowReadsOurIconsAndCursors) {
 }
 
 TEST_P(Interop, IcotoolReadsOurIconsAndCursors) {
-    if (!HaveIcotool()) GTEST_SKIP() << "icotool not found";
+    if (!test::Succeeds("icotool --version")) GTEST_SKIP() << "icotool not found";
     const int depth = GetParam();
     test::TempDir dir;
     std::filesystem::create_directory(dir.path("out"));

@@ -1,0 +1,98 @@
+#include "gwtool/option_values.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace gw::gwtool {
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+constexpr int kMaxSide = 256;
+
+}  // namespace
+
+std::optional<OutputKind> OutputKindFromName(std::string name) {
+    name = Lower(std::move(name));
+    if (name == "ico") return OutputKind::Icon;
+    if (name == "cur") return OutputKind::Cursor;
+    if (name == "bmp") return OutputKind::Bitmap;
+    if (name == "png") return OutputKind::Png;
+    return std::nullopt;
+}
+
+std::optional<OutputKind> OutputKindOfPath(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
+    return OutputKindFromName(path.substr(dot + 1));
+}
+
+const char* ExtensionOf(OutputKind kind) {
+    switch (kind) {
+        case OutputKind::Icon: return "ico";
+        case OutputKind::Cursor: return "cur";
+        case OutputKind::Bitmap: return "bmp";
+        case OutputKind::Png: return "png";
+    }
+    return "";
+}
+
+std::optional<core::Color> ParseColour(std::string text) {
+    if (!text.empty() && text[0] == '#') text.erase(0, 1);
+    if (text.size() != 6 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); })) {
+        return std::nullopt;
+    }
+    unsigned value = 0;
+    std::from_chars(text.data(), text.data() + 6, value, 16);
+    return core::Rgb(static_cast<int>(value >> 16), static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF));
+}
+
+std::optional<iconfile::HotSpot> ParseHotSpot(const std::string& text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    int x = 0, y = 0;
+    if (!ParseInt(text.substr(0, comma), x) || !ParseInt(text.substr(comma + 1), y)) return std::nullopt;
+    if (x < 0 || y < 0 || x > 65535 || y > 65535) return std::nullopt;
+    return iconfile::HotSpot{x, y};
+}
+
+std::optional<Size> ParseSize(const std::string& text) {
+    const std::size_t x = Lower(text).find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos) {
+        if (!ParseInt(text, w)) return std::nullopt;
+        h = w;
+    } else if (!ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h)) {
+        return std::nullopt;
+    }
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+    return Size{w, h};
+}
+
+std::optional<std::vector<Size>> ParseSizeList(const std::string& text) {
+    std::vector<Size> sizes;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::optional<Size> size = ParseSize(text.substr(start, comma - start));
+        if (!size) return std::nullopt;
+        sizes.push_back(*size);
+        if (comma == std::string::npos) return sizes;
+        start = comma + 1;
+    }
+}
+
+std::string FormatSize(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
+}  // namespace gw::gwtool

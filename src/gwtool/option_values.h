@@ -1,0 +1,36 @@
+#pragma once
+// Values of gwtool options written as text: colours, hot spots, sizes and
+// output kinds. Each returns nothing for text it does not accept.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/color.h"
+#include "iconfile/picture.h"
+
+namespace gw::gwtool {
+
+enum class OutputKind { Icon, Cursor, Bitmap, Png };
+
+// "ico", "cur", "bmp" or "png" (any case), from --to or a file name's extension.
+std::optional<OutputKind> OutputKindFromName(std::string name);
+std::optional<OutputKind> OutputKindOfPath(const std::string& path);
+const char* ExtensionOf(OutputKind kind);
+
+// RRGGBB in hexadecimal, with or without a leading '#'.
+std::optional<core::Color> ParseColour(std::string text);
+// X,Y with each 0 to 65535.
+std::optional<iconfile::HotSpot> ParseHotSpot(const std::string& text);
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+// WxH (or a single N for NxN), each 1 to 256.
+std::optional<Size> ParseSize(const std::string& text);
+// N,N,... each 1 to 256, as square sizes.
+std::optional<std::vector<Size>> ParseSizeList(const std::string& text);
+std::string FormatSize(int width, int height);
+
+}  // namespace gw::gwtool

@@ -1,0 +1,114 @@
+// gwtool unpack INPUT DIR: every image of an icon or cursor as a PNG.
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+
+#include "gwtool/command.h"
+#include "gwtool/option_values.h"
+#include "gwtool/picture_source.h"
+#include "gwtool/streams.h"
+#include "iconfile/decode.h"
+#include "iconfile/write_png.h"
+
+namespace gw::gwtool {
+namespace {
+
+using namespace iconfile;
+namespace fs = std::filesystem;
+
+struct Unpacked {
+    std::string path;
+    Bytes png;
+};
+
+class UnpackCommand : public Command {
+public:
+    const char* name() const override { return "unpack"; }
+    const char* summary() const override { return "Write every image of an icon or cursor as a PNG with alpha"; }
+    const char* details() const override {
+        return "Writes each image of INPUT (an icon or cursor; any other picture counts as one image) to\n"
+               "DIR as NAME-N-WxH-Dbit.png: N its place in the file from 1, WxH its size, D the bits per\n"
+               "pixel it is stored with. --entry N or --size WxH writes only that image. DIR is created\n"
+               "when missing. Every image is decoded before anything is written: a damaged one writes\n"
+               "nothing.";
+    }
+
+    void declare(CLI::App& sub) override {
+        sub.add_option("INPUT", input_, "The icon or cursor to read ('-': standard input)")->required();
+        sub.add_option("DIR", dir_, "The folder to write the PNG files into")->required();
+        sub.add_option("--entry", entry_, "Only this image, counted from 1");
+        sub.add_option("--size", size_, "Only the image of this size WxH");
+    }
+
+    int run() override;
+
+private:
+    int usage(const std::string& message) const { return ReportUsage(name(), message); }
+
+    std::string input_, dir_, size_;
+    std::optional<int> entry_;
+};
+
+int UnpackCommand::run() {
+    EntryChoice choice;
+    if (entry_ && !size_.empty()) return usage("--entry and --size both pick an image: give one of them");
+    if (entry_ && *entry_ < 1) return usage("--entry counts from 1, not '" + std::to_string(*entry_) + "'");
+    choice.entry = entry_;
+    if (!size_.empty()) {
+        choice.size = ParseSize(size_);
+        if (!choice.size) return usage("--size must be WxH, each 1 to 256, not '" + size_ + "'");
+    }
+    std::error_code ec;
+    if (fs::exists(dir_, ec) && !fs::is_directory(dir_, ec)) return ReportFailure(dir_, "is not a folder");
+
+    const std::string inputName = InputLabel(input_);
+    Result<Bytes> data = ReadInput(input_);
+    if (!data) return ReportFailure(inputName, data.error().message());
+    const std::string fileName = IsStandardStream(input_) ? "" : input_;
+    const std::string stem = IsStandardStream(input_) ? "image" : fs::path(input_).stem().string();
+
+    // Which images: the one chosen, or all of them (each probed first, so a
+    // directory of many entries costs nothing before its first refusal).
+    std::vector<ChosenImage> images;
+    if (choice.entry || choice.size) {
+        Result<ChosenImage> chosen = ChooseImage(data.value(), fileName, choice, kIconImageLimits);
+        if (!chosen) return ReportFailure(inputName, chosen.error().message());
+        images.push_back(chosen.value());
+    } else {
+        Result<std::vector<PictureProbe>> all = ListImages(data.value(), fileName);
+        if (!all) return ReportFailure(inputName, all.error().message());
+        for (std::size_t i = 0; i < all->size(); ++i) images.push_back({i, all.value()[i]});
+    }
+    std::vector<Unpacked> outputs;
+    for (const ChosenImage& chosen : images) {
+        Result<Picture> picture = DecodeChosen(data.value(), fileName, chosen, kIconImageLimits);
+        if (!picture) return ReportFailure(inputName, picture.error().message());
+        Result<Bytes> png = WritePngFile(ToRgba(picture.value()));
+        if (!png) return ReportFailure(inputName, png.error().message());
+        const std::string name = stem + "-" + std::to_string(chosen.index + 1) + "-" +
+                                 FormatSize(picture->width(), picture->height()) + "-" +
+                                 std::to_string(chosen.probe.bitCount) + "bit.png";
+        outputs.push_back({(fs::path(dir_) / name).string(), std::move(png).value()});
+    }
+
+    if (!fs::exists(dir_, ec) && !fs::create_directories(dir_, ec)) {
+        return ReportFailure(dir_, "cannot create the folder: " + ec.message());
+    }
+    std::vector<std::string> created;
+    for (const Unpacked& out : outputs) {
+        const bool existed = fs::exists(out.path, ec);
+        if (Status ok = WriteOutput(out.path, out.png); !ok) {
+            // Nothing half done: files this run created go again.
+            for (const std::string& path : created) fs::remove(path, ec);
+            return ReportFailure(out.path, ok.error().message());
+        }
+        if (!existed) created.push_back(out.path);
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+std::unique_ptr<Command> MakeUnpackCommand() { return std::make_unique<UnpackCommand>(); }
+
+}  // namespace gw::gwtool

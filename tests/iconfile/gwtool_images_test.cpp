@@ -1,0 +1,202 @@
+// gwtool's multi-image commands end to end: pack, unpack, convert of any
+// image, batches, and malformed multi-image files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "iconfile/decode.h"
+#include "iconfile/file_info.h"
+#include "iconfile/write_icon.h"
+#include "iconfile/write_icon_set.h"
+#include "iconfile/write_png.h"
+#include "test_support.h"
+#include "tool_runner.h"
+
+namespace gw::iconfile {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Outcome;
+
+// Straight colours and every kind of alpha, different for each size.
+RgbaImage Pattern(int w, int h) {
+    RgbaImage out(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int alpha = (x + y) % 6 == 0 ? 0 : (x * 3 + y) % 4 == 0 ? 255 : (x * 29 + y * 13 + w) % 256;
+            out.at(x, y) = MakeRgba(core::Rgb(x * 5 + w, y * 3 + 7, (x ^ y) + h), alpha);
+        }
+    }
+    return out;
+}
+
+RgbaImage ReadPng(const std::string& path) {
+    const Result<Picture> p = DecodePng(test::ReadFile(path));
+    EXPECT_TRUE(p.ok()) << path << ": " << (p ? "" : p.error().message());
+    return p ? ToRgba(p.value()) : RgbaImage();
+}
+
+class GwtoolImages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tool_ = test::GwtoolPath();
+        if (tool_.empty()) GTEST_SKIP() << "GWTOOL does not name the gwtool program";
+        for (int side : {16, 32, 48, 256}) {
+            test::WriteFile(dir_.path("p" + std::to_string(side) + ".png"), WritePngFile(Pattern(side, side)).value());
+        }
+    }
+    Outcome Run(const std::string& args) { return test::RunShell("'" + tool_ + "' " + args, dir_.dir()); }
+    std::vector<std::string> Files(const std::string& folder) const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_.path(folder))) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    test::TempDir dir_;
+    std::string tool_;
+};
+
+TEST_F(GwtoolImages, PackThenUnpackIsLosslessAtThirtyTwoBits) {
+    ASSERT_EQ(Run("pack all.ico p16.png p32.png p48.png p256.png").exitCode, 0);
+    const Outcome info = Run("info all.ico");
+    const std::size_t png = test::ReadFile(dir_.path("all.ico")).size() - 70 - 1128 - 4264 - 9640;
+    // The PNG image comes first (see write_icon_set.h), the others in the order given.
+    EXPECT_EQ(info.out, "icon PNG 256x256 bits=32 colours=0 planes=1 bytes=" + std::to_string(png) + " offset=70 alpha=alpha\n"
+                        "icon 16x16 bits=32 colours=0 planes=1 bytes=1128 offset=" + std::to_string(70 + png) + " alpha=alpha\n"
+                        "icon 32x32 bits=32 colours=0 planes=1 bytes=4264 offset=" + std::to_string(1198 + png) + " alpha=alpha\n"
+                        "icon 48x48 bits=32 colours=0 planes=1 bytes=9640 offset=" + std::to_string(5462 + png) + " alpha=alpha\n");
+    ASSERT_EQ(Run("unpack all.ico out").exitCode, 0);
+    EXPECT_EQ(Files("out"), (std::vector<std::string>{"all-1-256x256-32bit.png", "all-2-16x16-32bit.png",
+                                                      "all-3-32x32-32bit.png", "all-4-48x48-32bit.png"}));
+    EXPECT_EQ(ReadPng(dir_.path("out/all-2-16x16-32bit.png")), Pattern(16, 16));
+    EXPECT_EQ(ReadPng(dir_.path("out/all-4-48x48-32bit.png")), Pattern(48, 48));
+    EXPECT_EQ(ReadPng(dir_.path("out/all-1-256x256-32bit.png")), Pattern(256, 256));
+    ASSERT_EQ(Run("unpack all.ico one --size 32x32").exitCode, 0);
+    EXPECT_EQ(Files("one"), (std::vector<std::string>{"all-3-32x32-32bit.png"}));
+    ASSERT_EQ(Run("unpack all.ico two --entry 4").exitCode, 0);
+    EXPECT_EQ(Files("two"), (std::vector<std::string>{"all-4-48x48-32bit.png"}));
+    // --no-png keeps even 256-pixel images as bitmaps.
+    ASSERT_EQ(Run("pack bmp.ico p256.png --no-png").exitCode, 0);
+    EXPECT_EQ(Run("info bmp.ico").out.find("PNG"), std::string::npos);
+}
+
+TEST_F(GwtoolImages, PackSizesFromOneLargePicture) {
+    ASSERT_EQ(Run("pack sizes.ico p256.png --sizes 16,24,32,48,64,256").exitCode, 0);
+    const Result<std::vector<ImageInfo>> infos = DescribePictureFile(test::ReadFile(dir_.path("sizes.ico")), "");
+    ASSERT_TRUE(infos.ok());
+    std::vector<int> sides;
+    for (const ImageInfo& i : infos.value()) {
+        sides.push_back(i.width);
+        EXPECT_EQ(i.png, i.width == 256);
+    }
+    EXPECT_EQ(sides, (std::vector<int>{256, 16, 24, 32, 48, 64}));
+    // A uniform picture stays uniform at every size (area averaging, alpha kept).
+    test::WriteFile(dir_.path("flat.png"), WritePngFile(RgbaImage(100, 60, MakeRgba(core::Rgb(10, 200, 30), 128))).value());
+    ASSERT_EQ(Run("pack flat.ico flat.png --sizes 16,7x5").exitCode, 0);
+    const Bytes flat = test::ReadFile(dir_.path("flat.ico"));
+    EXPECT_EQ(ToRgba(DecodeIconEntry(flat, 1).value()), RgbaImage(7, 5, MakeRgba(core::Rgb(10, 200, 30), 128)));
+}
+
+TEST_F(GwtoolImages, PackCursorHotSpotIsForTheFirstImage) {
+    ASSERT_EQ(Run("pack c.cur p32.png p16.png p48.png --hotspot 31,8").exitCode, 0);
+    EXPECT_NE(Run("info c.cur").out.find("cursor 32x32 bits=32 colours=0 hotspot=31,8 "), std::string::npos);
+    const Bytes cur = test::ReadFile(dir_.path("c.cur"));
+    EXPECT_EQ(DecodeIconEntry(cur, 0)->hotSpot, (HotSpot{31, 8}));
+    EXPECT_EQ(DecodeIconEntry(cur, 1)->hotSpot, (HotSpot{15, 4}));
+    EXPECT_EQ(DecodeIconEntry(cur, 2)->hotSpot, (HotSpot{47, 12}));
+    const Outcome off = Run("pack d.cur p32.png p48.png --hotspot 40,0");
+    EXPECT_EQ(off.exitCode, 2);
+    EXPECT_NE(off.err.find("lies outside the 32x32 image of p32.png"), std::string::npos) << off.err;
+    EXPECT_FALSE(fs::exists(dir_.path("d.cur")));
+}
+
+TEST_F(GwtoolImages, PackAtKeyColourDepths) {
+    ASSERT_EQ(Run("pack k.ico p16.png p32.png --depth 4").exitCode, 0);
+    const Bytes file = test::ReadFile(dir_.path("k.ico"));
+    const Bytes single = WriteIconFile(KeyedImage(Pattern(16, 16), core::kDefaultTransparent), core::kDefaultTransparent, 4).value();
+    // The first image is the single-image layout at 4 bits, byte for byte.
+    EXPECT_TRUE(std::equal(single.begin() + 22, single.end(), file.begin() + 38));
+    EXPECT_EQ(DecodeIconEntry(file, 1)->bitCount, 4);
+}
+
+TEST_F(GwtoolImages, ConvertPicksAnImage) {
+    ASSERT_EQ(Run("pack all.ico p16.png p48.png p32.png").exitCode, 0);
+    ASSERT_EQ(Run("convert all.ico best.png").exitCode, 0);  // the largest
+    EXPECT_EQ(ReadPng(dir_.path("best.png")), Pattern(48, 48));
+    ASSERT_EQ(Run("convert all.ico e.png --entry 3").exitCode, 0);
+    EXPECT_EQ(ReadPng(dir_.path("e.png")), Pattern(32, 32));
+    ASSERT_EQ(Run("convert all.ico s.png --size 16x16").exitCode, 0);
+    EXPECT_EQ(ReadPng(dir_.path("s.png")), Pattern(16, 16));
+    ASSERT_EQ(Run("convert all.ico d.ico --size 16 --depth 32").exitCode, 0);
+    const IconSetImage sixteen{Pattern(16, 16), 32};
+    EXPECT_EQ(test::ReadFile(dir_.path("d.ico")), WriteIconSet({&sixteen, 1}).value());
+    // A 256-pixel first image no longer stops a smaller one from being taken.
+    ASSERT_EQ(Run("pack big.ico p256.png p16.png").exitCode, 0);
+    ASSERT_EQ(Run("convert big.ico small.ico --size 16x16 --depth 24").exitCode, 0);
+    EXPECT_EQ(DecodeIcon(test::ReadFile(dir_.path("small.ico")))->width(), 16);
+
+    const Outcome none = Run("convert all.ico x.png --size 24x24");
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_NE(none.err.find("holds no 24x24 image (it holds 16x16, 48x48, 32x32)"), std::string::npos) << none.err;
+    const Outcome past = Run("convert all.ico x.png --entry 4");
+    EXPECT_EQ(past.exitCode, 1);
+    EXPECT_NE(past.err.find("--entry 4 asked, but the file holds 3 images"), std::string::npos) << past.err;
+    EXPECT_EQ(Run("convert all.ico x.png --entry 0").exitCode, 2);
+    EXPECT_EQ(Run("convert all.ico x.png --entry 1 --size 16").exitCode, 2);
+    EXPECT_EQ(Run("convert p16.png x.png --depth 8").exitCode, 2);
+    EXPECT_FALSE(fs::exists(dir_.path("x.png")));
+}
+
+TEST_F(GwtoolImages, BatchGoesOnPastBadFiles) {
+    test::WriteFile(dir_.path("bad.png"), Bytes{0x89, 'P', 'N', 'G', 1, 2, 3});
+    fs::create_directory(dir_.path("sub"));
+    fs::copy_file(dir_.path("p16.png"), dir_.path("sub/p16.png"));
+    const Outcome o = Run("convert --out-dir out --to ico --depth 32 p16.png bad.png p32.png missing.png sub/p16.png");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(Files("out"), (std::vector<std::string>{"p16.ico", "p32.ico"}));
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 3) << o.err;
+    EXPECT_NE(o.err.find("gwtool: bad.png: "), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("gwtool: missing.png: "), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("gwtool: sub/p16.png: would be written to out/p16.ico again"), std::string::npos) << o.err;
+    EXPECT_EQ(ToRgba(DecodeIcon(test::ReadFile(dir_.path("out/p32.ico"))).value()), Pattern(32, 32));
+    EXPECT_EQ(Run("convert --out-dir out p16.png").exitCode, 2);  // needs --to
+    EXPECT_EQ(Run("convert --out-dir out --to png p16.png").exitCode, 0);
+    EXPECT_EQ(ReadPng(dir_.path("out/p16.png")), Pattern(16, 16));
+}
+
+TEST_F(GwtoolImages, MalformedMultiImageFilesWriteNothing) {
+    const std::vector<IconSetImage> images = {{Pattern(16, 16), 32}, {Pattern(32, 32), 8}};
+    const Bytes good = WriteIconSet(images).value();
+    Bytes secondCut = good;
+    secondCut[6 + 16 + 8] = 0xFF;  // entry 2's size runs past the end
+    Bytes secondBroken = good;
+    secondBroken[LoadU32(good.data() + 6 + 16 + 12)] = 41;  // entry 2's header size
+    const struct {
+        const char* name;
+        Bytes file;
+        const char* reason;
+    } cases[] = {
+        {"directory cut", Bytes(good.begin(), good.begin() + 30), "icon directory"},
+        {"second entry past the end", secondCut, "entry 2 bytes in image"},
+        {"second entry damaged", secondBroken, "entry 2 icon bitmap header size"},
+        {"count zero", [&] { Bytes b = good; b[4] = 0; return b; }(), "image count"},
+    };
+    for (const auto& c : cases) {
+        test::WriteFile(dir_.path("bad.ico"), c.file);
+        for (const char* args : {"info bad.ico", "unpack bad.ico out", "convert bad.ico out.png", "pack out.ico bad.ico"}) {
+            const Outcome o = Run(args);
+            EXPECT_EQ(o.exitCode, 1) << c.name << ": " << args;
+            EXPECT_EQ(o.err.rfind("gwtool: bad.ico: ", 0), 0u) << c.name << ": " << args << ": " << o.err;
+            EXPECT_NE(o.err.find(c.reason), std::string::npos) << c.name << ": " << args << ": " << o.err;
+            EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << c.name << ": " << args;
+        }
+        EXPECT_FALSE(fs::exists(dir_.path("out"))) << c.name;
+        EXPECT_FALSE(fs::exists(dir_.path("out.png"))) << c.name;
+        EXPECT_FALSE(fs::exists(dir_.path("out.ico"))) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace gw::iconfile
