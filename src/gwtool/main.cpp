@@ -16,7 +16,7 @@ constexpr const char* kHelp =
     "       gwtool info FILE\n"
     "       gwtool --help\n"
     "\n"
-    "convert  Reads INPUT (ICO, CUR, BMP, PNG, JPEG or GIF, at most 64x64 pixels) and writes\n"
+    "convert  Reads INPUT (ICO, CUR, BMP, PNG, JPEG, GIF or WMF, at most 64x64 pixels) and writes\n"
     "         OUTPUT as an icon (.ico), a cursor (.cur) or a 24-bit bitmap (.bmp).\n"
     "         --depth        bits per pixel of an icon or cursor (icons 8, cursors 1)\n"
     "         --transparent  the colour that becomes transparent (C5C5C5); transparent\n"
