@@ -39,7 +39,8 @@ def dib(w, h, top_down=False):
 
 def metafile(records, objects, placeable=None):
     body = b"".join(records) + rec(0)
-    header = struct.pack("<HHHIHIH", 1, 9, 0x300, (18 + len(body)) // 2, objects, 0, 0)
+    largest = max(struct.unpack_from("<I", r)[0] for r in records)
+    header = struct.pack("<HHHIHIH", 1, 9, 0x300, (18 + len(body)) // 2, objects, largest, 0)
     if placeable is None:
         return header + body
     left, top, right, bottom, inch = placeable

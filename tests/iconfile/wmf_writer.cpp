@@ -1,5 +1,7 @@
 #include "wmf_writer.h"
 
+#include <algorithm>
+
 namespace gw::iconfile::test {
 
 WmfWriter& WmfWriter::record(std::uint16_t function, std::initializer_list<int> words, const Bytes& tail) {
@@ -9,6 +11,7 @@ WmfWriter& WmfWriter::record(std::uint16_t function, std::initializer_list<int> 
     for (int w : words) AppendU16(records_, static_cast<std::uint16_t>(w & 0xFFFF));
     records_.insert(records_.end(), tail.begin(), tail.end());
     if (tail.size() % 2) records_.push_back(0);
+    largest_ = std::max(largest_, static_cast<std::uint32_t>(size / 2));
     if (function == 0x02FA || function == 0x02FC || function == 0x02FB || function == 0x0142) ++objects_;
     return *this;
 }
@@ -46,7 +49,7 @@ Bytes WmfWriter::header() const {
     AppendU16(out, 0x300);
     AppendU32(out, static_cast<std::uint32_t>((18 + records_.size() + 6) / 2));
     AppendU16(out, static_cast<std::uint16_t>(objects_));
-    AppendU32(out, 0);
+    AppendU32(out, largest_);
     AppendU16(out, 0);
     out.insert(out.end(), records_.begin(), records_.end());
     AppendU32(out, 3);       // META_EOF

@@ -70,6 +70,7 @@ private:
 
     Bytes records_;
     int objects_ = 0;
+    std::uint32_t largest_ = 3;  // the header's largest record, in words
 };
 
 // A 24-bit DIB (header, rows) of `image`, bottom-up unless topDown.
