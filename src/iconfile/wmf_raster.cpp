@@ -30,25 +30,38 @@ struct Edge {
     int direction;
 };
 
-bool InsideEllipse(double px, double py, double cx, double cy, double rx, double ry) {
-    if (rx <= 0 || ry <= 0) return false;
-    const double dx = (px - cx) / rx, dy = (py - cy) / ry;
-    return dx * dx + dy * dy <= 1.0;
-}
-
-// Whether the pixel centre (px, py) lies in the shape inscribed in r.
-bool InsideShape(WmfShape shape, double px, double py, double x0, double y0, double x1, double y1, double cw, double ch) {
-    if (x1 <= x0 || y1 <= y0 || px < x0 || px >= x1 || py < y0 || py >= y1) return false;
-    if (shape == WmfShape::Rectangle) return true;
-    if (shape == WmfShape::Ellipse) return InsideEllipse(px, py, (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2);
-    cw = std::min(cw, x1 - x0);
-    ch = std::min(ch, y1 - y0);
-    const double rx = cw / 2, ry = ch / 2;
-    if (rx <= 0 || ry <= 0) return true;
-    const double cx = px < x0 + rx ? x0 + rx : px > x1 - rx ? x1 - rx : px;
-    const double cy = py < y0 + ry ? y0 + ry : py > y1 - ry ? y1 - ry : py;
-    if (cx == px || cy == py) return true;  // not in a corner
-    return InsideEllipse(px, py, cx, cy, rx, ry);
+// The pixels [from, to) of row y whose centres lie in the shape inscribed in
+// the rectangle (x0, y0)-(x1, y1); corner ellipses of rounded rectangles are
+// cw x ch. Empty when from >= to.
+void RowSpan(WmfShape shape, int y, double x0, double y0, double x1, double y1, double cw, double ch, int& from, int& to) {
+    from = 0;
+    to = 0;
+    const double py = y + 0.5;
+    if (x1 <= x0 || y1 <= y0 || py < y0 || py >= y1) return;
+    double left = x0, right = x1;  // centres in [left, right) for rectangles, [left, right] for curves
+    bool curved = false;
+    if (shape == WmfShape::Ellipse) {
+        const double rx = (x1 - x0) / 2, ry = (y1 - y0) / 2, dy = (py - (y0 + y1) / 2) / ry;
+        if (dy * dy > 1) return;
+        const double half = rx * std::sqrt(1 - dy * dy);
+        left = (x0 + x1) / 2 - half;
+        right = (x0 + x1) / 2 + half;
+        curved = true;
+    } else if (shape == WmfShape::RoundRect) {
+        const double rx = std::min(cw, x1 - x0) / 2, ry = std::min(ch, y1 - y0) / 2;
+        const double cy = py < y0 + ry ? y0 + ry : py > y1 - ry ? y1 - ry : py;
+        if (rx > 0 && ry > 0 && cy != py) {
+            const double dy = (py - cy) / ry;
+            if (dy * dy > 1) return;
+            const double half = rx * std::sqrt(1 - dy * dy);
+            left = x0 + rx - half;
+            right = x1 - rx + half;
+            curved = true;
+        }
+    }
+    from = ToPixel(std::max(std::ceil(left - 0.5), std::ceil(x0 - 0.5)));
+    to = curved ? ToPixel(std::floor(right - 0.5)) + 1 : ToPixel(std::ceil(right - 0.5));
+    to = std::min(to, ToPixel(std::ceil(x1 - 0.5)));
 }
 
 }  // namespace
@@ -156,11 +169,16 @@ void WmfCanvas::FillShape(WmfShape shape, const PixelRect& rect, int cornerWidth
     if (!Spend(static_cast<std::uint64_t>(area.x1 - area.x0) * static_cast<std::uint64_t>(area.y1 - area.y0))) return;
     const double x0 = rect.x0, y0 = rect.y0, x1 = rect.x1, y1 = rect.y1;
     for (int y = area.y0; y < area.y1; ++y) {
-        for (int x = area.x0; x < area.x1; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            if (!InsideShape(shape, px, py, x0, y0, x1, y1, cornerWidth, cornerHeight)) continue;
-            if (inset > 0 && InsideShape(shape, px, py, x0 + inset, y0 + inset, x1 - inset, y1 - inset,
-                                         cornerWidth - 2.0 * inset, cornerHeight - 2.0 * inset)) {
+        int from = 0, to = 0, holeFrom = 0, holeTo = 0;
+        RowSpan(shape, y, x0, y0, x1, y1, cornerWidth, cornerHeight, from, to);
+        // An outline leaves out the shape shrunk by its width.
+        if (inset > 0) {
+            RowSpan(shape, y, x0 + inset, y0 + inset, x1 - inset, y1 - inset, cornerWidth - 2.0 * inset,
+                    cornerHeight - 2.0 * inset, holeFrom, holeTo);
+        }
+        for (int x = std::max(from, area.x0); x < std::min(to, area.x1); ++x) {
+            if (x >= holeFrom && x < holeTo) {
+                x = holeTo - 1;
                 continue;
             }
             Paint(x, y, paint);

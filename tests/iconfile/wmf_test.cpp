@@ -2,7 +2,6 @@
 // size rules, each supported record, skipped records, and damaged files.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -346,16 +345,13 @@ TEST(WmfErrors, DamagedFilesGiveCleanErrors) {
 }
 
 // Records that would draw without end are cut off by the work budget: an
-// error soon, never a hang.
+// error, never a hang (bench/extract measures how soon).
 TEST(WmfErrors, DrawingWorkIsBounded) {
     WmfWriter w = WithPenAndBrush(0, 1, kBlack, 0, kRed);
     for (int i = 0; i < 400; ++i) w.rectangle(-32000, -32000, 32000, 32000);
-    const auto start = std::chrono::steady_clock::now();
     const Result<Picture> p = DecodeWmf(w.placeable(0, 0, 1024, 1024, 96));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_FALSE(p.ok());
-    EXPECT_EQ(p.error().field, "metafile");
-    EXPECT_LT(seconds, 5.0);
+    EXPECT_EQ(p.error().message(), "metafile: drawing it needs more work than this program allows");
 }
 
 }  // namespace
