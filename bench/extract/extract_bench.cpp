@@ -38,8 +38,8 @@ void Record(Bytes& out, std::uint16_t function, std::initializer_list<int> words
 
 Bytes PenAndBrush() {
     Bytes r;
-    Record(r, 0x02FA, {0, 2, 0, 0, 0});          // a 2-unit black pen
-    Record(r, 0x02FC, {0, 0x00FF, 0, 0});        // a red brush
+    Record(r, 0x02FA, {0, 2, 0, 0, 0});    // a 2-unit black pen
+    Record(r, 0x02FC, {0, 0x00FF, 0, 0});  // a red brush
     Record(r, 0x012D, {0});
     Record(r, 0x012D, {1});
     return r;
@@ -57,7 +57,8 @@ void BM_WmfClipArt(benchmark::State& state) {
     gw::iconfile::AppendU16(polygon, 0x0324);
     gw::iconfile::AppendU16(polygon, 50);
     for (int i = 0; i < 50; ++i) {
-        gw::iconfile::AppendU16(polygon, static_cast<std::uint16_t>(150 + (i % 2 ? 140 : 60) * (i % 4 < 2 ? 1 : -1) / 2));
+        gw::iconfile::AppendU16(polygon,
+                                static_cast<std::uint16_t>(150 + (i % 2 ? 140 : 60) * (i % 4 < 2 ? 1 : -1) / 2));
         gw::iconfile::AppendU16(polygon, static_cast<std::uint16_t>(i * 4));
     }
     r.insert(r.end(), polygon.begin(), polygon.end());

@@ -22,7 +22,8 @@ using Output = std::pair<std::string, iconfile::Bytes>;
 
 int WriteAll(const std::vector<Output>& outputs) {
     for (const auto& [path, bytes] : outputs) {
-        if (iconfile::Status s = iconfile::WriteFileAtomically(path, bytes); !s) return ReportBadInput(path, s.error().message());
+        if (iconfile::Status s = iconfile::WriteFileAtomically(path, bytes); !s)
+            return ReportBadInput(path, s.error().message());
     }
     return kExitOk;
 }
@@ -56,8 +57,9 @@ int RunExtract(const ExtractOptions& o) {
     Result<Bytes> input = ReadWholeFile(o.input);
     if (!input) return ReportBadInput(o.input, input.error().message());
     if (!peicon::LooksLikePe(input.value())) {
-        return ReportBadInput(o.input, "not a Windows program or library; gwtool extracts icons from those only "
-                                       "(use convert for pictures)");
+        return ReportBadInput(o.input,
+                              "not a Windows program or library; gwtool extracts icons from those only "
+                              "(use convert for pictures)");
     }
     Result<peicon::PeFile> pe = peicon::PeFile::Parse(input.value());
     if (!pe) return ReportBadInput(o.input, pe.error().message());

@@ -9,8 +9,8 @@ namespace gw::gwtool {
 struct ExtractOptions {
     std::string input;
     std::string output;
-    int depth = 8;                 // the 32 x 32 icon's bits per pixel
-    std::optional<int> group;      // --group N, counted from 1 in resource order
+    int depth = 8;             // the 32 x 32 icon's bits per pixel
+    std::optional<int> group;  // --group N, counted from 1 in resource order
     bool allGroups = false;
 };
 

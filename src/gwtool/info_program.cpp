@@ -29,8 +29,9 @@ int RunProgramInfo(const std::string& file, iconfile::ByteSpan data) {
     Result<std::vector<IconGroup>> groups = ReadIconGroups(pe.value());
     if (!groups) return ReportBadInput(file, groups.error().message());
     const std::size_t count = groups->size();
-    std::printf("program %s, %s\n", pe->pe32Plus() ? "PE32+" : "PE32",
-                count == 0 ? "no icon group" : (std::to_string(count) + (count == 1 ? " icon group" : " icon groups")).c_str());
+    std::printf(
+        "program %s, %s\n", pe->pe32Plus() ? "PE32+" : "PE32",
+        count == 0 ? "no icon group" : (std::to_string(count) + (count == 1 ? " icon group" : " icon groups")).c_str());
     for (std::size_t i = 0; i < count; ++i) {
         const IconGroup& group = groups.value()[i];
         std::string line = "icon group " + std::to_string(i + 1) + (group.name.named ? ", name " : ", number ") +

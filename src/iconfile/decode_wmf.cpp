@@ -28,7 +28,9 @@ constexpr int kMaxMetafileSide = 1024;
 // Drawing work of one file: about this many pixels painted or edge crossings.
 constexpr std::uint64_t kWorkBudget = std::uint64_t{1} << 27;
 
-std::string Num(std::uint64_t v) { return std::to_string(v); }
+std::string Num(std::uint64_t v) {
+    return std::to_string(v);
+}
 
 bool IsMetaHeader(ByteSpan data, std::size_t at) {
     if (!HasBytes(data, at, kMetaHeaderSize)) return false;
@@ -42,7 +44,8 @@ void FitSize(double& width, double& height, const DecodeLimits& limits) {
     const double side = std::min<double>(kMaxMetafileSide, std::min(limits.maxWidth, limits.maxHeight));
     double scale = std::min({1.0, side / width, side / height});
     const double pixels = width * height * scale * scale;
-    if (pixels > static_cast<double>(limits.maxPixels)) scale *= std::sqrt(static_cast<double>(limits.maxPixels) / pixels);
+    if (pixels > static_cast<double>(limits.maxPixels))
+        scale *= std::sqrt(static_cast<double>(limits.maxPixels) / pixels);
     width = std::max(1.0, std::floor(width * scale + 0.5));
     height = std::max(1.0, std::floor(height * scale + 0.5));
 }
@@ -65,13 +68,16 @@ Result<Picture> DecodeWmf(ByteSpan data, const DecodeLimits& limits) {
     WmfWindow window;
     double width = 0, height = 0;
     if (placeable) {
-        const auto i16 = [&](std::size_t at) { return static_cast<double>(static_cast<std::int16_t>(LoadU16(data.data() + at))); };
+        const auto i16 = [&](std::size_t at) {
+            return static_cast<double>(static_cast<std::int16_t>(LoadU16(data.data() + at)));
+        };
         const double left = i16(6), top = i16(8), right = i16(10), bottom = i16(12);
         const std::uint16_t inch = LoadU16(data.data() + 14);
         if (inch == 0) return MakeError("placeable header units per inch", "0");
         if (left == right || top == bottom) {
-            return MakeError("placeable header bounding box", "is empty (" + Num(static_cast<std::uint64_t>(std::abs(right - left))) +
-                                                                  " by " + Num(static_cast<std::uint64_t>(std::abs(bottom - top))) + ")");
+            return MakeError("placeable header bounding box",
+                             "is empty (" + Num(static_cast<std::uint64_t>(std::abs(right - left))) + " by " +
+                                 Num(static_cast<std::uint64_t>(std::abs(bottom - top))) + ")");
         }
         window = {left, top, right - left, bottom - top};
         width = std::abs(right - left) * kScreenDpi / inch;
@@ -86,7 +92,9 @@ Result<Picture> DecodeWmf(ByteSpan data, const DecodeLimits& limits) {
         window.extentY = height;
     }
     FitSize(width, height, limits);
-    if (Status s = CheckDimensions(static_cast<std::int64_t>(width), static_cast<std::int64_t>(height), limits, "metafile size"); !s) {
+    if (Status s = CheckDimensions(static_cast<std::int64_t>(width), static_cast<std::int64_t>(height), limits,
+                                   "metafile size");
+        !s) {
         return s.error();
     }
 

@@ -9,18 +9,20 @@ namespace {
 // Doubles beyond this are clamped before they become pixel indexes.
 constexpr double kFar = 1e9;
 
-int ToPixel(double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); }
+int ToPixel(double v) {
+    return static_cast<int>(std::clamp(v, -kFar, kFar));
+}
 
 bool HatchHit(int hatch, int x, int y) {
     const int h = ((y % 8) + 8) % 8, v = ((x % 8) + 8) % 8;
     const int d1 = (((x - y) % 8) + 8) % 8, d2 = (((x + y) % 8) + 8) % 8;
     switch (hatch) {
-        case 0: return h == 0;             // horizontal
-        case 1: return v == 0;             // vertical
-        case 2: return d1 == 0;            // diagonal, top left to bottom right
-        case 3: return d2 == 0;            // diagonal, bottom left to top right
-        case 4: return h == 0 || v == 0;   // cross
-        case 5: return d1 == 0 || d2 == 0; // diagonal cross
+        case 0: return h == 0;              // horizontal
+        case 1: return v == 0;              // vertical
+        case 2: return d1 == 0;             // diagonal, top left to bottom right
+        case 3: return d2 == 0;             // diagonal, bottom left to top right
+        case 4: return h == 0 || v == 0;    // cross
+        case 5: return d1 == 0 || d2 == 0;  // diagonal cross
         default: return true;
     }
 }
@@ -33,7 +35,8 @@ struct Edge {
 // The pixels [from, to) of row y whose centres lie in the shape inscribed in
 // the rectangle (x0, y0)-(x1, y1); corner ellipses of rounded rectangles are
 // cw x ch. Empty when from >= to.
-void RowSpan(WmfShape shape, int y, double x0, double y0, double x1, double y1, double cw, double ch, int& from, int& to) {
+void RowSpan(WmfShape shape, int y, double x0, double y0, double x1, double y1, double cw, double ch, int& from,
+             int& to) {
     from = 0;
     to = 0;
     const double py = y + 0.5;
@@ -139,7 +142,9 @@ void WmfCanvas::FillPolygons(const std::vector<std::vector<PointF>>& polygons, b
     if (edges.empty()) return;
     const PixelRect rows = ClipTo(clip_.x0, minY - 1, clip_.x1, maxY + 1);
     if (rows.empty()) return;
-    if (!Spend(static_cast<std::uint64_t>(rows.y1 - rows.y0) * (edges.size() + static_cast<std::uint64_t>(rows.x1 - rows.x0)))) return;
+    if (!Spend(static_cast<std::uint64_t>(rows.y1 - rows.y0) *
+               (edges.size() + static_cast<std::uint64_t>(rows.x1 - rows.x0))))
+        return;
     std::vector<std::pair<double, int>> crossings;
     for (int y = rows.y0; y < rows.y1; ++y) {
         const double yc = y + 0.5;
@@ -208,7 +213,8 @@ void WmfCanvas::ThinLine(PointF from, PointF to, const WmfPaint& paint) {
     }
     if (t0 > t1) return;
     int x = static_cast<int>(std::lround(from.x + t0 * dx)), y = static_cast<int>(std::lround(from.y + t0 * dy));
-    const int xe = static_cast<int>(std::lround(from.x + t1 * dx)), ye = static_cast<int>(std::lround(from.y + t1 * dy));
+    const int xe = static_cast<int>(std::lround(from.x + t1 * dx)),
+              ye = static_cast<int>(std::lround(from.y + t1 * dy));
     const int sx = x < xe ? 1 : -1, sy = y < ye ? 1 : -1;
     const int ax = std::abs(xe - x), ay = -std::abs(ye - y);
     if (!Spend(static_cast<std::uint64_t>(ax) + static_cast<std::uint64_t>(-ay) + 1)) return;
@@ -233,8 +239,9 @@ void WmfCanvas::WideLine(PointF from, PointF to, double width, const WmfPaint& p
     const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
     if (length > 0) {
         const double nx = -dy / length * r, ny = dx / length * r;
-        FillPolygons({{{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}}},
-                     true, paint);
+        FillPolygons(
+            {{{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}}},
+            true, paint);
     }
     for (const PointF end : {from, to}) {
         const PixelRect disc{ToPixel(std::round(end.x - r)), ToPixel(std::round(end.y - r)),
@@ -245,8 +252,8 @@ void WmfCanvas::WideLine(PointF from, PointF to, double width, const WmfPaint& p
 
 void WmfCanvas::Blit(const core::Image& source, int sx, int sy, int sw, int sh, PointF to0, PointF to1, Rop rop) {
     if (sw <= 0 || sh <= 0 || to0.x == to1.x || to0.y == to1.y) return;
-    const PixelRect area = ClipTo(std::min(to0.x, to1.x), std::min(to0.y, to1.y), std::max(to0.x, to1.x),
-                                  std::max(to0.y, to1.y));
+    const PixelRect area =
+        ClipTo(std::min(to0.x, to1.x), std::min(to0.y, to1.y), std::max(to0.x, to1.x), std::max(to0.y, to1.y));
     if (area.empty()) return;
     if (!Spend(static_cast<std::uint64_t>(area.x1 - area.x0) * static_cast<std::uint64_t>(area.y1 - area.y0))) return;
     for (int y = area.y0; y < area.y1; ++y) {
@@ -257,7 +264,8 @@ void WmfCanvas::Blit(const core::Image& source, int sx, int sy, int sw, int sh, 
             const double u = (x + 0.5 - to0.x) / (to1.x - to0.x);
             if (u < 0 || u >= 1) continue;
             const int column = sx + static_cast<int>(u * sw);
-            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x);
+            const std::size_t at =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x);
             const bool painted = painted_[at] != 0;
             if (rop == Rop::Black || rop == Rop::White) {
                 Put(x, y, rop == Rop::Black ? 0 : 0xFFFFFF);

@@ -29,9 +29,9 @@ struct WmfPaint {
     enum class Kind { Solid, Hatched, Pattern };
     Kind kind = Kind::Solid;
     core::Color colour = 0;
-    int hatch = 0;                                  // HS_HORIZONTAL 0 ... HS_DIAGCROSS 5
-    std::shared_ptr<const core::Image> pattern;     // tiled from the device origin
-    bool opaqueBackground = false;                  // hatch gaps take `background`
+    int hatch = 0;                               // HS_HORIZONTAL 0 ... HS_DIAGCROSS 5
+    std::shared_ptr<const core::Image> pattern;  // tiled from the device origin
+    bool opaqueBackground = false;               // hatch gaps take `background`
     core::Color background = 0xFFFFFF;
 };
 

@@ -11,7 +11,9 @@ namespace {
 
 using iconfile::Picture;
 
-bool Covers(const IconImage& image, int side) { return image.width >= side && image.height >= side; }
+bool Covers(const IconImage& image, int side) {
+    return image.width >= side && image.height >= side;
+}
 
 std::uint64_t Area(const IconImage& image) {
     return std::uint64_t(image.width) * std::uint64_t(image.height);
@@ -72,7 +74,8 @@ Picture ScaleToSize(const Picture& picture, int width, int height) {
     const bool down = sw >= width && sh >= height;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+            const std::size_t at =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
             if (!down) {
                 const int sx = x * sw / width, sy = y * sh / height;
                 out.image.setPixel(x, y, picture.image.pixel(sx, sy));
@@ -85,10 +88,12 @@ Picture ScaleToSize(const Picture& picture, int width, int height) {
             const std::int64_t top = std::int64_t(y) * sh, bottom = top + sh;
             std::uint64_t opaque = 0, r = 0, g = 0, b = 0;
             for (int sy = static_cast<int>(top / height); sy < sh && std::int64_t(sy) * height < bottom; ++sy) {
-                const std::int64_t hy = std::min(bottom, std::int64_t(sy + 1) * height) - std::max(top, std::int64_t(sy) * height);
+                const std::int64_t hy =
+                    std::min(bottom, std::int64_t(sy + 1) * height) - std::max(top, std::int64_t(sy) * height);
                 for (int sx = static_cast<int>(left / width); sx < sw && std::int64_t(sx) * width < right; ++sx) {
                     if (picture.transparentAt(sx, sy)) continue;
-                    const std::int64_t wx = std::min(right, std::int64_t(sx + 1) * width) - std::max(left, std::int64_t(sx) * width);
+                    const std::int64_t wx =
+                        std::min(right, std::int64_t(sx + 1) * width) - std::max(left, std::int64_t(sx) * width);
                     const std::uint64_t weight = static_cast<std::uint64_t>(wx * hy);
                     const core::Color c = picture.image.pixel(sx, sy);
                     opaque += weight;

@@ -11,7 +11,8 @@ Result<Bytes> IconFileOfGroup(const IconGroup& group) {
     std::uint64_t total = iconfile::kIconDirSize + iconfile::kIconDirEntrySize * group.images.size();
     for (const IconImage& image : group.images) total += image.data.size();
     if (total > kMaxGroupFileBytes) {
-        return MakeError(what, "an icon file of " + std::to_string(total) + " bytes is larger than this program writes");
+        return MakeError(what,
+                         "an icon file of " + std::to_string(total) + " bytes is larger than this program writes");
     }
     Bytes out;
     out.reserve(static_cast<std::size_t>(total));

@@ -18,7 +18,9 @@ constexpr std::size_t kGroupHeaderSize = 6;
 constexpr std::size_t kGroupEntrySize = 14;
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-std::string Num(std::uint64_t v) { return std::to_string(v); }
+std::string Num(std::uint64_t v) {
+    return std::to_string(v);
+}
 
 std::string GroupName(std::size_t index, const ResourceName& name) {
     return "icon group " + Num(index + 1) + " (" + name.text() + ")";
@@ -58,7 +60,8 @@ iconfile::Status ReadImageHeader(IconImage& image, const std::string& what) {
     if (d.size() < 40) return MakeError(what, "image of " + Num(d.size()) + " bytes is neither PNG nor a bitmap");
     const std::uint32_t headerSize = LoadU32(d.data());
     if (headerSize < 40 || headerSize > d.size()) {
-        return MakeError(what, "bitmap header size " + Num(headerSize) + " does not fit the " + Num(d.size()) + "-byte image");
+        return MakeError(
+            what, "bitmap header size " + Num(headerSize) + " does not fit the " + Num(d.size()) + "-byte image");
     }
     const std::int64_t w = LoadI32(d.data() + 4), h2 = LoadI32(d.data() + 8);
     if (w <= 0 || h2 < 2 || w > kMaxImageSide || h2 / 2 > kMaxImageSide) {
@@ -95,13 +98,15 @@ Result<IconGroup> ReadGroup(const PeFile& pe, std::size_t index, const ResourceD
     Result<ByteSpan> bytes = pe.Map(group.rva, group.size, what);
     if (!bytes) return bytes.error();
     const ByteSpan dir = bytes.value();
-    if (dir.size() < kGroupHeaderSize) return MakeError(what, "directory of " + Num(dir.size()) + " bytes is shorter than 6");
+    if (dir.size() < kGroupHeaderSize)
+        return MakeError(what, "directory of " + Num(dir.size()) + " bytes is shorter than 6");
     if (LoadU16(dir.data()) != 0 || LoadU16(dir.data() + 2) != 1) {
         return MakeError(what, "directory is not an icon directory (reserved 0, type 1)");
     }
     const std::uint16_t count = LoadU16(dir.data() + 4);
     if (count > kMaxImagesPerGroup) {
-        return MakeError(what, Num(count) + " images are more than the " + Num(kMaxImagesPerGroup) + " this program reads");
+        return MakeError(what,
+                         Num(count) + " images are more than the " + Num(kMaxImagesPerGroup) + " this program reads");
     }
     if (!HasBytes(dir, kGroupHeaderSize, kGroupEntrySize * std::uint64_t{count})) {
         return MakeError(what, Num(count) + " images need " + Num(kGroupHeaderSize + kGroupEntrySize * count) +
@@ -113,7 +118,8 @@ Result<IconGroup> ReadGroup(const PeFile& pe, std::size_t index, const ResourceD
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* e = dir.data() + kGroupHeaderSize + kGroupEntrySize * i;
         IconImage image;
-        image.entry = GroupEntry{e[0], e[1], e[2], e[3], LoadU16(e + 4), LoadU16(e + 6), LoadU32(e + 8), LoadU16(e + 12)};
+        image.entry =
+            GroupEntry{e[0], e[1], e[2], e[3], LoadU16(e + 4), LoadU16(e + 6), LoadU32(e + 8), LoadU16(e + 12)};
         const std::string imageWhat = what + ", image " + Num(i + 1) + " (RT_ICON " + Num(image.entry.iconId) + ")";
         const ResourceData* icon = icons.find(image.entry.iconId);
         if (!icon) return MakeError(imageWhat, "the program holds no such icon image");
@@ -128,7 +134,9 @@ Result<IconGroup> ReadGroup(const PeFile& pe, std::size_t index, const ResourceD
 
 }  // namespace
 
-Result<std::vector<ResourceData>> ListIconGroups(const PeFile& pe) { return ResourcesOfType(pe, kResourceTypeGroupIcon); }
+Result<std::vector<ResourceData>> ListIconGroups(const PeFile& pe) {
+    return ResourcesOfType(pe, kResourceTypeGroupIcon);
+}
 
 Result<std::vector<IconGroup>> ReadIconGroups(const PeFile& pe) {
     Result<std::vector<ResourceData>> groups = ListIconGroups(pe);
@@ -145,7 +153,7 @@ Result<std::vector<IconGroup>> ReadIconGroups(const PeFile& pe) {
         imagesRead += group->images.size();
         if (imagesRead > kMaxImagesPerProgram) {
             return MakeError(GroupName(i, group->name), "the program's groups hold more than the " +
-                                                           Num(kMaxImagesPerProgram) + " images this program reads");
+                                                            Num(kMaxImagesPerProgram) + " images this program reads");
         }
         out.push_back(std::move(group).value());
     }

@@ -17,7 +17,7 @@ namespace gw::peicon {
 
 // One entry of a group directory, as stored.
 struct GroupEntry {
-    std::uint8_t width = 0;   // 0 means 256
+    std::uint8_t width = 0;  // 0 means 256
     std::uint8_t height = 0;
     std::uint8_t colourCount = 0;
     std::uint8_t reserved = 0;
@@ -29,11 +29,11 @@ struct GroupEntry {
 
 struct IconImage {
     GroupEntry entry;
-    ByteSpan data;       // the RT_ICON resource, unchanged; points into the file
+    ByteSpan data;  // the RT_ICON resource, unchanged; points into the file
     // From the image's own header (the bitmap header or the PNG IHDR).
     int width = 0;
     int height = 0;
-    int bitCount = 0;    // PNG: bits per channel times channels
+    int bitCount = 0;  // PNG: bits per channel times channels
     bool png = false;
 };
 

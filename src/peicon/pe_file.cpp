@@ -29,7 +29,9 @@ constexpr std::uint16_t kPe32Magic = 0x10B;
 constexpr std::uint16_t kPe32PlusMagic = 0x20B;
 constexpr std::uint32_t kResourceDirectoryIndex = 2;
 
-std::string Num(std::uint64_t v) { return std::to_string(v); }
+std::string Num(std::uint64_t v) {
+    return std::to_string(v);
+}
 
 std::string Hex(std::uint64_t v) {
     char text[24];
@@ -64,8 +66,8 @@ Result<PeFile> PeFile::Parse(ByteSpan file) {
     if (file[0] != 'M' || file[1] != 'Z') return MakeError("DOS header", "does not start with \"MZ\"");
     const std::uint32_t peOffset = LoadU32(file.data() + kPeOffsetField);
     if (!HasBytes(file, peOffset, 4 + kCoffHeaderSize)) {
-        return MakeError("PE header offset", Num(peOffset) + " leaves no room for the PE header in the " +
-                                                 Num(file.size()) + "-byte file");
+        return MakeError("PE header offset",
+                         Num(peOffset) + " leaves no room for the PE header in the " + Num(file.size()) + "-byte file");
     }
     const std::uint8_t* pe = file.data() + peOffset;
     if (pe[0] != 'P' || pe[1] != 'E' || pe[2] != 0 || pe[3] != 0) {
@@ -103,8 +105,8 @@ Result<PeFile> PeFile::Parse(ByteSpan file) {
     }
 
     if (sectionCount > kMaxSections) {
-        return MakeError("section count", Num(sectionCount) + " is more than the " + Num(kMaxSections) +
-                                              " sections Windows loads");
+        return MakeError("section count",
+                         Num(sectionCount) + " is more than the " + Num(kMaxSections) + " sections Windows loads");
     }
     const std::uint64_t tableOffset = optionalOffset + optionalSize;
     if (!HasBytes(file, tableOffset, kSectionHeaderSize * sectionCount)) {
@@ -124,7 +126,8 @@ Result<ByteSpan> PeFile::Map(std::uint32_t rva, std::uint32_t size, const std::s
         if (rva < s.virtualAddress || rva - std::uint64_t{s.virtualAddress} >= MemorySize(s)) continue;
         const std::uint64_t within = rva - std::uint64_t{s.virtualAddress};
         if (within + size > FileBackedSize(s)) {
-            return MakeError(what, Num(size) + " bytes at RVA " + Hex(rva) + " run past the file data of their section");
+            return MakeError(what,
+                             Num(size) + " bytes at RVA " + Hex(rva) + " run past the file data of their section");
         }
         const std::uint64_t offset = std::uint64_t{s.rawOffset} + within;
         if (!HasBytes(file_, offset, size)) {

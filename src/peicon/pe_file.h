@@ -14,15 +14,15 @@
 
 namespace gw::peicon {
 
-using iconfile::ByteSpan;
 using iconfile::Bytes;
+using iconfile::ByteSpan;
 using iconfile::Error;
 using iconfile::MakeError;
 using iconfile::Result;
 
 struct Section {
     std::uint32_t virtualAddress = 0;
-    std::uint32_t virtualSize = 0;   // 0 means "as much as the raw data"
+    std::uint32_t virtualSize = 0;  // 0 means "as much as the raw data"
     std::uint32_t rawOffset = 0;
     std::uint32_t rawSize = 0;
 };

@@ -19,7 +19,9 @@ constexpr std::size_t kDirectoryHeaderSize = 16;
 constexpr std::size_t kEntrySize = 8;
 constexpr std::size_t kDataEntrySize = 16;
 
-std::string Num(std::uint64_t v) { return std::to_string(v); }
+std::string Num(std::uint64_t v) {
+    return std::to_string(v);
+}
 
 struct Entry {
     std::uint32_t nameField = 0;
@@ -60,12 +62,12 @@ public:
         const std::uint8_t* d = tree_.data() + offset;
         const std::uint64_t count = std::uint64_t{LoadU16(d + 12)} + LoadU16(d + 14);
         if (count > kMaxResourceEntries - entriesRead_) {
-            return MakeError(what, Num(count) + " entries are more than the " + Num(kMaxResourceEntries) +
-                                       " this program reads");
+            return MakeError(
+                what, Num(count) + " entries are more than the " + Num(kMaxResourceEntries) + " this program reads");
         }
         if (!HasBytes(tree_, std::uint64_t{offset} + kDirectoryHeaderSize, kEntrySize * count)) {
-            return MakeError(what, Num(count) + " entries at offset " + Num(offset) +
-                                       " run past the resource data (" + Num(tree_.size()) + " bytes)");
+            return MakeError(what, Num(count) + " entries at offset " + Num(offset) + " run past the resource data (" +
+                                       Num(tree_.size()) + " bytes)");
         }
         entriesRead_ += static_cast<std::size_t>(count);
         std::vector<Entry> entries(static_cast<std::size_t>(count));
@@ -84,11 +86,12 @@ public:
         }
         name.named = true;
         const std::uint64_t offset = entry.nameField & ~kHighBit;
-        if (!HasBytes(tree_, offset, 2)) return MakeError(what + " name", "offset " + Num(offset) + " lies past the resource data");
+        if (!HasBytes(tree_, offset, 2))
+            return MakeError(what + " name", "offset " + Num(offset) + " lies past the resource data");
         const std::uint16_t length = LoadU16(tree_.data() + offset);
         if (!HasBytes(tree_, offset + 2, 2 * std::uint64_t{length})) {
-            return MakeError(what + " name", Num(length) + " characters at offset " + Num(offset) +
-                                                 " run past the resource data");
+            return MakeError(what + " name",
+                             Num(length) + " characters at offset " + Num(offset) + " run past the resource data");
         }
         const std::uint8_t* p = tree_.data() + offset + 2;
         for (std::size_t i = 0; i < length; ++i) {

@@ -74,7 +74,8 @@ void UseAdwaitaWhenNoThemeIsSet() {
         if (!paths.contains(icons)) paths << icons;
     }
     for (const QString& dir : paths) {
-        if (QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(kThemeWhenNoneIsSet) + QStringLiteral("/index.theme"))) {
+        if (QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(kThemeWhenNoneIsSet) +
+                              QStringLiteral("/index.theme"))) {
             QIcon::setThemeSearchPaths(paths);
             QIcon::setThemeName(QLatin1String(kThemeWhenNoneIsSet));
             return;
@@ -107,7 +108,8 @@ std::optional<iconfile::Picture> DesktopEntryIcon(const QString& path, int side)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDesktopEntryBytes) return std::nullopt;
     const QByteArray text = file.read(kMaxDesktopEntryBytes);
-    const auto key = settings::DesktopEntryIcon(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const auto key =
+        settings::DesktopEntryIcon(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (!key) return std::nullopt;
     const QString icon = QString::fromStdString(*key);
     if (QDir::isAbsolutePath(icon)) {
@@ -132,9 +134,11 @@ FileIcon DisplayIconOf(const QString& path, int side) {
     const bool readable = info.isFile() && info.isReadable();
     if (readable) {
         if (auto icon = ProgramIcon(path, side)) return {std::move(*icon), FileIconSource::Program};
-        const bool ani = IsAnimatedCursor(path) || info.suffix().compare(QLatin1String("ani"), Qt::CaseInsensitive) == 0;
+        const bool ani =
+            IsAnimatedCursor(path) || info.suffix().compare(QLatin1String("ani"), Qt::CaseInsensitive) == 0;
         if (ani) {
-            if (auto icon = AnimatedCursorFirstFrame(path, side)) return {std::move(*icon), FileIconSource::AnimatedCursor};
+            if (auto icon = AnimatedCursorFirstFrame(path, side))
+                return {std::move(*icon), FileIconSource::AnimatedCursor};
         }
     }
     const QMimeDatabase mimeDatabase;
@@ -144,7 +148,8 @@ FileIcon DisplayIconOf(const QString& path, int side) {
                      mime.inherits(QStringLiteral("application/x-desktop")))) {
         if (auto icon = DesktopEntryIcon(path, side)) return {std::move(*icon), FileIconSource::DesktopEntry};
     }
-    if (auto icon = FromIcon(QIcon::fromTheme(mime.iconName()), side)) return {std::move(*icon), FileIconSource::MimeType};
+    if (auto icon = FromIcon(QIcon::fromTheme(mime.iconName()), side))
+        return {std::move(*icon), FileIconSource::MimeType};
     if (auto icon = FromIcon(QIcon::fromTheme(mime.genericIconName()), side)) {
         return {std::move(*icon), FileIconSource::GenericMimeType};
     }

@@ -107,10 +107,10 @@ const QStringList kExtractFileSteps = {
 TEST_F(ExtractCommandTest, ExtractRunsItsStepsInOrder) {
     prompts_.files.push_back({QStringLiteral("/w/tools/tool.desktop"), 1});
     Command().mnuExtract_Click();
-    const QStringList expected = QStringList{QStringLiteral("AskSaveChanges"), QStringLiteral("ImageModified=0"),
-                                             QStringLiteral("PushUndo"), QStringLiteral("ClearUndo"),
-                                             QStringLiteral("setSwitchesFalse")} +
-                                 kExtractFileSteps;
+    const QStringList expected =
+        QStringList{QStringLiteral("AskSaveChanges"), QStringLiteral("ImageModified=0"), QStringLiteral("PushUndo"),
+                    QStringLiteral("ClearUndo"), QStringLiteral("setSwitchesFalse")} +
+        kExtractFileSteps;
     EXPECT_EQ(window_.steps, expected);
     EXPECT_EQ(prompts_.filters, QStringList{QStringLiteral("All Files (*)")});
     EXPECT_EQ(settings_.read(gw::settings::kExtractDir), "/w/tools/");

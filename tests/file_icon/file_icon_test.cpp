@@ -19,7 +19,9 @@ namespace {
 using gw::platform::DisplayIconOf;
 using gw::platform::FileIconSource;
 
-QString Programs() { return QString::fromLocal8Bit(qgetenv("GW_PE_PROGRAMS")); }
+QString Programs() {
+    return QString::fromLocal8Bit(qgetenv("GW_PE_PROGRAMS"));
+}
 
 // A 32 x 32 PNG of one colour; rows 30 and 31 have alpha 127 and 128.
 void WriteIconPng(const QString& path, QRgb colour, int side = 32) {
@@ -37,11 +39,13 @@ protected:
     void SetUp() override {
         // The theme "gwtest": an application icon and three MIME-type icons.
         const QString theme = dir_.filePath(QStringLiteral("icons/gwtest"));
-        for (const char* sub : {"32x32/apps", "32x32/mimetypes"}) QDir().mkpath(theme + QLatin1Char('/') + QLatin1String(sub));
+        for (const char* sub : {"32x32/apps", "32x32/mimetypes"})
+            QDir().mkpath(theme + QLatin1Char('/') + QLatin1String(sub));
         QFile index(theme + QStringLiteral("/index.theme"));
         ASSERT_TRUE(index.open(QIODevice::WriteOnly));
-        index.write("[Icon Theme]\nName=gwtest\nDirectories=32x32/apps,32x32/mimetypes\n\n"
-                    "[32x32/apps]\nSize=32\nType=Fixed\n\n[32x32/mimetypes]\nSize=32\nType=Fixed\n");
+        index.write(
+            "[Icon Theme]\nName=gwtest\nDirectories=32x32/apps,32x32/mimetypes\n\n"
+            "[32x32/apps]\nSize=32\nType=Fixed\n\n[32x32/mimetypes]\nSize=32\nType=Fixed\n");
         index.close();
         WriteIconPng(theme + QStringLiteral("/32x32/apps/gw-test-app.png"), qRgb(255, 0, 0));
         WriteIconPng(theme + QStringLiteral("/32x32/mimetypes/text-plain.png"), qRgb(0, 0, 255));
@@ -95,13 +99,14 @@ TEST_F(FileIconTest, ProgramsAreKnownByTheirContent) {
 }
 
 TEST_F(FileIconTest, DesktopEntriesThroughTheThemeOrAnAbsolutePath) {
-    const auto themed = DisplayIconOf(Write(QStringLiteral("tool.desktop"),
-                                            "[Desktop Entry]\nType=Application\nName=Tool\nIcon=gw-test-app\nExec=tool\n"));
+    const auto themed = DisplayIconOf(Write(
+        QStringLiteral("tool.desktop"), "[Desktop Entry]\nType=Application\nName=Tool\nIcon=gw-test-app\nExec=tool\n"));
     EXPECT_EQ(themed.source, FileIconSource::DesktopEntry);
     ExpectThemeIcon(themed, gw::core::Rgb(255, 0, 0));
 
     // Older entries name the theme icon with its file extension.
-    const auto withExtension = DisplayIconOf(Write(QStringLiteral("old.desktop"), "[Desktop Entry]\nIcon=gw-test-app.png\n"));
+    const auto withExtension =
+        DisplayIconOf(Write(QStringLiteral("old.desktop"), "[Desktop Entry]\nIcon=gw-test-app.png\n"));
     EXPECT_EQ(withExtension.source, FileIconSource::DesktopEntry);
 
     // An absolute path is read directly, a larger picture fitted to 32 x 32.
@@ -109,14 +114,15 @@ TEST_F(FileIconTest, DesktopEntriesThroughTheThemeOrAnAbsolutePath) {
     big.fill(qRgb(0, 128, 255));
     const QString png = dir_.filePath(QStringLiteral("big icon.png"));
     ASSERT_TRUE(big.save(png));
-    const auto absolute = DisplayIconOf(Write(QStringLiteral("abs.desktop"),
-                                              "[Desktop Entry]\nIcon=" + png.toUtf8().replace(' ', "\\s") + "\n"));
+    const auto absolute = DisplayIconOf(
+        Write(QStringLiteral("abs.desktop"), "[Desktop Entry]\nIcon=" + png.toUtf8().replace(' ', "\\s") + "\n"));
     EXPECT_EQ(absolute.source, FileIconSource::DesktopEntry);
     EXPECT_EQ(absolute.picture.image.pixel(16, 16), gw::core::Rgb(0, 128, 255));
     EXPECT_FALSE(absolute.picture.hasTransparency());
 
     // An icon that cannot be had: the desktop entry's own MIME-type icon.
-    const auto missing = DisplayIconOf(Write(QStringLiteral("missing.desktop"), "[Desktop Entry]\nIcon=no-such-icon\n"));
+    const auto missing =
+        DisplayIconOf(Write(QStringLiteral("missing.desktop"), "[Desktop Entry]\nIcon=no-such-icon\n"));
     EXPECT_EQ(missing.source, FileIconSource::MimeType);
     ExpectThemeIcon(missing, gw::core::Rgb(255, 255, 0));
 }
@@ -153,7 +159,8 @@ TEST_F(FileIconTest, InstalledAdwaitaWhenTheDesktopNamesNoTheme) {
     EXPECT_EQ(QIcon::themeName(), QStringLiteral("Adwaita"));
     EXPECT_TRUE(text.source == FileIconSource::MimeType || text.source == FileIconSource::GenericMimeType);
     EXPECT_TRUE(text.picture.hasTransparency());
-    EXPECT_FALSE(std::all_of(text.picture.mask.begin(), text.picture.mask.end(), [](std::uint8_t m) { return m != 0; }));
+    EXPECT_FALSE(
+        std::all_of(text.picture.mask.begin(), text.picture.mask.end(), [](std::uint8_t m) { return m != 0; }));
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ std::vector<std::string> Draw(const WmfWriter& w, int width, int height) {
 }
 
 // Pens: style, width, colour. Brushes: style (0 solid, 1 null, 2 hatched), colour, hatch.
-WmfWriter WithPenAndBrush(int penStyle, int penWidth, core::Color pen, int brushStyle, core::Color brush, int hatch = 0) {
+WmfWriter WithPenAndBrush(int penStyle, int penWidth, core::Color pen, int brushStyle, core::Color brush,
+                          int hatch = 0) {
     WmfWriter w;
     w.pen(penStyle, penWidth, pen).brush(brushStyle, brush, hatch).select(0).select(1);
     return w;
@@ -231,7 +232,7 @@ TEST(WmfRecords, HatchedBrushWithTransparentAndOpaqueBackground) {
 
 TEST(WmfRecords, WindowOriginAndExtentMapOntoThePicture) {
     WmfWriter w = WithPenAndBrush(5, 1, kBlack, 0, kRed);
-    w.windowOrg(100, 200).windowExt(16, 8).rectangle(100, 200, 108, 204);  // half the window each way
+    w.windowOrg(100, 200).windowExt(16, 8).rectangle(100, 200, 108, 204);                  // half the window each way
     w.windowOrg(16, 0).windowExt(-16, 8).brush(0, kBlue).select(2).rectangle(0, 4, 4, 8);  // x mirrored
     EXPECT_EQ(Draw(w, 8, 4), (std::vector<std::string>{
                                  "RRRR....",
@@ -272,9 +273,9 @@ TEST(WmfRecords, EmbeddedBitmapsStretchedAndCopied) {
     dib.setPixel(0, 1, kBlue);
     dib.setPixel(1, 1, kWhite);
     WmfWriter w;
-    w.stretchDib(0x00CC0020, test::Dib24(dib), 0, 0, 2, 2, 0, 0, 4, 4);           // bottom-up, doubled
+    w.stretchDib(0x00CC0020, test::Dib24(dib), 0, 0, 2, 2, 0, 0, 4, 4);            // bottom-up, doubled
     w.dibStretchBlt(0x00CC0020, test::Dib24(dib, true), 0, 0, 2, 2, 6, 0, -2, 2);  // top-down, mirrored
-    w.dibBitBlt(0x00CC0020, test::Dib24(dib), 1, 0, 1, 2, 7, 2);                  // the right column, as it is
+    w.dibBitBlt(0x00CC0020, test::Dib24(dib), 1, 0, 1, 2, 7, 2);                   // the right column, as it is
     EXPECT_EQ(Draw(w, 8, 4), (std::vector<std::string>{
                                  "RRGGGR..",
                                  "RRGGWB..",
@@ -307,9 +308,9 @@ TEST(WmfRecords, PatternBrushAndPatternBlit) {
 TEST(WmfRecords, UnknownAndShortRecordsAreSkipped) {
     WmfWriter w = WithPenAndBrush(5, 1, kBlack, 0, kRed);
     w.record(0x0521, {3, 'a' | ('b' << 8), 'c', 0, 0});  // TextOut: text is not drawn
-    w.record(0x1234, {1, 2, 3});                          // no such record
-    w.record(0x041B, {1});                                // a rectangle too short for its corners
-    w.record(0x0324, {50, 0, 0});                         // a polygon of 50 points with one
+    w.record(0x1234, {1, 2, 3});                         // no such record
+    w.record(0x041B, {1});                               // a rectangle too short for its corners
+    w.record(0x0324, {50, 0, 0});                        // a polygon of 50 points with one
     w.rectangle(0, 0, 2, 1);
     EXPECT_EQ(Draw(w, 3, 1), (std::vector<std::string>{"RR."}));
 }
@@ -332,7 +333,8 @@ TEST(WmfErrors, DamagedFilesGiveCleanErrors) {
         {"plain without extent", ok.plain(), "metafile"},
         {"header not 9 words", badHeader, "metafile header"},
         {"placeable without a header", Bytes{0xD7, 0xCD, 0xC6, 0x9A, 0, 0}, "metafile header"},
-        {"record size 0", WmfWriter().raw({0, 0, 0, 0, 0x1B, 0x04}).placeable(0, 0, 4, 4, 96), "metafile record 1 size"},
+        {"record size 0", WmfWriter().raw({0, 0, 0, 0, 0x1B, 0x04}).placeable(0, 0, 4, 4, 96),
+         "metafile record 1 size"},
         {"record past the end", WmfWriter().raw({0xFF, 0xFF, 0, 0, 0x1B, 0x04}).placeable(0, 0, 4, 4, 96),
          "metafile record 1 size"},
         {"truncated record", truncated, "metafile record 1 size"},

@@ -44,15 +44,15 @@ WmfWriter& WmfWriter::polyPolygon(const std::vector<std::vector<Point>>& polygon
 
 Bytes WmfWriter::header() const {
     Bytes out;
-    AppendU16(out, 1);       // in memory
-    AppendU16(out, 9);       // header words
+    AppendU16(out, 1);  // in memory
+    AppendU16(out, 9);  // header words
     AppendU16(out, 0x300);
     AppendU32(out, static_cast<std::uint32_t>((18 + records_.size() + 6) / 2));
     AppendU16(out, static_cast<std::uint16_t>(objects_));
     AppendU32(out, largest_);
     AppendU16(out, 0);
     out.insert(out.end(), records_.begin(), records_.end());
-    AppendU32(out, 3);       // META_EOF
+    AppendU32(out, 3);  // META_EOF
     AppendU16(out, 0);
     return out;
 }
@@ -72,7 +72,9 @@ Bytes WmfWriter::placeable(int left, int top, int right, int bottom, int inch) c
     return out;
 }
 
-Bytes WmfWriter::plain() const { return header(); }
+Bytes WmfWriter::plain() const {
+    return header();
+}
 
 Bytes Dib24(const core::Image& image, bool topDown) {
     Bytes out;

@@ -23,11 +23,13 @@ public:
     WmfWriter& windowOrg(int x, int y) { return record(0x020B, {y, x}); }
     WmfWriter& windowExt(int x, int y) { return record(0x020C, {y, x}); }
     WmfWriter& bkColor(core::Color c) { return record(0x0201, {Low(c), High(c)}); }
-    WmfWriter& bkMode(int mode) { return record(0x0102, {mode}); }  // 1 transparent, 2 opaque
+    WmfWriter& bkMode(int mode) { return record(0x0102, {mode}); }        // 1 transparent, 2 opaque
     WmfWriter& polyFillMode(int mode) { return record(0x0106, {mode}); }  // 1 alternate, 2 winding
     // Create records take the lowest free object slot.
     WmfWriter& pen(int style, int width, core::Color c) { return record(0x02FA, {style, width, 0, Low(c), High(c)}); }
-    WmfWriter& brush(int style, core::Color c, int hatch = 0) { return record(0x02FC, {style, Low(c), High(c), hatch}); }
+    WmfWriter& brush(int style, core::Color c, int hatch = 0) {
+        return record(0x02FC, {style, Low(c), High(c), hatch});
+    }
     WmfWriter& patternBrush(const Bytes& dib) { return record(0x0142, {5, 0}, dib); }
     WmfWriter& font() { return record(0x02FB, {-12, 0, 0, 0, 400, 0, 0, 0, 0}); }
     WmfWriter& select(int slot) { return record(0x012D, {slot}); }
@@ -47,11 +49,12 @@ public:
     WmfWriter& patBlt(std::uint32_t rop, int x, int y, int w, int h) {
         return record(0x061D, {Low(rop), High(rop), h, w, y, x});
     }
-    WmfWriter& stretchDib(std::uint32_t rop, const Bytes& dib, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh) {
+    WmfWriter& stretchDib(std::uint32_t rop, const Bytes& dib, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
+                          int dh) {
         return record(0x0F43, {Low(rop), High(rop), 0, sh, sw, sy, sx, dh, dw, dy, dx}, dib);
     }
-    WmfWriter& dibStretchBlt(std::uint32_t rop, const Bytes& dib, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
-                             int dh) {
+    WmfWriter& dibStretchBlt(std::uint32_t rop, const Bytes& dib, int sx, int sy, int sw, int sh, int dx, int dy,
+                             int dw, int dh) {
         return record(0x0B41, {Low(rop), High(rop), sh, sw, sy, sx, dh, dw, dy, dx}, dib);
     }
     WmfWriter& dibBitBlt(std::uint32_t rop, const Bytes& dib, int sx, int sy, int w, int h, int dx, int dy) {

@@ -16,8 +16,11 @@ using gw::iconfile::Picture;
 
 // '.' is a transparent pixel; the letters are colours.
 Picture FromGrid(std::initializer_list<std::string_view> rows) {
-    static const std::map<char, gw::core::Color> legend = {
-        {'#', Rgb(0, 0, 0)}, {'W', Rgb(255, 255, 255)}, {'R', Rgb(255, 0, 0)}, {'G', Rgb(0, 255, 0)}, {'B', Rgb(0, 0, 255)}};
+    static const std::map<char, gw::core::Color> legend = {{'#', Rgb(0, 0, 0)},
+                                                           {'W', Rgb(255, 255, 255)},
+                                                           {'R', Rgb(255, 0, 0)},
+                                                           {'G', Rgb(0, 255, 0)},
+                                                           {'B', Rgb(0, 0, 255)}};
     Picture p;
     const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows.begin()->size());
     p.image = gw::core::Image(w, h);
@@ -45,9 +48,9 @@ TEST(ScaleToSize, AveragesEachAreaAndItsOpaqueShare) {
     });
     const Picture out = ScaleToSize(source, 2, 2);
     EXPECT_EQ(out.image.pixel(0, 0), Rgb(255, 0, 0));
-    EXPECT_TRUE(out.transparentAt(1, 0));  // half opaque: averaged alpha 127.5 is below 128
-    EXPECT_EQ(out.image.pixel(1, 0), 0u);  // transparent pixels keep black colour bits
-    EXPECT_FALSE(out.transparentAt(0, 1));  // three quarters opaque
+    EXPECT_TRUE(out.transparentAt(1, 0));               // half opaque: averaged alpha 127.5 is below 128
+    EXPECT_EQ(out.image.pixel(1, 0), 0u);               // transparent pixels keep black colour bits
+    EXPECT_FALSE(out.transparentAt(0, 1));              // three quarters opaque
     EXPECT_EQ(out.image.pixel(0, 1), Rgb(85, 170, 0));  // the opaque pixels' average
     EXPECT_EQ(out.image.pixel(1, 1), Rgb(128, 128, 128));
 }
@@ -74,13 +77,13 @@ TEST(ChooseImage, ExactSizeThenMostColoursThenNearestLarger) {
     };
     const Case cases[] = {
         {{{16, 16, 32}, {32, 32, 4}, {32, 32, 8}, {48, 48, 32}}, 2},
-        {{{32, 32, 8}, {32, 32, 8}}, 0},                 // equal: the first stored
+        {{{32, 32, 8}, {32, 32, 8}}, 0},  // equal: the first stored
         {{{48, 48, 32}, {64, 64, 32}, {256, 256, 32}}, 0},
         {{{256, 256, 32}, {64, 64, 32}, {48, 48, 32}}, 2},
         {{{48, 48, 8}, {48, 48, 32}}, 1},
-        {{{64, 64, 32}, {16, 16, 32}}, 0},              // larger before smaller
-        {{{16, 16, 32}, {24, 24, 8}}, 1},               // only smaller: the largest
-        {{{32, 16, 32}, {40, 40, 4}}, 1},               // not 32 both ways is not exact
+        {{{64, 64, 32}, {16, 16, 32}}, 0},  // larger before smaller
+        {{{16, 16, 32}, {24, 24, 8}}, 1},   // only smaller: the largest
+        {{{32, 16, 32}, {40, 40, 4}}, 1},   // not 32 both ways is not exact
     };
     for (const Case& c : cases) {
         IconGroup group;
@@ -91,8 +94,8 @@ TEST(ChooseImage, ExactSizeThenMostColoursThenNearestLarger) {
             image.bitCount = bits;
             group.images.push_back(image);
         }
-        EXPECT_EQ(ChooseImage(group, 32), c.chosen) << "case with " << c.images.size() << " images, first "
-                                                    << c.images[0][0];
+        EXPECT_EQ(ChooseImage(group, 32), c.chosen)
+            << "case with " << c.images.size() << " images, first " << c.images[0][0];
     }
 }
 

@@ -153,9 +153,10 @@ TEST_F(GwtoolExtract, RefusalsExitOneAndWriteNothing) {
 }
 
 TEST_F(GwtoolExtract, WrongUsageExitsTwo) {
-    for (const char* args : {"extract a.exe", "extract a.exe out.png", "extract a.exe out.ico --group 0",
-                             "extract a.exe out.ico --group 1 --all-groups", "extract a.exe out.ico --group 1 --depth 8",
-                             "extract a.exe out.ico --depth 16", "extract a.exe out.ico --colours"}) {
+    for (const char* args :
+         {"extract a.exe", "extract a.exe out.png", "extract a.exe out.ico --group 0",
+          "extract a.exe out.ico --group 1 --all-groups", "extract a.exe out.ico --group 1 --depth 8",
+          "extract a.exe out.ico --depth 16", "extract a.exe out.ico --colours"}) {
         EXPECT_EQ(Run(args).exitCode, 2) << args;
     }
     EXPECT_EQ(FilesInDir(), 0u);

@@ -17,7 +17,9 @@ using namespace gw::peicon;
 using namespace gw::peicon::test;
 using gw::core::Rgb;
 
-gw::core::Image Solid(int side, gw::core::Color c) { return gw::core::Image(side, side, c); }
+gw::core::Image Solid(int side, gw::core::Color c) {
+    return gw::core::Image(side, side, c);
+}
 
 // Group "MAIN" (16 and 32 pixels), group 5 (48 pixels), in that order.
 std::vector<TestResource> TwoGroups() {
@@ -98,37 +100,64 @@ TEST(Parser, MalformedProgramsGiveCleanErrors) {
         {"truncated DOS header", [](BuiltPe& b) { b.bytes.resize(40); }, "DOS header"},
         {"PE header offset past the end", [](BuiltPe& b) { PutU32(b.bytes, 0x3C, 0xFFFFFFF0u); }, "PE header offset"},
         {"truncated PE header", [](BuiltPe& b) { b.bytes.resize(b.peOffset + 10); }, "PE header offset"},
-        {"bad optional header magic", [](BuiltPe& b) { PutU16(b.bytes, b.optionalOffset, 0x107); }, "optional header magic"},
+        {"bad optional header magic", [](BuiltPe& b) { PutU16(b.bytes, b.optionalOffset, 0x107); },
+         "optional header magic"},
         {"optional header too small", [](BuiltPe& b) { PutU16(b.bytes, b.peOffset + 20, 60); }, "optional header"},
-        {"optional header past the end", [](BuiltPe& b) { PutU16(b.bytes, b.peOffset + 20, 0xFFFF); b.bytes.resize(0x300); },
+        {"optional header past the end",
+         [](BuiltPe& b) {
+             PutU16(b.bytes, b.peOffset + 20, 0xFFFF);
+             b.bytes.resize(0x300);
+         },
          "optional header"},
         {"huge section count", [](BuiltPe& b) { PutU16(b.bytes, b.peOffset + 6, 0xFFFF); }, "section count"},
         {"section table past the end",
-         [](BuiltPe& b) { PutU16(b.bytes, b.peOffset + 6, 96); b.bytes.resize(b.sectionTableOffset + 80); }, "section table"},
-        {"resources in no section", [](BuiltPe& b) { PutU32(b.bytes, b.resourceDirectoryField, 0x9000); }, "lies in no section"},
-        {"section data past the end of the file", [](BuiltPe& b) { b.bytes.resize(b.rsrcOffset + 8); }, "resource directory"},
-        {"huge root entry count", [](BuiltPe& b) { PutU16(b.bytes, b.typeDirectories[0] + 14, 0xFFFF); }, "resource directory"},
+         [](BuiltPe& b) {
+             PutU16(b.bytes, b.peOffset + 6, 96);
+             b.bytes.resize(b.sectionTableOffset + 80);
+         },
+         "section table"},
+        {"resources in no section", [](BuiltPe& b) { PutU32(b.bytes, b.resourceDirectoryField, 0x9000); },
+         "lies in no section"},
+        {"section data past the end of the file", [](BuiltPe& b) { b.bytes.resize(b.rsrcOffset + 8); },
+         "resource directory"},
+        {"huge root entry count", [](BuiltPe& b) { PutU16(b.bytes, b.typeDirectories[0] + 14, 0xFFFF); },
+         "resource directory"},
         {"huge name entry count",
-         [](BuiltPe& b) { PutU16(b.bytes, b.typeDirectories[2] + 12, 0xFFFF); PutU16(b.bytes, b.typeDirectories[2] + 14, 0xFFFF); },
+         [](BuiltPe& b) {
+             PutU16(b.bytes, b.typeDirectories[2] + 12, 0xFFFF);
+             PutU16(b.bytes, b.typeDirectories[2] + 14, 0xFFFF);
+         },
          "resource type 14"},
-        {"names lead back to the root", [](BuiltPe& b) { PutU32(b.bytes, b.typeDirectories[0] + 16 + 8 + 4, 0x80000000u); }, "loop"},
+        {"names lead back to the root",
+         [](BuiltPe& b) { PutU32(b.bytes, b.typeDirectories[0] + 16 + 8 + 4, 0x80000000u); }, "loop"},
         {"languages lead back to the names",
-         [](BuiltPe& b) { PutU32(b.bytes, b.typeDirectories[2] + 16 + 4, 0x80000000u | static_cast<std::uint32_t>(b.typeDirectories[2] - b.rsrcOffset)); },
+         [](BuiltPe& b) {
+             PutU32(b.bytes, b.typeDirectories[2] + 16 + 4,
+                    0x80000000u | static_cast<std::uint32_t>(b.typeDirectories[2] - b.rsrcOffset));
+         },
          "loop"},
         {"language entry is a directory",
          [](BuiltPe& b) { PutU32(b.bytes, b.languageDirectories[3] + 20, 0x80000000u); }, "points to a directory"},
-        {"type entry is data", [](BuiltPe& b) { PutU32(b.bytes, b.typeDirectories[0] + 16 + 8 + 4, 16); }, "points to data"},
-        {"name string past the end",
-         [](BuiltPe& b) { PutU32(b.bytes, b.typeDirectories[2] + 16, 0x8FFFFFF0u); }, "name"},
-        {"data entry past the end",
-         [](BuiltPe& b) { PutU32(b.bytes, b.languageDirectories[3] + 20, 0x7FFFFFF0u); }, "data entry"},
-        {"group data size past the section", [](BuiltPe& b) { PutU32(b.bytes, b.dataEntries[3] + 4, 0x7FFFFFFFu); }, "icon group 1"},
-        {"group data RVA in no section", [](BuiltPe& b) { PutU32(b.bytes, b.dataEntries[3], 0xFFFFFF00u); }, "lies in no section"},
-        {"huge group image count", [](BuiltPe& b) { PutU16(b.bytes, b.dataOffsets[3] + 4, 0xFFFF); }, "65535 images are more"},
-        {"group image count past its data", [](BuiltPe& b) { PutU16(b.bytes, b.dataOffsets[3] + 4, 200); }, "200 images need"},
-        {"group of another type", [](BuiltPe& b) { PutU16(b.bytes, b.dataOffsets[3] + 2, 2); }, "not an icon directory"},
-        {"missing image", [](BuiltPe& b) { PutU16(b.bytes, b.dataOffsets[3] + 6 + 14 + 12, 99); }, "RT_ICON 99): the program holds no such"},
-        {"image size past the end", [](BuiltPe& b) { PutU32(b.bytes, b.dataEntries[1] + 4, 0xFFFFFFFFu); }, "RT_ICON 2"},
+        {"type entry is data", [](BuiltPe& b) { PutU32(b.bytes, b.typeDirectories[0] + 16 + 8 + 4, 16); },
+         "points to data"},
+        {"name string past the end", [](BuiltPe& b) { PutU32(b.bytes, b.typeDirectories[2] + 16, 0x8FFFFFF0u); },
+         "name"},
+        {"data entry past the end", [](BuiltPe& b) { PutU32(b.bytes, b.languageDirectories[3] + 20, 0x7FFFFFF0u); },
+         "data entry"},
+        {"group data size past the section", [](BuiltPe& b) { PutU32(b.bytes, b.dataEntries[3] + 4, 0x7FFFFFFFu); },
+         "icon group 1"},
+        {"group data RVA in no section", [](BuiltPe& b) { PutU32(b.bytes, b.dataEntries[3], 0xFFFFFF00u); },
+         "lies in no section"},
+        {"huge group image count", [](BuiltPe& b) { PutU16(b.bytes, b.dataOffsets[3] + 4, 0xFFFF); },
+         "65535 images are more"},
+        {"group image count past its data", [](BuiltPe& b) { PutU16(b.bytes, b.dataOffsets[3] + 4, 200); },
+         "200 images need"},
+        {"group of another type", [](BuiltPe& b) { PutU16(b.bytes, b.dataOffsets[3] + 2, 2); },
+         "not an icon directory"},
+        {"missing image", [](BuiltPe& b) { PutU16(b.bytes, b.dataOffsets[3] + 6 + 14 + 12, 99); },
+         "RT_ICON 99): the program holds no such"},
+        {"image size past the end", [](BuiltPe& b) { PutU32(b.bytes, b.dataEntries[1] + 4, 0xFFFFFFFFu); },
+         "RT_ICON 2"},
         {"image neither bitmap nor PNG", [](BuiltPe& b) { PutU32(b.bytes, b.dataEntries[1] + 4, 12); }, "RT_ICON 2"},
     };
     for (const Damage& d : cases) {
@@ -136,7 +165,8 @@ TEST(Parser, MalformedProgramsGiveCleanErrors) {
         d.apply(built);
         auto icon = ProgramIcon(built.bytes, 32);
         ASSERT_FALSE(icon.ok()) << d.name;
-        EXPECT_NE(icon.error().message().find(d.errorPart), std::string::npos) << d.name << ": " << icon.error().message();
+        EXPECT_NE(icon.error().message().find(d.errorPart), std::string::npos)
+            << d.name << ": " << icon.error().message();
     }
 }
 

@@ -24,7 +24,9 @@ void Directory(Bytes& b, std::uint16_t named, std::uint16_t numbered) {
 
 }  // namespace
 
-void PutU16(Bytes& b, std::size_t at, std::uint16_t v) { iconfile::StoreU16(b.data() + at, v); }
+void PutU16(Bytes& b, std::size_t at, std::uint16_t v) {
+    iconfile::StoreU16(b.data() + at, v);
+}
 void PutU32(Bytes& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
 }
@@ -83,7 +85,8 @@ BuiltPe BuildPe(const std::vector<TestResource>& resources, bool pe32Plus) {
         for (std::size_t i = 0; i < resources.size(); ++i) {
             if (resources[i].type != types[t]) continue;
             const std::size_t e = typeAt[t] + 16 + 8 * slot++;
-            PutU32(rsrc, e, resources[i].name.empty() ? resources[i].id : 0x80000000u | static_cast<std::uint32_t>(nameAt[i]));
+            PutU32(rsrc, e,
+                   resources[i].name.empty() ? resources[i].id : 0x80000000u | static_cast<std::uint32_t>(nameAt[i]));
             PutU32(rsrc, e + 4, 0x80000000u | static_cast<std::uint32_t>(langAt[i]));
         }
     }
@@ -121,7 +124,8 @@ BuiltPe BuildPe(const std::vector<TestResource>& resources, bool pe32Plus) {
     out.sectionTableOffset = b.size();
     b.resize(b.size() + 40, 0);
     const char name[8] = {'.', 'r', 's', 'r', 'c', 0, 0, 0};
-    for (int i = 0; i < 8; ++i) b[out.sectionTableOffset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(name[i]);
+    for (int i = 0; i < 8; ++i)
+        b[out.sectionTableOffset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(name[i]);
     Pad(b, kFileAlignment);
     out.rsrcOffset = b.size();
     out.rsrcRva = kRsrcRva;

@@ -24,11 +24,11 @@ struct TestResource {
 
 struct BuiltPe {
     Bytes bytes;
-    std::size_t peOffset = 0;             // "PE\0\0"
-    std::size_t optionalOffset = 0;       // the optional header
+    std::size_t peOffset = 0;                // "PE\0\0"
+    std::size_t optionalOffset = 0;          // the optional header
     std::size_t resourceDirectoryField = 0;  // RVA and size of the resource directory
     std::size_t sectionTableOffset = 0;
-    std::size_t rsrcOffset = 0;           // the file offset of the section's data
+    std::size_t rsrcOffset = 0;  // the file offset of the section's data
     std::uint32_t rsrcRva = 0;
     // File offsets of the directories: [0] the root, then per type the names
     // directory, then per resource its languages directory, in the order the

@@ -31,14 +31,15 @@ gw::iconfile::Bytes Read(const std::string& name) {
 }
 
 struct Expected {
-    const char* group;        // name or number
-    const char* iconFile;     // the icon file the resource script names
-    const char* sizes;        // the images as "WxH" in group order
+    const char* group;     // name or number
+    const char* iconFile;  // the icon file the resource script names
+    const char* sizes;     // the images as "WxH" in group order
 };
 
 std::string Sizes(const IconGroup& g) {
     std::string s;
-    for (const IconImage& i : g.images) s += (s.empty() ? "" : " ") + std::to_string(i.width) + "x" + std::to_string(i.height);
+    for (const IconImage& i : g.images)
+        s += (s.empty() ? "" : " ") + std::to_string(i.width) + "x" + std::to_string(i.height);
     return s;
 }
 
@@ -48,7 +49,8 @@ TEST_P(BuiltPrograms, GroupsInResourceOrderWithTheirOwnBytes) {
     const std::string file = GetParam();
     const bool library = file.find(".dll") != std::string::npos;
     const std::vector<Expected> expected =
-        library ? std::vector<Expected>{{"LIBICON", "lib.ico", "32x32 32x32"}, {"200", "app.ico", "16x16 32x32 32x32 48x48"}}
+        library ? std::vector<Expected>{{"LIBICON", "lib.ico", "32x32 32x32"},
+                                        {"200", "app.ico", "16x16 32x32 32x32 48x48"}}
                 : std::vector<Expected>{{"APPICON", "app.ico", "16x16 32x32 32x32 48x48"},
                                         {"7", "small.ico", "16x16"},
                                         {"101", "big.ico", "64x64 48x48 256x256"}};
@@ -95,7 +97,8 @@ TEST_P(BuiltPrograms, DisplayIconIsTheBestFitOfTheFirstGroup) {
 INSTANTIATE_TEST_SUITE_P(Mingw, BuiltPrograms, ::testing::Values("prog32.exe", "prog64.exe", "lib32.dll", "lib64.dll"),
                          [](const auto& p) {
                              std::string n = p.param;
-                             for (char& c : n) if (c == '.') c = '_';
+                             for (char& c : n)
+                                 if (c == '.') c = '_';
                              return n;
                          });
 
