@@ -10,7 +10,7 @@ namespace {
 
 // DIBs inside a metafile: bounded like every decoded picture, and smaller.
 constexpr std::uint32_t kMaxDibSide = 8192;
-constexpr std::uint64_t kMaxDibPixels = std::uint64_t{1} << 24;
+constexpr std::uint64_t kMaxDibPixels = std::uint64_t{1} << 22;
 
 // A DIB inside a record (header, colour table, bits; no file header) as a BMP file.
 std::optional<Bytes> DibAsBmp(ByteSpan dib, std::uint16_t colourUsage, bool& topDown, std::uint64_t& pixels) {
@@ -39,6 +39,7 @@ std::optional<Bytes> DibAsBmp(ByteSpan dib, std::uint16_t colourUsage, bool& top
     height = std::llabs(height);
     if (width == 0 || height == 0 || width > kMaxDibSide || height > kMaxDibSide) return std::nullopt;
     pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (pixels > kMaxDibPixels) return std::nullopt;
     const std::uint64_t offset = 14 + std::uint64_t{headerSize} + tableBytes;
     if (offset > 14 + dib.size()) return std::nullopt;
     Bytes bmp;

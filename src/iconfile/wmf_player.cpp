@@ -21,6 +21,9 @@ constexpr std::uint32_t kRopSrcCopy = 0x00CC0020, kRopSrcAnd = 0x008800C6, kRopS
 constexpr int kPenStyleNull = 5;
 constexpr int kBrushSolid = 0, kBrushNull = 1, kBrushHatched = 2;
 constexpr std::size_t kMaxSavedStates = 256;
+// Pattern brushes live as long as the object table: all of one file's
+// together hold at most this many pixels.
+constexpr std::uint64_t kMaxPatternPixels = std::uint64_t{1} << 20;
 
 struct Pen {
     bool null = false;
@@ -329,6 +332,9 @@ private:
         bool topDown = false;
         std::optional<core::Image> image = DecodeWmfDib(p.from(4), p.u16(1), topDown, canvas_);
         if (!image) return Placeholder{};
+        const std::uint64_t pixels = static_cast<std::uint64_t>(image->width()) * static_cast<std::uint64_t>(image->height());
+        if (pixels > kMaxPatternPixels - patternPixels_) return Placeholder{};
+        patternPixels_ += pixels;
         Brush brush;
         brush.paint.kind = WmfPaint::Kind::Pattern;
         brush.paint.pattern = std::make_shared<const core::Image>(std::move(*image));
@@ -369,6 +375,7 @@ private:
     std::priority_queue<int, std::vector<int>, std::greater<int>> free_;
     DeviceContext dc_;
     std::vector<DeviceContext> saved_;
+    std::uint64_t patternPixels_ = 0;
     WmfCanvas& canvas_;
 };
 

@@ -42,6 +42,10 @@ int PngBitCount(std::uint8_t bitDepth, std::uint8_t colourType) {
 // Size and depth from the image's own header; the caller has named it `what`.
 iconfile::Status ReadImageHeader(IconImage& image, const std::string& what) {
     const ByteSpan d = image.data;
+    if (d.size() > kMaxImageBytes) {
+        return MakeError(what, "image of " + Num(d.size()) + " bytes is larger than the " + Num(kMaxImageBytes) +
+                                   " this program reads");
+    }
     if (d.size() >= 8 && std::memcmp(d.data(), kPngSignature, 8) == 0) {
         // Signature, then the IHDR chunk: length, "IHDR", width, height, depth, colour type.
         if (d.size() < 8 + 8 + 13 || std::memcmp(d.data() + 12, "IHDR", 4) != 0) {

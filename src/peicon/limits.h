@@ -18,6 +18,8 @@ constexpr std::size_t kMaxImagesPerGroup = 256;
 constexpr std::size_t kMaxImagesPerProgram = std::size_t{1} << 16;
 // A multi-image icon file written from a group.
 constexpr std::uint64_t kMaxGroupFileBytes = std::uint64_t{64} << 20;
+// Bytes of one icon image (a 1024 x 1024 bitmap of 32 bits is 4.1 MiB).
+constexpr std::uint64_t kMaxImageBytes = std::uint64_t{16} << 20;
 // Sides of one icon image decoded for display.
 constexpr std::uint32_t kMaxImageSide = 1024;
 

@@ -158,6 +158,14 @@ TEST(Parser, MalformedProgramsGiveCleanErrors) {
          "RT_ICON 99): the program holds no such"},
         {"image size past the end", [](BuiltPe& b) { PutU32(b.bytes, b.dataEntries[1] + 4, 0xFFFFFFFFu); },
          "RT_ICON 2"},
+        {"image larger than any icon",
+         [](BuiltPe& b) {
+             PutU32(b.bytes, b.dataEntries[1] + 4, 20u << 20);
+             b.bytes.resize(b.bytes.size() + (20u << 20));
+             PutU32(b.bytes, b.sectionTableOffset + 8, 0);  // the section's data reaches the end of the file
+             PutU32(b.bytes, b.sectionTableOffset + 16, static_cast<std::uint32_t>(b.bytes.size() - b.rsrcOffset));
+         },
+         "is larger than"},
         {"image neither bitmap nor PNG", [](BuiltPe& b) { PutU32(b.bytes, b.dataEntries[1] + 4, 12); }, "RT_ICON 2"},
     };
     for (const Damage& d : cases) {
