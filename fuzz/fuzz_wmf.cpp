@@ -8,7 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gw::iconfile;
-    const DecodeLimits limits = gw::fuzz::FuzzLimits();
+    // Pictures of at most 256 x 256: the size rule scales every file down to
+    // them, so each input is drawn in a millisecond and every record is reached.
+    DecodeLimits limits = gw::fuzz::FuzzLimits();
+    limits.maxWidth = limits.maxHeight = 256;
+    limits.maxPixels = std::uint64_t{1} << 16;
     const Result<Picture> picture = DecodeWmf(ByteSpan(data, size), limits);
     if (!picture) return 0;
     gw::fuzz::Require(picture->width() >= 1 && picture->height() >= 1);
