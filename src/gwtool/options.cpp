@@ -108,6 +108,13 @@ std::optional<Command> ParseCommand(const std::vector<std::string>& args, UsageE
     const std::string& name = args[0];
     if (name == "--help" || name == "-h" || name == "help") return Command{};
     if (name == "convert") return ParseConvert(args, error);
+    if (name == "extract") {
+        Command command;
+        command.name = Command::Name::Extract;
+        bool help = false;
+        if (!ParseExtractArguments({args.begin() + 1, args.end()}, command.extract, help, error.message)) return std::nullopt;
+        return help ? Command{} : command;
+    }
     if (name == "info") {
         if (args.size() == 2 && args[1] == "--help") return Command{};
         if (args.size() != 2) return Fail(error, "info takes one FILE");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/color.h"
+#include "gwtool/extract_options.h"
 #include "iconfile/picture.h"
 
 namespace gw::gwtool {
@@ -22,8 +23,9 @@ struct ConvertOptions {
 };
 
 struct Command {
-    enum class Name { Help, Convert, Info } name = Name::Help;
+    enum class Name { Help, Convert, Info, Extract } name = Name::Help;
     ConvertOptions convert;
+    ExtractOptions extract;
     std::string infoFile;
 };
 

@@ -13,9 +13,9 @@
 
 namespace gw::iconfile {
 
-enum class PictureFormat { Icon, Cursor, Bmp, Png, Jpeg, Gif };
+enum class PictureFormat { Icon, Cursor, Bmp, Png, Jpeg, Gif, Wmf };
 
-// Short lower-case name: "icon", "cursor", "bmp", "png", "jpeg", "gif".
+// Short lower-case name: "icon", "cursor", "bmp", "png", "jpeg", "gif", "wmf".
 std::string_view FormatName(PictureFormat format);
 
 // Pixels from the image's left and top edges.
