@@ -92,7 +92,7 @@ void BM_ProgramHostileCount(benchmark::State& state) {
     data.resize(64 << 20, 0);
     const auto pe = gw::peicon::PeFile::Parse(data);
     if (!pe || !pe->resources()) return state.SkipWithError("seed library not readable");
-    const auto tree = pe->MapToSectionEnd(pe->resources()->rva, "resources");
+    const auto tree = pe->mapToSectionEnd(pe->resources()->rva, "resources");
     const std::size_t root = static_cast<std::size_t>(tree->data() - data.data());
     for (std::size_t i = 12; i < 16; ++i) data[root + i] = 0xFF;
     for (auto _ : state) {

@@ -100,7 +100,7 @@ Result<Picture> DecodeWmf(ByteSpan data, const DecodeLimits& limits) {
 
     WmfCanvas canvas(static_cast<int>(width), static_cast<int>(height), kWorkBudget);
     if (Status s = PlayWmfRecords(records, objects, window, canvas); !s) return s.error();
-    Picture picture = canvas.TakePicture();
+    Picture picture = canvas.takePicture();
     picture.format = PictureFormat::Wmf;
     picture.bitCount = 24;
     return picture;

@@ -58,7 +58,7 @@ std::optional<Bytes> DibAsBmp(ByteSpan dib, std::uint16_t colourUsage, bool& top
 std::optional<core::Image> DecodeWmfDib(ByteSpan dib, std::uint16_t colourUsage, bool& topDown, WmfCanvas& canvas) {
     std::uint64_t pixels = 0;
     const std::optional<Bytes> bmp = DibAsBmp(dib, colourUsage, topDown, pixels);
-    if (!bmp || !canvas.Spend(pixels)) return std::nullopt;
+    if (!bmp || !canvas.spend(pixels)) return std::nullopt;
     DecodeLimits limits;
     limits.maxWidth = kMaxDibSide;
     limits.maxHeight = kMaxDibSide;

@@ -80,7 +80,7 @@ void WmfCanvas::setClip(const PixelRect& clip) {
              std::clamp(clip.y1, 0, height())};
 }
 
-bool WmfCanvas::Spend(std::uint64_t work) {
+bool WmfCanvas::spend(std::uint64_t work) {
     if (exhausted_ || work > budget_) {
         exhausted_ = true;
         return false;
@@ -89,7 +89,7 @@ bool WmfCanvas::Spend(std::uint64_t work) {
     return true;
 }
 
-PixelRect WmfCanvas::ClipTo(double x0, double y0, double x1, double y1) const {
+PixelRect WmfCanvas::clipTo(double x0, double y0, double x1, double y1) const {
     PixelRect r{ToPixel(std::floor(x0)), ToPixel(std::floor(y0)), ToPixel(std::ceil(x1)), ToPixel(std::ceil(y1))};
     r.x0 = std::max(r.x0, clip_.x0);
     r.y0 = std::max(r.y0, clip_.y0);
@@ -98,36 +98,36 @@ PixelRect WmfCanvas::ClipTo(double x0, double y0, double x1, double y1) const {
     return r;
 }
 
-void WmfCanvas::Put(int x, int y, core::Color colour) {
+void WmfCanvas::put(int x, int y, core::Color colour) {
     image_.setPixel(x, y, colour & 0xFFFFFFu);
     painted_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)] = 1;
 }
 
-void WmfCanvas::SetPixel(int x, int y, core::Color colour) {
+void WmfCanvas::setPixel(int x, int y, core::Color colour) {
     if (x < clip_.x0 || x >= clip_.x1 || y < clip_.y0 || y >= clip_.y1) return;
-    Put(x, y, colour);
+    put(x, y, colour);
 }
 
-void WmfCanvas::Paint(int x, int y, const WmfPaint& paint) {
+void WmfCanvas::paintPixel(int x, int y, const WmfPaint& paint) {
     if (x < clip_.x0 || x >= clip_.x1 || y < clip_.y0 || y >= clip_.y1) return;
     switch (paint.kind) {
-        case WmfPaint::Kind::Solid: Put(x, y, paint.colour); return;
+        case WmfPaint::Kind::Solid: put(x, y, paint.colour); return;
         case WmfPaint::Kind::Hatched:
             if (HatchHit(paint.hatch, x, y)) {
-                Put(x, y, paint.colour);
+                put(x, y, paint.colour);
             } else if (paint.opaqueBackground) {
-                Put(x, y, paint.background);
+                put(x, y, paint.background);
             }
             return;
         case WmfPaint::Kind::Pattern: {
             const core::Image& p = *paint.pattern;
-            Put(x, y, p.pixel(x % p.width(), y % p.height()));
+            put(x, y, p.pixel(x % p.width(), y % p.height()));
             return;
         }
     }
 }
 
-void WmfCanvas::FillPolygons(const std::vector<std::vector<PointF>>& polygons, bool winding, const WmfPaint& paint) {
+void WmfCanvas::fillPolygons(const std::vector<std::vector<PointF>>& polygons, bool winding, const WmfPaint& paint) {
     std::vector<Edge> edges;
     double minY = kFar, maxY = -kFar;
     for (const auto& polygon : polygons) {
@@ -140,9 +140,9 @@ void WmfCanvas::FillPolygons(const std::vector<std::vector<PointF>>& polygons, b
         }
     }
     if (edges.empty()) return;
-    const PixelRect rows = ClipTo(clip_.x0, minY - 1, clip_.x1, maxY + 1);
+    const PixelRect rows = clipTo(clip_.x0, minY - 1, clip_.x1, maxY + 1);
     if (rows.empty()) return;
-    if (!Spend(static_cast<std::uint64_t>(rows.y1 - rows.y0) *
+    if (!spend(static_cast<std::uint64_t>(rows.y1 - rows.y0) *
                (edges.size() + static_cast<std::uint64_t>(rows.x1 - rows.x0))))
         return;
     std::vector<std::pair<double, int>> crossings;
@@ -162,16 +162,16 @@ void WmfCanvas::FillPolygons(const std::vector<std::vector<PointF>>& polygons, b
             // Pixels whose centre lies in [from, to).
             const int first = std::max(rows.x0, ToPixel(std::ceil(crossings[i].first - 0.5)));
             const int last = std::min(rows.x1, ToPixel(std::ceil(crossings[i + 1].first - 0.5)));
-            for (int x = first; x < last; ++x) Paint(x, y, paint);
+            for (int x = first; x < last; ++x) paintPixel(x, y, paint);
         }
     }
 }
 
-void WmfCanvas::FillShape(WmfShape shape, const PixelRect& rect, int cornerWidth, int cornerHeight, int inset,
+void WmfCanvas::fillShape(WmfShape shape, const PixelRect& rect, int cornerWidth, int cornerHeight, int inset,
                           const WmfPaint& paint) {
-    const PixelRect area = ClipTo(rect.x0, rect.y0, rect.x1, rect.y1);
+    const PixelRect area = clipTo(rect.x0, rect.y0, rect.x1, rect.y1);
     if (area.empty()) return;
-    if (!Spend(static_cast<std::uint64_t>(area.x1 - area.x0) * static_cast<std::uint64_t>(area.y1 - area.y0))) return;
+    if (!spend(static_cast<std::uint64_t>(area.x1 - area.x0) * static_cast<std::uint64_t>(area.y1 - area.y0))) return;
     const double x0 = rect.x0, y0 = rect.y0, x1 = rect.x1, y1 = rect.y1;
     for (int y = area.y0; y < area.y1; ++y) {
         int from = 0, to = 0, holeFrom = 0, holeTo = 0;
@@ -186,12 +186,12 @@ void WmfCanvas::FillShape(WmfShape shape, const PixelRect& rect, int cornerWidth
                 x = holeTo - 1;
                 continue;
             }
-            Paint(x, y, paint);
+            paintPixel(x, y, paint);
         }
     }
 }
 
-void WmfCanvas::ThinLine(PointF from, PointF to, const WmfPaint& paint) {
+void WmfCanvas::thinLine(PointF from, PointF to, const WmfPaint& paint) {
     // Cut the line to the canvas (one pixel around it) first, so that far
     // coordinates cost nothing; Liang-Barsky on the parameter t.
     double t0 = 0, t1 = 1;
@@ -217,10 +217,10 @@ void WmfCanvas::ThinLine(PointF from, PointF to, const WmfPaint& paint) {
               ye = static_cast<int>(std::lround(from.y + t1 * dy));
     const int sx = x < xe ? 1 : -1, sy = y < ye ? 1 : -1;
     const int ax = std::abs(xe - x), ay = -std::abs(ye - y);
-    if (!Spend(static_cast<std::uint64_t>(ax) + static_cast<std::uint64_t>(-ay) + 1)) return;
+    if (!spend(static_cast<std::uint64_t>(ax) + static_cast<std::uint64_t>(-ay) + 1)) return;
     int err = ax + ay;
     for (;;) {
-        Paint(x, y, paint);
+        paintPixel(x, y, paint);
         if (x == xe && y == ye) break;
         const int e2 = 2 * err;
         if (e2 >= ay) {
@@ -234,28 +234,28 @@ void WmfCanvas::ThinLine(PointF from, PointF to, const WmfPaint& paint) {
     }
 }
 
-void WmfCanvas::WideLine(PointF from, PointF to, double width, const WmfPaint& paint) {
+void WmfCanvas::wideLine(PointF from, PointF to, double width, const WmfPaint& paint) {
     const double r = width / 2;
     const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
     if (length > 0) {
         const double nx = -dy / length * r, ny = dx / length * r;
-        FillPolygons(
+        fillPolygons(
             {{{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}}},
             true, paint);
     }
     for (const PointF end : {from, to}) {
         const PixelRect disc{ToPixel(std::round(end.x - r)), ToPixel(std::round(end.y - r)),
                              ToPixel(std::round(end.x + r)), ToPixel(std::round(end.y + r))};
-        FillShape(WmfShape::Ellipse, disc, 0, 0, 0, paint);
+        fillShape(WmfShape::Ellipse, disc, 0, 0, 0, paint);
     }
 }
 
-void WmfCanvas::Blit(const core::Image& source, int sx, int sy, int sw, int sh, PointF to0, PointF to1, Rop rop) {
+void WmfCanvas::blit(const core::Image& source, int sx, int sy, int sw, int sh, PointF to0, PointF to1, Rop rop) {
     if (sw <= 0 || sh <= 0 || to0.x == to1.x || to0.y == to1.y) return;
     const PixelRect area =
-        ClipTo(std::min(to0.x, to1.x), std::min(to0.y, to1.y), std::max(to0.x, to1.x), std::max(to0.y, to1.y));
+        clipTo(std::min(to0.x, to1.x), std::min(to0.y, to1.y), std::max(to0.x, to1.x), std::max(to0.y, to1.y));
     if (area.empty()) return;
-    if (!Spend(static_cast<std::uint64_t>(area.x1 - area.x0) * static_cast<std::uint64_t>(area.y1 - area.y0))) return;
+    if (!spend(static_cast<std::uint64_t>(area.x1 - area.x0) * static_cast<std::uint64_t>(area.y1 - area.y0))) return;
     for (int y = area.y0; y < area.y1; ++y) {
         const double v = (y + 0.5 - to0.y) / (to1.y - to0.y);
         if (v < 0 || v >= 1) continue;
@@ -268,7 +268,7 @@ void WmfCanvas::Blit(const core::Image& source, int sx, int sy, int sw, int sh, 
                 static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x);
             const bool painted = painted_[at] != 0;
             if (rop == Rop::Black || rop == Rop::White) {
-                Put(x, y, rop == Rop::Black ? 0 : 0xFFFFFF);
+                put(x, y, rop == Rop::Black ? 0 : 0xFFFFFF);
                 continue;
             }
             if (!source.contains(column, row)) continue;
@@ -277,16 +277,16 @@ void WmfCanvas::Blit(const core::Image& source, int sx, int sy, int sw, int sh, 
             // AND and a black one of OR or XOR leave them unpainted: the
             // usual mask-then-image pairs draw only the image.
             switch (rop) {
-                case Rop::Copy: Put(x, y, s); break;
-                case Rop::NotCopy: Put(x, y, ~s); break;
+                case Rop::Copy: put(x, y, s); break;
+                case Rop::NotCopy: put(x, y, ~s); break;
                 case Rop::And:
-                    if (s != 0xFFFFFF) Put(x, y, (painted ? d : 0xFFFFFFu) & s);
+                    if (s != 0xFFFFFF) put(x, y, (painted ? d : 0xFFFFFFu) & s);
                     break;
                 case Rop::Paint:
-                    if (s != 0) Put(x, y, (painted ? d : 0u) | s);
+                    if (s != 0) put(x, y, (painted ? d : 0u) | s);
                     break;
                 case Rop::Invert:
-                    if (s != 0) Put(x, y, (painted ? d : 0u) ^ s);
+                    if (s != 0) put(x, y, (painted ? d : 0u) ^ s);
                     break;
                 default: break;
             }
@@ -294,7 +294,7 @@ void WmfCanvas::Blit(const core::Image& source, int sx, int sy, int sw, int sh, 
     }
 }
 
-Picture WmfCanvas::TakePicture() {
+Picture WmfCanvas::takePicture() {
     Picture picture;
     picture.mask.resize(painted_.size());
     core::Color* px = image_.data();

@@ -49,36 +49,36 @@ public:
     // False once the budget is spent; drawing then does nothing.
     bool exhausted() const { return exhausted_; }
 
-    void Paint(int x, int y, const WmfPaint& paint);
-    void SetPixel(int x, int y, core::Color colour);
+    void paintPixel(int x, int y, const WmfPaint& paint);
+    void setPixel(int x, int y, core::Color colour);
 
     // Polygons filled together by the alternate (even-odd) or the winding rule.
-    void FillPolygons(const std::vector<std::vector<PointF>>& polygons, bool winding, const WmfPaint& paint);
+    void fillPolygons(const std::vector<std::vector<PointF>>& polygons, bool winding, const WmfPaint& paint);
     // The shape inscribed in `rect`; with inset > 0 only the band of that
     // width along its inside edge (an outline). Rounded rectangles take the
     // corner ellipse's width and height.
-    void FillShape(WmfShape shape, const PixelRect& rect, int cornerWidth, int cornerHeight, int inset,
+    void fillShape(WmfShape shape, const PixelRect& rect, int cornerWidth, int cornerHeight, int inset,
                    const WmfPaint& paint);
     // A one-pixel line, both ends included.
-    void ThinLine(PointF from, PointF to, const WmfPaint& paint);
+    void thinLine(PointF from, PointF to, const WmfPaint& paint);
     // A line `width` pixels wide with round ends.
-    void WideLine(PointF from, PointF to, double width, const WmfPaint& paint);
+    void wideLine(PointF from, PointF to, double width, const WmfPaint& paint);
 
     // Raster operations of bitmap copies.
     enum class Rop { Copy, And, Paint, Invert, NotCopy, Black, White };
     // Copies the source area (sx, sy, sw, sh; rows from the top) into the
     // device rectangle from `to0` to `to1` (a reversed side mirrors).
-    void Blit(const core::Image& source, int sx, int sy, int sw, int sh, PointF to0, PointF to1, Rop rop);
+    void blit(const core::Image& source, int sx, int sy, int sw, int sh, PointF to0, PointF to1, Rop rop);
 
     // Takes `work` units off the budget (about one a pixel or an edge a
     // row); false once it is spent.
-    bool Spend(std::uint64_t work);
+    bool spend(std::uint64_t work);
 
-    Picture TakePicture();
+    Picture takePicture();
 
 private:
-    PixelRect ClipTo(double x0, double y0, double x1, double y1) const;
-    void Put(int x, int y, core::Color colour);
+    PixelRect clipTo(double x0, double y0, double x1, double y1) const;
+    void put(int x, int y, core::Color colour);
 
     core::Image image_;
     std::vector<std::uint8_t> painted_;

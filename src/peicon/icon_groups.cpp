@@ -99,7 +99,7 @@ private:
 
 Result<IconGroup> ReadGroup(const PeFile& pe, std::size_t index, const ResourceData& group, const IconIndex& icons) {
     const std::string what = GroupName(index, group.name);
-    Result<ByteSpan> bytes = pe.Map(group.rva, group.size, what);
+    Result<ByteSpan> bytes = pe.map(group.rva, group.size, what);
     if (!bytes) return bytes.error();
     const ByteSpan dir = bytes.value();
     if (dir.size() < kGroupHeaderSize)
@@ -127,7 +127,7 @@ Result<IconGroup> ReadGroup(const PeFile& pe, std::size_t index, const ResourceD
         const std::string imageWhat = what + ", image " + Num(i + 1) + " (RT_ICON " + Num(image.entry.iconId) + ")";
         const ResourceData* icon = icons.find(image.entry.iconId);
         if (!icon) return MakeError(imageWhat, "the program holds no such icon image");
-        Result<ByteSpan> data = pe.Map(icon->rva, icon->size, imageWhat);
+        Result<ByteSpan> data = pe.map(icon->rva, icon->size, imageWhat);
         if (!data) return data.error();
         image.data = data.value();
         if (iconfile::Status s = ReadImageHeader(image, imageWhat); !s) return s.error();

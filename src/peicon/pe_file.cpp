@@ -121,7 +121,7 @@ Result<PeFile> PeFile::Parse(ByteSpan file) {
     return out;
 }
 
-Result<ByteSpan> PeFile::Map(std::uint32_t rva, std::uint32_t size, const std::string& what) const {
+Result<ByteSpan> PeFile::map(std::uint32_t rva, std::uint32_t size, const std::string& what) const {
     for (const Section& s : sections_) {
         if (rva < s.virtualAddress || rva - std::uint64_t{s.virtualAddress} >= MemorySize(s)) continue;
         const std::uint64_t within = rva - std::uint64_t{s.virtualAddress};
@@ -139,7 +139,7 @@ Result<ByteSpan> PeFile::Map(std::uint32_t rva, std::uint32_t size, const std::s
     return MakeError(what, "RVA " + Hex(rva) + " lies in no section");
 }
 
-Result<ByteSpan> PeFile::MapToSectionEnd(std::uint32_t rva, const std::string& what) const {
+Result<ByteSpan> PeFile::mapToSectionEnd(std::uint32_t rva, const std::string& what) const {
     for (const Section& s : sections_) {
         if (rva < s.virtualAddress || rva - std::uint64_t{s.virtualAddress} >= MemorySize(s)) continue;
         const std::uint64_t within = rva - std::uint64_t{s.virtualAddress};

@@ -48,9 +48,9 @@ public:
 
     // The file bytes of [rva, rva + size): they must lie in the file data of
     // one section. `what` names the structure in the error.
-    Result<ByteSpan> Map(std::uint32_t rva, std::uint32_t size, const std::string& what) const;
+    Result<ByteSpan> map(std::uint32_t rva, std::uint32_t size, const std::string& what) const;
     // The file bytes from `rva` to the end of its section's file data.
-    Result<ByteSpan> MapToSectionEnd(std::uint32_t rva, const std::string& what) const;
+    Result<ByteSpan> mapToSectionEnd(std::uint32_t rva, const std::string& what) const;
 
 private:
     ByteSpan file_;

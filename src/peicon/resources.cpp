@@ -54,7 +54,7 @@ public:
     explicit TreeReader(ByteSpan tree) : tree_(tree) {}
 
     // The entries of the directory at `offset`, counted against the budget.
-    Result<std::vector<Entry>> Directory(std::uint32_t offset, const std::string& what) {
+    Result<std::vector<Entry>> directory(std::uint32_t offset, const std::string& what) {
         if (!HasBytes(tree_, offset, kDirectoryHeaderSize)) {
             return MakeError(what, "directory at offset " + Num(offset) + " runs past the resource data (" +
                                        Num(tree_.size()) + " bytes)");
@@ -78,7 +78,7 @@ public:
         return entries;
     }
 
-    Result<ResourceName> Name(const Entry& entry, const std::string& what) const {
+    Result<ResourceName> name(const Entry& entry, const std::string& what) const {
         ResourceName name;
         if (!entry.named()) {
             name.id = static_cast<std::uint16_t>(entry.nameField & 0xFFFF);
@@ -109,7 +109,7 @@ public:
         return name;
     }
 
-    Result<ResourceData> DataEntry(std::uint32_t offset, const std::string& what) const {
+    Result<ResourceData> dataEntry(std::uint32_t offset, const std::string& what) const {
         if (!HasBytes(tree_, offset, kDataEntrySize)) {
             return MakeError(what, "data entry at offset " + Num(offset) + " runs past the resource data (" +
                                        Num(tree_.size()) + " bytes)");
@@ -130,11 +130,11 @@ private:
 Result<std::vector<ResourceData>> ResourcesOfType(const PeFile& pe, std::uint16_t type) {
     std::vector<ResourceData> found;
     if (!pe.resources()) return found;
-    Result<ByteSpan> tree = pe.MapToSectionEnd(pe.resources()->rva, "resource directory");
+    Result<ByteSpan> tree = pe.mapToSectionEnd(pe.resources()->rva, "resource directory");
     if (!tree) return tree.error();
     TreeReader reader(tree.value());
 
-    Result<std::vector<Entry>> types = reader.Directory(0, "resource directory");
+    Result<std::vector<Entry>> types = reader.directory(0, "resource directory");
     if (!types) return types.error();
     const Entry* typeEntry = nullptr;
     for (const Entry& e : types.value()) {
@@ -148,27 +148,27 @@ Result<std::vector<ResourceData>> ResourcesOfType(const PeFile& pe, std::uint16_
     if (!typeEntry->subdirectory()) return MakeError(typeWhat, "points to data instead of a directory of names");
     const std::uint32_t namesOffset = typeEntry->offset();
     if (namesOffset == 0) return MakeError(typeWhat, "resource directory loop: the names lead back to the root");
-    Result<std::vector<Entry>> names = reader.Directory(namesOffset, typeWhat);
+    Result<std::vector<Entry>> names = reader.directory(namesOffset, typeWhat);
     if (!names) return names.error();
 
     for (std::size_t i = 0; i < names->size(); ++i) {
         const Entry& e = names.value()[i];
         const std::string what = typeWhat + ", entry " + Num(i + 1);
-        Result<ResourceName> name = reader.Name(e, what);
+        Result<ResourceName> name = reader.name(e, what);
         if (!name) return name.error();
         if (!e.subdirectory()) return MakeError(what, "points to data instead of a directory of languages");
         const std::uint32_t languagesOffset = e.offset();
         if (languagesOffset == 0 || languagesOffset == namesOffset) {
             return MakeError(what, "resource directory loop: the languages lead back to a directory above");
         }
-        Result<std::vector<Entry>> languages = reader.Directory(languagesOffset, what + " languages");
+        Result<std::vector<Entry>> languages = reader.directory(languagesOffset, what + " languages");
         if (!languages) return languages.error();
         if (languages->empty()) continue;  // a name without data: nothing to load
         const Entry& first = languages->front();
         if (first.subdirectory()) {
             return MakeError(what + " language", "points to a directory instead of data (a loop or a deeper tree)");
         }
-        Result<ResourceData> data = reader.DataEntry(first.offset(), what);
+        Result<ResourceData> data = reader.dataEntry(first.offset(), what);
         if (!data) return data.error();
         data->name = std::move(name).value();
         data->language = static_cast<std::uint16_t>(first.nameField & 0xFFFF);

@@ -55,7 +55,7 @@ protected:
         QIcon::setThemeName(QStringLiteral("gwtest"));
     }
 
-    QString Write(const QString& name, const QByteArray& bytes) {
+    QString write(const QString& name, const QByteArray& bytes) {
         const QString path = dir_.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -63,7 +63,7 @@ protected:
         return path;
     }
 
-    QByteArray ReadProgram(const char* name) const {
+    QByteArray readProgram(const char* name) const {
         QFile file(Programs() + QLatin1Char('/') + QLatin1String(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         return file.readAll();
@@ -83,30 +83,30 @@ void ExpectThemeIcon(const gw::platform::FileIcon& icon, gw::core::Color colour)
 }
 
 TEST_F(FileIconTest, ProgramsAreKnownByTheirContent) {
-    const QByteArray program = ReadProgram("prog64.exe");
+    const QByteArray program = readProgram("prog64.exe");
     const auto bytes = gw::iconfile::ReadWholeFile((Programs() + QStringLiteral("/prog64.exe")).toStdString());
     const auto expected = gw::peicon::ProgramIcon(bytes.value(), 32);
     ASSERT_TRUE(expected.ok());
     for (const char* name : {"tool.exe", "renamed.txt", "library.mun", "noextension"}) {
-        const auto icon = DisplayIconOf(Write(QLatin1String(name), program));
+        const auto icon = DisplayIconOf(write(QLatin1String(name), program));
         EXPECT_EQ(icon.source, FileIconSource::Program) << name;
         EXPECT_TRUE(icon.picture.image == expected->image) << name;
         EXPECT_EQ(icon.picture.mask, expected->mask) << name;
     }
     // A damaged program is an ordinary file of its type (here without a theme icon).
-    const auto damaged = DisplayIconOf(Write(QStringLiteral("broken.exe"), program.left(500)));
+    const auto damaged = DisplayIconOf(write(QStringLiteral("broken.exe"), program.left(500)));
     EXPECT_NE(damaged.source, FileIconSource::Program);
 }
 
 TEST_F(FileIconTest, DesktopEntriesThroughTheThemeOrAnAbsolutePath) {
-    const auto themed = DisplayIconOf(Write(
+    const auto themed = DisplayIconOf(write(
         QStringLiteral("tool.desktop"), "[Desktop Entry]\nType=Application\nName=Tool\nIcon=gw-test-app\nExec=tool\n"));
     EXPECT_EQ(themed.source, FileIconSource::DesktopEntry);
     ExpectThemeIcon(themed, gw::core::Rgb(255, 0, 0));
 
     // Older entries name the theme icon with its file extension.
     const auto withExtension =
-        DisplayIconOf(Write(QStringLiteral("old.desktop"), "[Desktop Entry]\nIcon=gw-test-app.png\n"));
+        DisplayIconOf(write(QStringLiteral("old.desktop"), "[Desktop Entry]\nIcon=gw-test-app.png\n"));
     EXPECT_EQ(withExtension.source, FileIconSource::DesktopEntry);
 
     // An absolute path is read directly, a larger picture fitted to 32 x 32.
@@ -115,30 +115,30 @@ TEST_F(FileIconTest, DesktopEntriesThroughTheThemeOrAnAbsolutePath) {
     const QString png = dir_.filePath(QStringLiteral("big icon.png"));
     ASSERT_TRUE(big.save(png));
     const auto absolute = DisplayIconOf(
-        Write(QStringLiteral("abs.desktop"), "[Desktop Entry]\nIcon=" + png.toUtf8().replace(' ', "\\s") + "\n"));
+        write(QStringLiteral("abs.desktop"), "[Desktop Entry]\nIcon=" + png.toUtf8().replace(' ', "\\s") + "\n"));
     EXPECT_EQ(absolute.source, FileIconSource::DesktopEntry);
     EXPECT_EQ(absolute.picture.image.pixel(16, 16), gw::core::Rgb(0, 128, 255));
     EXPECT_FALSE(absolute.picture.hasTransparency());
 
     // An icon that cannot be had: the desktop entry's own MIME-type icon.
     const auto missing =
-        DisplayIconOf(Write(QStringLiteral("missing.desktop"), "[Desktop Entry]\nIcon=no-such-icon\n"));
+        DisplayIconOf(write(QStringLiteral("missing.desktop"), "[Desktop Entry]\nIcon=no-such-icon\n"));
     EXPECT_EQ(missing.source, FileIconSource::MimeType);
     ExpectThemeIcon(missing, gw::core::Rgb(255, 255, 0));
 }
 
 TEST_F(FileIconTest, OtherFilesByTheirMimeType) {
-    const auto text = DisplayIconOf(Write(QStringLiteral("notes.txt"), "some text\n"));
+    const auto text = DisplayIconOf(write(QStringLiteral("notes.txt"), "some text\n"));
     EXPECT_EQ(text.source, FileIconSource::MimeType);
     ExpectThemeIcon(text, gw::core::Rgb(0, 0, 255));
 
     // No "text-x-csrc" in the theme: the generic icon of text.
-    const auto source = DisplayIconOf(Write(QStringLiteral("main.c"), "int main(void) { return 0; }\n"));
+    const auto source = DisplayIconOf(write(QStringLiteral("main.c"), "int main(void) { return 0; }\n"));
     EXPECT_EQ(source.source, FileIconSource::GenericMimeType);
     ExpectThemeIcon(source, gw::core::Rgb(0, 255, 0));
 
     // Neither the type's icon nor its media type's: blank.
-    const auto binary = DisplayIconOf(Write(QStringLiteral("data.bin"), QByteArray("\x01\x02\x03\x00\xff", 5)));
+    const auto binary = DisplayIconOf(write(QStringLiteral("data.bin"), QByteArray("\x01\x02\x03\x00\xff", 5)));
     EXPECT_EQ(binary.source, FileIconSource::Blank);
     EXPECT_EQ(binary.picture.width(), 32);
     EXPECT_EQ(binary.picture.mask, std::vector<std::uint8_t>(32 * 32, 1));
@@ -155,7 +155,7 @@ TEST_F(FileIconTest, OtherFilesByTheirMimeType) {
 TEST_F(FileIconTest, InstalledAdwaitaWhenTheDesktopNamesNoTheme) {
     QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
     QIcon::setThemeName(QStringLiteral("hicolor"));
-    const auto text = DisplayIconOf(Write(QStringLiteral("notes.txt"), "some text\n"));
+    const auto text = DisplayIconOf(write(QStringLiteral("notes.txt"), "some text\n"));
     EXPECT_EQ(QIcon::themeName(), QStringLiteral("Adwaita"));
     EXPECT_TRUE(text.source == FileIconSource::MimeType || text.source == FileIconSource::GenericMimeType);
     EXPECT_TRUE(text.picture.hasTransparency());

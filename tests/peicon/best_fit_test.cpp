@@ -16,11 +16,11 @@ using gw::iconfile::Picture;
 
 // '.' is a transparent pixel; the letters are colours.
 Picture FromGrid(std::initializer_list<std::string_view> rows) {
-    static const std::map<char, gw::core::Color> legend = {{'#', Rgb(0, 0, 0)},
-                                                           {'W', Rgb(255, 255, 255)},
-                                                           {'R', Rgb(255, 0, 0)},
-                                                           {'G', Rgb(0, 255, 0)},
-                                                           {'B', Rgb(0, 0, 255)}};
+    static const std::map<char, gw::core::Color> kLegend = {{'#', Rgb(0, 0, 0)},
+                                                            {'W', Rgb(255, 255, 255)},
+                                                            {'R', Rgb(255, 0, 0)},
+                                                            {'G', Rgb(0, 255, 0)},
+                                                            {'B', Rgb(0, 0, 255)}};
     Picture p;
     const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows.begin()->size());
     p.image = gw::core::Image(w, h);
@@ -31,7 +31,7 @@ Picture FromGrid(std::initializer_list<std::string_view> rows) {
             if (row[static_cast<std::size_t>(x)] == '.') {
                 p.mask[static_cast<std::size_t>(y * w + x)] = 1;
             } else {
-                p.image.setPixel(x, y, legend.at(row[static_cast<std::size_t>(x)]));
+                p.image.setPixel(x, y, kLegend.at(row[static_cast<std::size_t>(x)]));
             }
         }
         ++y;

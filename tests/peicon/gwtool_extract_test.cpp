@@ -36,7 +36,7 @@ protected:
         programs_ = programs;
     }
 
-    std::string Program(const std::string& name) const { return programs_ + "/" + name; }
+    std::string program(const std::string& name) const { return programs_ + "/" + name; }
 
     Outcome Run(const std::string& args) {
         const std::string errFile = dir_.path("stderr.txt");
@@ -55,7 +55,7 @@ protected:
         return o;
     }
 
-    std::size_t FilesInDir() const {
+    std::size_t filesInDir() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_.dir()), fs::directory_iterator()));
     }
 
@@ -67,8 +67,8 @@ protected:
 TEST_F(GwtoolExtract, WritesTheIconTheEditorTakesAtTheDepth) {
     for (int depth : {8, 1, 4, 24}) {
         const std::string option = depth == 8 ? "" : " --depth " + std::to_string(depth);
-        ASSERT_EQ(Run("extract '" + Program("prog32.exe") + "' out.ico" + option).exitCode, 0) << depth;
-        const auto icon = gw::peicon::ProgramIcon(itest::ReadFile(Program("prog32.exe")), 32);
+        ASSERT_EQ(Run("extract '" + program("prog32.exe") + "' out.ico" + option).exitCode, 0) << depth;
+        const auto icon = gw::peicon::ProgramIcon(itest::ReadFile(program("prog32.exe")), 32);
         ASSERT_TRUE(icon.ok());
         const auto t = gw::core::kDefaultTransparent;
         const auto expected = gw::iconfile::WriteIconFile(gw::iconfile::ComposeOver(icon.value(), t), t, depth);
@@ -81,25 +81,25 @@ TEST_F(GwtoolExtract, WritesTheIconTheEditorTakesAtTheDepth) {
 }
 
 TEST_F(GwtoolExtract, GroupsAreWrittenWithTheProgramsOwnBytes) {
-    ASSERT_EQ(Run("extract '" + Program("prog64.exe") + "' one.ico --group 3").exitCode, 0);
-    EXPECT_TRUE(itest::ReadFile(dir_.path("one.ico")) == itest::ReadFile(Program("big.ico")));
+    ASSERT_EQ(Run("extract '" + program("prog64.exe") + "' one.ico --group 3").exitCode, 0);
+    EXPECT_TRUE(itest::ReadFile(dir_.path("one.ico")) == itest::ReadFile(program("big.ico")));
 
-    ASSERT_EQ(Run("extract '" + Program("lib64.dll") + "' lib.ICO --all-groups").exitCode, 0);
-    EXPECT_TRUE(itest::ReadFile(dir_.path("lib-1.ICO")) == itest::ReadFile(Program("lib.ico")));
-    EXPECT_TRUE(itest::ReadFile(dir_.path("lib-2.ICO")) == itest::ReadFile(Program("app.ico")));
+    ASSERT_EQ(Run("extract '" + program("lib64.dll") + "' lib.ICO --all-groups").exitCode, 0);
+    EXPECT_TRUE(itest::ReadFile(dir_.path("lib-1.ICO")) == itest::ReadFile(program("lib.ico")));
+    EXPECT_TRUE(itest::ReadFile(dir_.path("lib-2.ICO")) == itest::ReadFile(program("app.ico")));
     EXPECT_FALSE(fs::exists(dir_.path("lib.ICO")));
-    EXPECT_EQ(FilesInDir(), 3u);
+    EXPECT_EQ(filesInDir(), 3u);
 }
 
 TEST_F(GwtoolExtract, InfoListsTheGroupsAndTheirImages) {
-    const Outcome o = Run("info '" + Program("prog32.exe") + "'");
+    const Outcome o = Run("info '" + program("prog32.exe") + "'");
     EXPECT_EQ(o.exitCode, 0) << o.err;
     EXPECT_EQ(o.out,
               "program PE32, 3 icon groups\n"
               "icon group 1, name APPICON: 16x16 (8 bits), 32x32 (8 bits), 32x32 (32 bits), 48x48 (32 bits, PNG)\n"
               "icon group 2, number 7: 16x16 (32 bits)\n"
               "icon group 3, number 101: 64x64 (32 bits), 48x48 (32 bits, PNG), 256x256 (32 bits, PNG)\n");
-    const Outcome lib = Run("info '" + Program("lib64.dll") + "'");
+    const Outcome lib = Run("info '" + program("lib64.dll") + "'");
     EXPECT_EQ(lib.out.substr(0, lib.out.find('\n')), "program PE32+, 2 icon groups");
 }
 
@@ -120,7 +120,7 @@ TEST_F(GwtoolExtract, RefusalsExitOneAndWriteNothing) {
     itest::WriteFile(dir_.path("huge.dll"), huge.bytes);
     itest::WriteFile(dir_.path("noicon.exe"), noIcon.bytes);
     itest::WriteFile(dir_.path("notes.txt"), Bytes{'h', 'i', '\n'});
-    Bytes truncated = itest::ReadFile(Program("prog64.exe"));
+    Bytes truncated = itest::ReadFile(program("prog64.exe"));
     truncated.resize(truncated.size() / 2);
     itest::WriteFile(dir_.path("half.exe"), truncated);
     const Bytes before = {1, 2, 3};
@@ -137,18 +137,18 @@ TEST_F(GwtoolExtract, RefusalsExitOneAndWriteNothing) {
         {"extract noicon.exe keep.ico", "holds no icon"},
         {"extract noicon.exe keep.ico --group 1", "holds no icon group"},
         {"extract half.exe keep.ico", "run past"},
-        {"extract '" + Program("prog64.exe") + "' keep.ico --group 4", "--group 4 asked of 3 icon groups"},
+        {"extract '" + program("prog64.exe") + "' keep.ico --group 4", "--group 4 asked of 3 icon groups"},
         {"extract missing.exe keep.ico", "cannot open"},
         {"info loop.exe", "loop"},
     };
-    const std::size_t files = FilesInDir();
+    const std::size_t files = filesInDir();
     for (const Case& c : cases) {
         const Outcome o = Run(c.args);
         EXPECT_EQ(o.exitCode, 1) << c.args;
         EXPECT_NE(o.err.find(c.message), std::string::npos) << c.args << ": " << o.err;
         EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
         EXPECT_TRUE(itest::ReadFile(dir_.path("keep.ico")) == before) << c.args;
-        EXPECT_EQ(FilesInDir(), files) << c.args;
+        EXPECT_EQ(filesInDir(), files) << c.args;
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(GwtoolExtract, WrongUsageExitsTwo) {
           "extract a.exe out.ico --depth 16", "extract a.exe out.ico --colours"}) {
         EXPECT_EQ(Run(args).exitCode, 2) << args;
     }
-    EXPECT_EQ(FilesInDir(), 0u);
+    EXPECT_EQ(filesInDir(), 0u);
 }
 
 }  // namespace
