@@ -27,7 +27,7 @@ struct BusyPointer {
 };
 
 const QStringList kOpenFilters = {QStringLiteral("Icons (*.ico *.cur)"),
-                                  QStringLiteral("Images (*.bmp *.png *.jpg *.jpeg *.gif)")};
+                                  QStringLiteral("Images (*.bmp *.png *.jpg *.jpeg *.gif *.wmf)")};
 const QStringList kSaveFilters = {QStringLiteral("Icons (*.ico)"), QStringLiteral("Bitmaps (*.bmp)"),
                                   QStringLiteral("Cursors (*.cur)")};
 
@@ -98,7 +98,10 @@ void FileCommands::refuseLargePicture(const QString& path, const gw::iconfile::P
                .arg(picture.height()));
 }
 
-void FileCommands::extractFile(const QString& path) { lastExtractRequest_ = path; }
+void FileCommands::extractFile(const QString& path) {
+    lastExtractRequest_ = path;
+    emit extractRequested(path);
+}
 
 void FileCommands::openCommandLine(const QString& commandLine) {
     const std::string file = gw::core::CommandFileFrom(commandLine.toStdString());
@@ -112,11 +115,14 @@ void FileCommands::openCommandLine(const QString& commandLine) {
 }
 
 void FileCommands::drop(const QString& path) {
-    // No save question and no new history here: the dropped file is pushed on top.
-    if (gw::core::RouteFor(path.toStdString()) == gw::core::OpenRoute::OpenFile)
+    // No new history here: the dropped file is pushed on top.
+    if (gw::core::RouteFor(path.toStdString()) == gw::core::OpenRoute::OpenFile) {
         openFile(path);
-    else
+    } else {
+        // A program's icon replaces the image too: unsaved changes are asked about first.
+        if (!askSaveChanges()) return;
         extractFile(path);
+    }
     session_.document().modified = false;
 }
 

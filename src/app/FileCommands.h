@@ -37,12 +37,13 @@ public:
     void open();
     // Opens an icon, cursor or picture file into the editor; errors are reported.
     void openFile(const QString& path);
-    // Takes over the icon of any other file (the extraction window is not
-    // part of the editor yet: the request is noted).
+    // Takes over the icon of any other file: asks for it through extractRequested.
     void extractFile(const QString& path);
     // The file named on a command line such as "/open PATH", if any.
     void openCommandLine(const QString& commandLine);
-    // A file dropped on the window: opened without a question, on top of the history.
+    // A file dropped on the window, on top of the history: a picture is opened
+    // without a question; any other file gives up its icon once the save
+    // question has let it.
     void drop(const QString& path);
     void save();
     void saveAs();
@@ -55,6 +56,8 @@ public:
 signals:
     // A file was opened or saved: it goes on top of the recent files.
     void fileUsed(const QString& path);
+    // The icon of a file that is not opened as a picture is to be taken.
+    void extractRequested(const QString& path);
 
 private:
     bool writeFile(const QString& path, const std::vector<std::uint8_t>& bytes);

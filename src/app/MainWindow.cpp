@@ -16,6 +16,7 @@
 #include "app/CommandTable.h"
 #include "app/EditCommands.h"
 #include "app/EffectsCommands.h"
+#include "app/ExtractCommand.h"
 #include "app/FileCommands.h"
 #include "app/GridView.h"
 #include "app/HelpCommands.h"
@@ -83,6 +84,7 @@ void MainWindow::buildParts() {
     status_ = new StatusReadouts(session_, texts_, this);
     palette_ = new PalettePanel(session_, prompts(), texts_, this);
     files_ = new FileCommands(session_, prompts(), texts_, dialogContext(), this);
+    extract_ = new ExtractCommand(session_, prompts(), *commands_, [this] { return files_->askSaveChanges(); }, this);
     recent_ = new RecentFiles(*commands_, this);
     edit_ = new EditCommands(session_, *commands_, this);
     effects_ = new EffectsCommands(session_, this);
@@ -96,7 +98,9 @@ void MainWindow::connectParts() {
     connect(canvas_, &Canvas::fileDropped, files_, &FileCommands::drop);
     connect(palette_, &PalettePanel::colorHovered, status_, &StatusReadouts::showColor);
     connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::add);
-    connect(recent_, &RecentFiles::openRequested, files_, &FileCommands::openFile);
+    connect(files_, &FileCommands::extractRequested, extract_, &ExtractCommand::extractFile);
+    connect(extract_, &ExtractCommand::fileUsed, recent_, &RecentFiles::add);
+    connect(recent_, &RecentFiles::openRequested, this, &MainWindow::openRecentFile);
     connect(effects_, &EffectsCommands::brushWidthHidden, toolBox_, &ToolBox::hideBrushWidth);
     session_.addListener([this](unsigned changes) {
         if (changes & gw::tools::kPathChanged) showPath();
@@ -145,6 +149,16 @@ bool MainWindow::start() {
 }
 
 void MainWindow::refreshGrid() { canvas_->refresh(); }
+
+void MainWindow::openRecentFile(const QString& path) {
+    // A recent file whose icon was taken is taken again, as a dropped one is;
+    // the picture reader would only refuse it.
+    if (gw::core::RouteFor(path.toStdString()) == gw::core::OpenRoute::OpenFile) {
+        files_->openFile(path);
+    } else if (files_->askSaveChanges()) {
+        extract_->extractFile(path);
+    }
+}
 
 void MainWindow::languageChanged() {
     canvas_->applyTexts();

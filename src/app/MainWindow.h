@@ -17,6 +17,7 @@ class Canvas;
 class CommandTable;
 class EditCommands;
 class EffectsCommands;
+class ExtractCommand;
 class FileCommands;
 class HelpCommands;
 class IconSizeCommand;
@@ -63,6 +64,7 @@ public:
     PalettePanel& palettePanel() { return *palette_; }
     StatusReadouts& statusReadouts() { return *status_; }
     FileCommands& fileCommands() { return *files_; }
+    ExtractCommand& extractCommand() { return *extract_; }
     RecentFiles& recentFiles() { return *recent_; }
     EditCommands& editCommands() { return *edit_; }
     EffectsCommands& effectsCommands() { return *effects_; }
@@ -83,6 +85,7 @@ private:
     void connectParts();
     void languageChanged();
     void showPath();
+    void openRecentFile(const QString& path);
     bool closeSteps();  // false when the user cancelled
     DialogContext dialogContext();
     gw::platform::UserPrompts& prompts();
@@ -100,6 +103,7 @@ private:
     StatusReadouts* status_ = nullptr;
     PalettePanel* palette_ = nullptr;
     FileCommands* files_ = nullptr;
+    ExtractCommand* extract_ = nullptr;
     RecentFiles* recent_ = nullptr;
     EditCommands* edit_ = nullptr;
     EffectsCommands* effects_ = nullptr;

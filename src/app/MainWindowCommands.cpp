@@ -4,6 +4,7 @@
 #include "app/CommandTable.h"
 #include "app/EditCommands.h"
 #include "app/EffectsCommands.h"
+#include "app/ExtractCommand.h"
 #include "app/FileCommands.h"
 #include "app/HelpCommands.h"
 #include "app/IconSizeCommand.h"
@@ -41,7 +42,7 @@ std::vector<CommandRow> MainWindow::commandRows() {
         {"mnuFile", "mnuNew", Ctrl(Qt::Key_N), "New", [this] { files_->newImage(); }},
         {"mnuFile", "mnuOpen", Ctrl(Qt::Key_O), "Open", [this] { files_->open(); }},
         Separator("mnuFile", "sep7"),
-        {"mnuFile", "mnuExtract", Ctrl(Qt::Key_E), nullptr, {}},
+        {"mnuFile", "mnuExtract", Ctrl(Qt::Key_E), nullptr, [this] { extract_->extract(); }},
         Separator("mnuFile", "sep1"),
         {"mnuFile", "mnuNormalSave", Ctrl(Qt::Key_S), "Save", [this] { files_->save(); }},
         {"mnuFile", "mnuSave", Ctrl(Qt::Key_U), nullptr, [this] { files_->saveAs(); }},

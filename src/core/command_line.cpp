@@ -72,7 +72,7 @@ OpenRoute RouteFor(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return OpenRoute::ExtractFile;
     const std::string ext = Lower(path.substr(dot + 1));
-    for (const char* known : {"ico", "cur", "bmp", "jpg", "jpeg", "gif", "png"})
+    for (const char* known : {"ico", "cur", "bmp", "jpg", "jpeg", "gif", "png", "wmf"})
         if (ext == known) return OpenRoute::OpenFile;
     return OpenRoute::ExtractFile;
 }

@@ -20,7 +20,8 @@ std::string CommandFileFrom(std::string_view commandLine);
 std::string JoinArguments(const std::vector<std::string>& arguments);
 std::string ProperCase(std::string_view text);
 
-// Icons, cursors and pictures are opened; every other file gives up its icon.
+// Icons, cursors and pictures (metafiles included) are opened; every other
+// file gives up its icon.
 OpenRoute RouteFor(std::string_view path);
 
 // The current path a file opened from `source` gets: its extension replaced by

@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "gwtool/command.h"
+#include "gwtool/program_info.h"
 #include "gwtool/streams.h"
 #include "iconfile/file_info.h"
+#include "peicon/pe_file.h"
 
 namespace gw::gwtool {
 namespace {
@@ -23,7 +25,9 @@ public:
             "bits per pixel of the stored image, colour count, planes (or a cursor's hot spot), bytes\n"
             "in image, its offset in the file, and alpha: no, mask (transparency from the AND mask or\n"
             "GIF's transparent index) or alpha (an alpha channel). Only headers are read: no picture\n"
-            "is decoded. With several FILEs each line starts with the file name.";
+            "is decoded. For a Windows program or library: its icon groups (name or number, counted\n"
+            "from 1 in resource order) and their images. With several FILEs each line starts with the\n"
+            "file name.";
     }
 
     void declare(CLI::App& sub) override {
@@ -37,6 +41,10 @@ public:
             iconfile::Result<iconfile::Bytes> data = ReadInput(file);
             if (!data) {
                 status = ReportFailure(InputLabel(file), data.error().message());
+                continue;
+            }
+            if (peicon::LooksLikePe(data.value())) {
+                if (PrintProgramInfo(InputLabel(file), prefix, data.value()) != kExitOk) status = kExitFailure;
                 continue;
             }
             const auto infos = iconfile::DescribePictureFile(data.value(), IsStandardStream(file) ? "" : file);

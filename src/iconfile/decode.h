@@ -46,10 +46,15 @@ Result<Picture> DecodePng(ByteSpan data, const DecodeLimits& limits = {});
 Result<Picture> DecodeJpeg(ByteSpan data, const DecodeLimits& limits = {});
 Result<Picture> DecodeGif(ByteSpan data, const DecodeLimits& limits = {});
 
+// Windows metafiles, placeable or plain, drawn by our own player of the
+// common records (wmf_player.h) at the size their header gives.
+Result<Picture> DecodeWmf(ByteSpan data, const DecodeLimits& limits = {});
+bool LooksLikeWmf(ByteSpan data);
+
 // The format the bytes start like, if any.
 std::optional<PictureFormat> DetectFormat(ByteSpan data);
 // The format a file name's extension stands for (.ico, .cur, .bmp, .dib,
-// .png, .jpg, .jpeg, .jpe, .gif; any case), if any.
+// .png, .jpg, .jpeg, .jpe, .gif, .wmf; any case), if any.
 std::optional<PictureFormat> FormatFromName(std::string_view fileName);
 
 // Why bytes of no known kind cannot be read ("file is empty", ...).

@@ -30,6 +30,7 @@ Result<Picture> DecodeAs(PictureFormat format, ByteSpan data, const DecodeLimits
         case PictureFormat::Png: return DecodePng(data, limits);
         case PictureFormat::Jpeg: return DecodeJpeg(data, limits);
         case PictureFormat::Gif: return DecodeGif(data, limits);
+        case PictureFormat::Wmf: return DecodeWmf(data, limits);
     }
     return MakeError("", "unknown picture format");
 }
@@ -41,6 +42,7 @@ std::optional<PictureFormat> DetectFormat(ByteSpan data) {
     if (StartsWith(data, "\xFF\xD8\xFF", 3)) return PictureFormat::Jpeg;
     if (StartsWith(data, "GIF87a", 6) || StartsWith(data, "GIF89a", 6)) return PictureFormat::Gif;
     if (StartsWith(data, "BM", 2)) return PictureFormat::Bmp;
+    if (LooksLikeWmf(data)) return PictureFormat::Wmf;
     // Reserved 0, type 1 or 2, then at least one image.
     if (data.size() >= 6 && data[0] == 0 && data[1] == 0 && data[3] == 0 && (data[2] == 1 || data[2] == 2) &&
         (data[4] != 0 || data[5] != 0)) {
@@ -57,13 +59,13 @@ std::optional<PictureFormat> FormatFromName(std::string_view fileName) {
     if (ext == "png") return PictureFormat::Png;
     if (ext == "jpg" || ext == "jpeg" || ext == "jpe") return PictureFormat::Jpeg;
     if (ext == "gif") return PictureFormat::Gif;
+    if (ext == "wmf") return PictureFormat::Wmf;
     return std::nullopt;
 }
 
-Error UnknownPictureError(ByteSpan data, std::string_view fileName) {
+Error UnknownPictureError(ByteSpan data, std::string_view /*fileName*/) {
     if (data.empty()) return MakeError("", "file is empty");
-    if (LowerExtension(fileName) == "wmf") return MakeError("", "metafile pictures are not supported");
-    return MakeError("", "not a picture this program reads (ICO, CUR, BMP, PNG, JPEG or GIF)");
+    return MakeError("", "not a picture this program reads (ICO, CUR, BMP, PNG, JPEG, GIF or WMF)");
 }
 
 Result<Picture> DecodePicture(ByteSpan data, std::string_view fileName, const DecodeLimits& limits) {

@@ -57,7 +57,7 @@ Result<IconSize> ReadIconFileSize(ByteSpan file, std::string_view path) {
         if (width >= 1 && width <= kMaxSide && height >= 1 && height <= kMaxSide) return IconSize{width, height};
         return IconSize{};  // 0 (meaning 256) or more than 64: 32 x 32
     }
-    if (!content) return MakeError("", "not a picture this program reads (ICO, CUR, BMP, PNG, JPEG or GIF)");
+    if (!content) return MakeError("", "not a picture this program reads (ICO, CUR, BMP, PNG, JPEG, GIF or WMF)");
     if (*content == PictureFormat::Bmp) return BitmapSize(file);
     Result<PictureProbe> picture = ProbePicture(file, path);
     if (!picture) return picture.error();

@@ -12,6 +12,7 @@ std::string_view FormatName(PictureFormat format) {
         case PictureFormat::Png: return "png";
         case PictureFormat::Jpeg: return "jpeg";
         case PictureFormat::Gif: return "gif";
+        case PictureFormat::Wmf: return "wmf";
     }
     return "unknown";
 }

@@ -14,9 +14,9 @@
 
 namespace gw::iconfile {
 
-enum class PictureFormat { Icon, Cursor, Bmp, Png, Jpeg, Gif };
+enum class PictureFormat { Icon, Cursor, Bmp, Png, Jpeg, Gif, Wmf };
 
-// Short lower-case name: "icon", "cursor", "bmp", "png", "jpeg", "gif".
+// Short lower-case name: "icon", "cursor", "bmp", "png", "jpeg", "gif", "wmf".
 std::string_view FormatName(PictureFormat format);
 
 // How a stored image is transparent: not at all, through a mask (an icon's

@@ -252,6 +252,7 @@ Result<PictureProbe> ProbePicture(ByteSpan data, std::string_view fileName, cons
         case PictureFormat::Png: return ProbePng(data, limits);
         case PictureFormat::Jpeg: return ProbeJpeg(data, limits);
         case PictureFormat::Gif: return ProbeGif(data, limits);
+        case PictureFormat::Wmf: return ProbeWmf(data, limits);
     }
     return MakeError("", "unknown picture format");
 }

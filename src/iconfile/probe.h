@@ -65,6 +65,8 @@ Status CheckJpegDataSize(std::uint64_t width, std::uint64_t height, bool arithme
 // Any supported picture, found as DecodePicture finds it; for icons and
 // cursors the first image, with imageCount set.
 Result<PictureProbe> ProbePicture(ByteSpan data, std::string_view fileName = {}, const DecodeLimits& limits = {});
+// A metafile's size, as the metafile decoder will draw it, without drawing.
+Result<PictureProbe> ProbeWmf(ByteSpan data, const DecodeLimits& limits = {});
 
 // A file read once and probed, for callers that choose from the size what to
 // do and decode afterwards (the editor: a picture larger than an icon goes

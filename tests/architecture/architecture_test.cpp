@@ -63,9 +63,9 @@ std::string CodeOnly(const std::string& text) {
 
 // The parts of the main window: each is handed what it needs and reaches the
 // others only through the session or through signals the window connects.
-const std::vector<std::string> kParts = {"Canvas",       "ToolBox",         "PalettePanel", "StatusReadouts",
-                                         "FileCommands", "RecentFiles",     "EditCommands", "EffectsCommands",
-                                         "HelpCommands", "IconSizeCommand", "LanguageMenu"};
+const std::vector<std::string> kParts = {
+    "Canvas",       "ToolBox",      "PalettePanel",    "StatusReadouts", "FileCommands",    "ExtractCommand",
+    "RecentFiles",  "EditCommands", "EffectsCommands", "HelpCommands",   "IconSizeCommand", "LanguageMenu"};
 
 }  // namespace
 

@@ -37,6 +37,8 @@ TEST(CommandLine, Routing) {
         {"/a/b.jpeg", OpenRoute::OpenFile},  {"/a/b.exe", OpenRoute::ExtractFile},
         {"/a/b.dll", OpenRoute::ExtractFile}, {"/a/b.txt", OpenRoute::ExtractFile},
         {"/usr/bin/gimp", OpenRoute::ExtractFile}, {"/a.d/b", OpenRoute::ExtractFile},
+        {"/a/clip.WMF", OpenRoute::OpenFile},  {"/a/tool.desktop", OpenRoute::ExtractFile},
+        {"/a/walk.ani", OpenRoute::ExtractFile},
     };
     for (const auto& c : cases) EXPECT_EQ(RouteFor(c.path), c.route) << c.path;
 }
@@ -46,6 +48,12 @@ TEST(CommandLine, IconPathAndFileName) {
     EXPECT_EQ(IconPathFor("/a/b.jpeg"), "/a/b.ico");
     EXPECT_EQ(IconPathFor("/usr/bin/gimp"), "/usr/bin/gimp.ico");
     EXPECT_EQ(IconPathFor("/a.d/b"), "/a.d/b.ico");
+    // The real extension goes, whatever its length; a name without one gains ".ico".
+    EXPECT_EQ(IconPathFor("/usr/share/applications/tool.desktop"), "/usr/share/applications/tool.ico");
+    EXPECT_EQ(IconPathFor("/usr/bin/make"), "/usr/bin/make.ico");
+    EXPECT_EQ(IconPathFor("make"), "make.ico");
+    EXPECT_EQ(IconPathFor("/w/setup.exe"), "/w/setup.ico");
+    EXPECT_EQ(IconPathFor("/home/u/.profile"), "/home/u/.profile.ico");
     EXPECT_EQ(FileNameOf("/a/b/c.ico"), "c.ico");
     EXPECT_EQ(FileNameOf("c.ico"), "c.ico");
 }

@@ -271,7 +271,7 @@ TEST(DecodePicture, ContentFirstThenExtension) {
     ASSERT_FALSE(broken.ok());
     EXPECT_EQ(broken.error().field, "icon directory type");
     EXPECT_NE(DecodePicture(Bytes{'h', 'i'}, "notes.txt").error().reason.find("not a picture"), std::string::npos);
-    EXPECT_NE(DecodePicture(Bytes{1, 2, 3}, "old.wmf").error().reason.find("metafile"), std::string::npos);
+    EXPECT_EQ(DecodePicture(Bytes{1, 2, 3}, "old.wmf").error().field, "metafile header");
     EXPECT_FALSE(DecodePicture(Bytes{}, "").ok());
 }
 

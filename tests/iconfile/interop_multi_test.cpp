@@ -36,7 +36,9 @@ void ExpectSameLook(const RgbaImage& seen, const RgbaImage& want, const std::str
         for (int x = 0; x < want.width; ++x) {
             const Rgba a = seen.at(x, y), b = want.at(x, y);
             ASSERT_EQ(AlphaOf(a), AlphaOf(b)) << who << " alpha at " << x << "," << y;
-            if (AlphaOf(b) != 0) ASSERT_EQ(ColourOf(a), ColourOf(b)) << who << " colour at " << x << "," << y;
+            if (AlphaOf(b) != 0) {
+                ASSERT_EQ(ColourOf(a), ColourOf(b)) << who << " colour at " << x << "," << y;
+            }
         }
     }
 }

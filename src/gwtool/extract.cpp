@@ -1,0 +1,130 @@
+// gwtool extract FILE OUTPUT.ico: the icon of a Windows program or library.
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/color.h"
+#include "gwtool/command.h"
+#include "gwtool/option_values.h"
+#include "iconfile/atomic_write.h"
+#include "iconfile/read_file.h"
+#include "iconfile/write_icon.h"
+#include "peicon/best_fit.h"
+#include "peicon/group_icon_file.h"
+
+namespace gw::gwtool {
+namespace {
+
+// The size of the icon the editor takes from a file.
+constexpr int kExtractedSide = 32;
+
+using Output = std::pair<std::string, iconfile::Bytes>;
+
+// OUTPUT-1.ico, OUTPUT-2.ico, ...: the name of group `number` when several are written.
+std::string NumberedOutput(const std::string& output, int number) {
+    // The name has been checked to end in ".ico" (any case).
+    return output.substr(0, output.size() - 4) + "-" + std::to_string(number) + output.substr(output.size() - 4);
+}
+
+int WriteAll(const std::vector<Output>& outputs) {
+    for (const auto& [path, bytes] : outputs) {
+        if (iconfile::Status s = iconfile::WriteFileAtomically(path, bytes); !s)
+            return ReportFailure(path, s.error().message());
+    }
+    return kExitOk;
+}
+
+class ExtractCommand : public Command {
+public:
+    const char* name() const override { return "extract"; }
+    const char* summary() const override { return "Take the icon of a Windows program or library"; }
+    const char* details() const override {
+        return "Writes OUTPUT.ico with the 32x32 icon the editor takes from FILE: the first icon group in\n"
+               "resource order (named groups before numbered ones), and of it the image that best fits\n"
+               "32x32 (that size first, then the most bits per pixel, else the nearest larger image scaled\n"
+               "down), at --depth bits. --group N writes group N (counted from 1) with the program's own\n"
+               "images unchanged; --all-groups writes every group, as OUTPUT-1.ico, OUTPUT-2.ico, ... when\n"
+               "there are several. Only Windows programs and libraries (PE32, PE32+) are read.";
+    }
+
+    void declare(CLI::App& sub) override {
+        sub.add_option("FILE", input_, "A Windows program or library (.exe, .dll, ...)")->required();
+        sub.add_option("OUTPUT", output_, "The icon to write (.ico)")->required();
+        depthOption_ = sub.add_option("--depth", depth_, "Bits per pixel of the 32x32 icon: 1, 4, 8 or 24 (8)");
+        sub.add_option("--group", group_, "Write icon group N, counted from 1, with its own images");
+        sub.add_flag("--all-groups", allGroups_, "Write every icon group with its own images");
+    }
+
+    int run() override;
+
+private:
+    int usage(const std::string& message) const { return ReportUsage(name(), message); }
+    int extractGroups(const peicon::PeFile& pe) const;
+
+    std::string input_, output_;
+    int depth_ = 8;
+    std::optional<int> group_;
+    bool allGroups_ = false;
+    CLI::Option* depthOption_ = nullptr;
+};
+
+int ExtractCommand::extractGroups(const peicon::PeFile& pe) const {
+    using namespace peicon;
+    Result<std::vector<IconGroup>> groups = ReadIconGroups(pe);
+    if (!groups) return ReportFailure(input_, groups.error().message());
+    if (groups->empty()) return ReportFailure(input_, "the program holds no icon group");
+    const int count = static_cast<int>(groups->size());
+    if (group_ && *group_ > count) {
+        return ReportFailure(input_, "--group " + std::to_string(*group_) + " asked of " + std::to_string(count) +
+                                         " icon group" + (count == 1 ? "" : "s"));
+    }
+    // Everything is encoded before anything is written.
+    std::vector<Output> outputs;
+    for (int i = 0; i < count; ++i) {
+        if (group_ && i + 1 != *group_) continue;
+        Result<Bytes> bytes = IconFileOfGroup(groups.value()[static_cast<std::size_t>(i)]);
+        if (!bytes) return ReportFailure(input_, bytes.error().message());
+        const bool numbered = allGroups_ && count > 1;
+        outputs.emplace_back(numbered ? NumberedOutput(output_, i + 1) : output_, std::move(bytes).value());
+    }
+    return WriteAll(outputs);
+}
+
+int ExtractCommand::run() {
+    using namespace iconfile;
+    if (OutputKindOfPath(output_) != OutputKind::Icon) return usage("OUTPUT must end in .ico: '" + output_ + "'");
+    if (depth_ != 1 && depth_ != 4 && depth_ != 8 && depth_ != 24)
+        return usage("--depth must be 1, 4, 8 or 24, not '" + std::to_string(depth_) + "'");
+    if (group_ && *group_ < 1) return usage("--group must be a number from 1, not '" + std::to_string(*group_) + "'");
+    if (group_ && allGroups_) return usage("--group and --all-groups exclude each other");
+    if ((group_ || allGroups_) && depthOption_->count() > 0)
+        return usage("--depth applies to the 32x32 icon; a group is written with its own images");
+
+    Result<Bytes> input = ReadWholeFile(input_);
+    if (!input) return ReportFailure(input_, input.error().message());
+    if (!peicon::LooksLikePe(input.value())) {
+        return ReportFailure(input_,
+                             "not a Windows program or library; gwtool extracts icons from those only "
+                             "(use convert for pictures)");
+    }
+    Result<peicon::PeFile> pe = peicon::PeFile::Parse(input.value());
+    if (!pe) return ReportFailure(input_, pe.error().message());
+    if (group_ || allGroups_) return extractGroups(pe.value());
+
+    Result<Picture> picture = peicon::ProgramIcon(input.value(), kExtractedSide);
+    if (!picture) return ReportFailure(input_, picture.error().message());
+    // As the editor takes it: drawn over the transparent colour, then encoded.
+    const core::Color transparent = core::kDefaultTransparent;
+    Result<Bytes> encoded = WriteIconFile(ComposeOver(picture.value(), transparent), transparent, depth_);
+    if (!encoded) return ReportFailure(input_, encoded.error().message());
+    return WriteAll({{output_, std::move(encoded).value()}});
+}
+
+}  // namespace
+
+std::unique_ptr<Command> MakeExtractCommand() { return std::make_unique<ExtractCommand>(); }
+
+}  // namespace gw::gwtool

@@ -1,0 +1,13 @@
+#pragma once
+// gwtool info on a Windows program or library: its icon groups and their images.
+#include <string>
+
+#include "iconfile/byte_io.h"
+
+namespace gw::gwtool {
+
+// One line for the program, then one per icon group, each line starting
+// with `prefix`; `label` names the file in errors. Returns the exit status.
+int PrintProgramInfo(const std::string& label, const std::string& prefix, iconfile::ByteSpan data);
+
+}  // namespace gw::gwtool
