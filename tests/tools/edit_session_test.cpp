@@ -185,7 +185,9 @@ TEST(SaveSteps, SaveAsTargets) {
         {"/a/x.ico", 1, {"/a/x.ico", SaveFormat::Icon, 1}},
         {"/a/x", 2, {"/a/x.bmp", SaveFormat::Bitmap, 2}},
         {"/a/x.png", 1, {"/a/x.png.ico", SaveFormat::Icon, 1}},
-        {"/a/x.CUR", 1, {"/a/x.CUR", SaveFormat::Icon, 1}},  // a known extension stays, the filter decides
+        {"/a/x.CUR", 1, {"/a/x.CUR", SaveFormat::Cursor, 1}},  // a typed extension decides, not the filter
+        {"/a/x.ico", 3, {"/a/x.ico", SaveFormat::Icon, 3}},
+        {"/a/x.Bmp", 3, {"/a/x.Bmp", SaveFormat::Bitmap, 3}},
         {"/a.b/x", 3, {"/a.b/x.cur", SaveFormat::Cursor, 3}},
         {"/a/x.", 0, {"/a/x..ico", SaveFormat::Icon, 1}},
         {"/a/x", 9, {"/a/x.cur", SaveFormat::Cursor, 3}},
