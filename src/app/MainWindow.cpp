@@ -28,6 +28,7 @@
 #include "core/command_line.h"
 #include "platform/data_paths.h"
 #include "platform/display_check.h"
+#include "platform/native_path.h"
 #include "platform/skin.h"
 #include "platform/user_prompts.h"
 #include "tools/hot_keys.h"
@@ -194,7 +195,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile()) return;
     event->acceptProposedAction();
-    files_->drop(urls.first().toLocalFile());
+    files_->drop(gw::platform::LocalFileOf(urls.first()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
