@@ -78,7 +78,7 @@ DialogContext MainWindow::dialogContext() {
 
 void MainWindow::buildParts() {
     // In the order of the window's focus chain: language list, grid, brush width, palette buttons.
-    language_ = new LanguageMenu(texts_, this);
+    language_ = new LanguageMenu(texts_, prompts(), this);
     canvas_ = new Canvas(session_, texts_, dialogContext(), this);
     toolBox_ = new ToolBox(session_, *commands_, this);
     status_ = new StatusReadouts(session_, texts_, this);
