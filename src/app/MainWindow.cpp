@@ -25,7 +25,6 @@
 #include "app/RecentFiles.h"
 #include "app/StatusReadouts.h"
 #include "app/ToolBox.h"
-#include "core/command_line.h"
 #include "platform/data_paths.h"
 #include "platform/display_check.h"
 #include "platform/native_path.h"
@@ -97,10 +96,10 @@ void MainWindow::connectParts() {
     connect(canvas_, &Canvas::fileDropped, files_, &FileCommands::drop);
     connect(palette_, &PalettePanel::colorHovered, status_, &StatusReadouts::showColor);
     connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::add);
-    connect(recent_, &RecentFiles::openRequested, files_, &FileCommands::openFile);
+    connect(recent_, &RecentFiles::openRequested, files_, &FileCommands::openRecent);
     connect(effects_, &EffectsCommands::brushWidthHidden, toolBox_, &ToolBox::hideBrushWidth);
     session_.addListener([this](unsigned changes) {
-        if (changes & gw::tools::kPathChanged) showPath();
+        if (changes & (gw::tools::kPathChanged | gw::tools::kModifiedChanged)) showPath();
     });
     // Every key passes the key table first, as long as this window is active.
     qApp->installEventFilter(this);
@@ -145,6 +144,13 @@ bool MainWindow::start() {
     return true;
 }
 
+void MainWindow::receiveLaterStart(const QByteArray& workingDir, const QList<QByteArray>& arguments) {
+    showNormal();
+    raise();
+    activateWindow();
+    files_->openFromLaterStart(workingDir, arguments);
+}
+
 void MainWindow::refreshGrid() { canvas_->refresh(); }
 
 void MainWindow::languageChanged() {
@@ -159,11 +165,13 @@ void MainWindow::languageChanged() {
 void MainWindow::showPath() {
     // The path, caption and title follow the current file, whatever the
     // language file says for them; a never-saved image is named by message 10.
-    const QString path = QString::fromStdString(session_.currentPath());
+    // The caption marks unsaved changes with "*" after the name.
+    const QString path = gw::platform::DisplayPath(gw::platform::PathFromBytes(session_.currentPath()));
     const QString shown = path.isEmpty() ? message(10) : path;
     pathLabel_->setText(shown);
-    const QString name = QString::fromStdString(gw::core::FileNameOf(shown.toStdString()));
-    setWindowTitle(name + QStringLiteral(" - Glyphwright"));
+    const QString name = shown.mid(shown.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString mark = document_.modified ? QStringLiteral("*") : QString();
+    setWindowTitle(name + mark + QStringLiteral(" - Glyphwright"));
     titleLabel_->setText(name);
 }
 
@@ -211,7 +219,8 @@ bool MainWindow::closeSteps() {
     if (document_.modified) {
         switch (prompts().askYesNoCancel(this, message(4), message(5))) {
             case gw::platform::Answer::Cancel: cancelled = true; break;
-            case gw::platform::Answer::Yes: files_->saveAs(); break;
+            // Not saved after all (Save As cancelled or failed): the editor stays.
+            case gw::platform::Answer::Yes: cancelled = !files_->saveAs(); break;
             default: break;
         }
     }

@@ -4,6 +4,8 @@
 // named button once (MainWindowCommands.cpp) and wires the parts together.
 // The parts never reach each other: they talk through the session's notices
 // or through signals connected here.
+#include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -46,6 +48,10 @@ public:
 
     // Start-up after construction; false when the program must end (the display check).
     bool start();
+    // A later start of the program: the window comes to the front and opens
+    // the file its arguments name (taken from its working folder), after the
+    // save question; without a file nothing else happens.
+    void receiveLaterStart(const QByteArray& workingDir, const QList<QByteArray>& arguments);
 
     gw::core::Document& document() { return document_; }
     gw::tools::EditSession& session() { return session_; }

@@ -38,11 +38,8 @@ int main(int argc, char** argv) {
     // The arguments' bytes stay as they are, also in names that are not UTF-8.
     options.commandLine = gw::platform::PathFromBytes(gw::core::JoinArguments(arguments));
     MainWindow window(options);
-    QObject::connect(&instance, &gw::platform::SingleInstance::requestReceived, &window, [&window] {
-        window.showNormal();
-        window.raise();
-        window.activateWindow();
-    });
+    QObject::connect(&instance, &gw::platform::SingleInstance::requestReceived, &window,
+                     &MainWindow::receiveLaterStart);
     if (!window.start()) return 0;
     return QApplication::exec();
 }

@@ -65,8 +65,12 @@ const std::vector<SectionKeys> kWindowKeys = {
     {"frmSize",
      {"frmSize", "Frame1", "optSize_0", "optSize_1", "optSize_2", "optSize_3", "optSize_4",
       "optSize_5", "lblW", "lblH", "Label1", "Label2", "cmdOK", "cmdCancel"}},
-    // Not a window: the notice when a language file cannot be used ("%1" the language).
-    {"Notices", {"LanguageMissingTitle", "LanguageMissing"}},
+    // Not a window: the questions before a Save replaces a file ("%1" the file,
+    // WriteLess "%2" images of "%3" bits against "%4" bits written) and the
+    // notice when a language file cannot be used ("%1" the language).
+    {"Notices",
+     {"ReplaceTitle", "ReplaceExisting", "ReplaceOtherFile", "WriteLess", "LanguageMissingTitle",
+      "LanguageMissing"}},
 };
 
 // Names of the skinned tool-box and tool-bar buttons that ask for a tooltip.
@@ -287,7 +291,8 @@ TEST(LanguageData, UntitledNameMatchesStartTexts) {
 
 TEST(LanguageData, NoticesKeepTheirPlaceholders) {
   // The program fills in "%1" ... in order; a lost one drops the file name or a count.
-  const std::vector<std::pair<std::string_view, int>> placeholders = {{"LanguageMissing", 1}};
+  const std::vector<std::pair<std::string_view, int>> placeholders = {
+      {"ReplaceExisting", 1}, {"ReplaceOtherFile", 1}, {"WriteLess", 4}, {"LanguageMissing", 1}};
   for (const auto& lang : Languages())
     for (const auto& [key, count] : placeholders)
       for (int i = 1; i <= count; ++i)
