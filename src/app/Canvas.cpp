@@ -15,6 +15,7 @@
 #include "app/RealView.h"
 #include "app/TextDialog.h"
 #include "platform/grid_cursors.h"
+#include "platform/native_path.h"
 #include "platform/qt_image.h"
 #include "platform/text_raster.h"
 #include "tools/edit_session.h"
@@ -172,7 +173,7 @@ bool Canvas::eventFilter(QObject* watched, QEvent* event) {
         const QList<QUrl> urls = drop->mimeData()->urls();
         if (!urls.isEmpty() && urls.first().isLocalFile()) {
             drop->acceptProposedAction();
-            emit fileDropped(urls.first().toLocalFile());
+            emit fileDropped(gw::platform::LocalFileOf(urls.first()));
         }
         return true;
     }

@@ -1,14 +1,21 @@
 #pragma once
 // The file commands: New, Open, Save and Save As (with the cursor route
 // through the hot-spot dialog), the question before unsaved changes are
-// dropped, dropped files and the file named on the command line. The document
-// steps are the session's; this part asks, reports and writes.
+// dropped, dropped files, recent files and the file named on a command line
+// (at start-up or by a later start). The document steps are the session's;
+// this part asks, reports and writes.
+//
+// Paths are QStrings in the form of platform/native_path.h: a name that is
+// not UTF-8 keeps its bytes, and they are what is opened and written.
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <vector>
 
 #include "app/LocalizedDialog.h"
+#include "tools/replace_guard.h"
 
 class LanguageTexts;
 class SaveDepthDialog;
@@ -29,24 +36,39 @@ public:
     FileCommands(gw::tools::EditSession& session, gw::platform::UserPrompts& prompts, const LanguageTexts& texts,
                  DialogContext dialogs, QWidget* window);
 
-    // Asks whether to save unsaved changes (Yes saves through Save As); false
-    // when the user cancelled.
+    // Every step that drops the image (New, Open, Extract, a recent file, a
+    // dropped file, a file handed over by a later start) asks this first.
+    // With unsaved changes it asks message 24 (title message 25); Yes runs
+    // Save As. True when the caller may go on: nothing unsaved, No, or Yes
+    // and the image was saved. Cancel, and Yes followed by a cancelled or
+    // failed Save As, give false: the image and its modified mark stay.
     bool askSaveChanges();
     void newImage();
     // The Open command: the history goes, then the save question and the file dialog.
     void open();
-    // Opens an icon, cursor or picture file into the editor; errors are reported.
-    void openFile(const QString& path);
+    // Opens an icon, cursor or picture file into the editor, on top of the
+    // history, without a question; errors are reported and leave the image,
+    // its path and its title as they were. True when the file was opened.
+    bool openFile(const QString& path);
+    // A recent-files entry: the save question, then opened (or its icon taken
+    // again, for a file that is not a picture).
+    void openRecent(const QString& path);
     // Takes over the icon of any other file: asks for it through extractRequested.
     void extractFile(const QString& path);
-    // The file named on a command line such as "/open PATH", if any.
-    void openCommandLine(const QString& commandLine);
-    // A file dropped on the window, on top of the history: a picture is opened
-    // without a question; any other file gives up its icon once the save
-    // question has let it.
+    // The file named on a command line such as "/open PATH", if any, without
+    // a question (start-up). A relative path is taken from `workingDir`, or
+    // from the current folder when that is empty.
+    void openCommandLine(const QString& commandLine, const QString& workingDir = {});
+    // A later start's working folder and arguments (as bytes): the file they
+    // name opens by the command-line rules, after the save question. Waits
+    // while a modal dialog is open.
+    void openFromLaterStart(const QByteArray& workingDir, const QList<QByteArray>& arguments);
+    // A file dropped on the window: the save question, then opened (or its
+    // icon extracted) on top of the history.
     void drop(const QString& path);
-    void save();
-    void saveAs();
+    // True when the image was written (Save As on a cancel or failure gives false).
+    bool save();
+    bool saveAs();
 
     QString currentPath() const;
     // The files the last openFile and extractFile were asked for.
@@ -60,12 +82,19 @@ signals:
     void extractRequested(const QString& path);
 
 private:
+    enum class Go { Write, SaveAsInstead, Stop };
+    void openRouted(const QString& path);
+    Go confirmSave(const QString& path, gw::tools::StoredImages written);
+    bool confirmAddedExtension(const QString& chosen, const QString& target);
     bool writeFile(const QString& path, const std::vector<std::uint8_t>& bytes);
     bool writeIcon(const QString& path);
     bool readBack(const QString& path, bool askSize);
     bool writeCursor(const QString& target, bool askSize);
+    void markSaved(const QString& path);
     void refuseLargePicture(const QString& path, const gw::iconfile::Picture& picture);
     void report(const QString& text);
+    void reportWriteError(const QString& path, const QString& reason);
+    QString notice(const char* key, const char* english) const;
 
     gw::tools::EditSession& session_;
     gw::platform::UserPrompts& prompts_;
@@ -73,6 +102,7 @@ private:
     DialogContext dialogs_;
     QWidget* window_;
     SaveDepthDialog* depthDialog_ = nullptr;
+    gw::tools::ReplaceGuard replaceGuard_;
     QString lastOpenRequest_;
     QString lastExtractRequest_;
 };

@@ -1,7 +1,6 @@
 #include "app/HotSpotDialog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,13 +17,15 @@
 #include "iconfile/decode.h"
 #include "iconfile/read_file.h"
 #include "iconfile/write_icon.h"
+#include "platform/native_path.h"
 #include "platform/user_prompts.h"
 
 namespace {
 
 constexpr int kHotSpotFirstMessage = 29;
 
-std::filesystem::path FsPath(const QString& path) { return {QFile::encodeName(path).toStdString()}; }
+// Names keep their bytes, also those that are not UTF-8.
+using gw::platform::FsPath;
 
 QString Reason(const gw::iconfile::Error& error) { return QString::fromStdString(error.message()); }
 

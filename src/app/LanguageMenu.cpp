@@ -12,9 +12,10 @@
 #include "app/LanguageTexts.h"
 #include "app/NamedWidgets.h"
 #include "platform/data_paths.h"
+#include "platform/user_prompts.h"
 
-LanguageMenu::LanguageMenu(LanguageTexts& texts, QWidget* window)
-    : QObject(window), texts_(texts), window_(window) {
+LanguageMenu::LanguageMenu(LanguageTexts& texts, gw::platform::UserPrompts& prompts, QWidget* window)
+    : QObject(window), texts_(texts), prompts_(prompts), window_(window) {
     label_ = NamedLabel("lbllang", window);
     list_ = Named<QComboBox>("LstLang", window);
     list_->setMinimumWidth(120);
@@ -30,18 +31,33 @@ void LanguageMenu::start() {
     texts_.load(name);
     fillList();
     apply();
+    tellIfUnusable();
 }
 
 void LanguageMenu::setLanguage(const QString& name) {
     if (name.isEmpty()) return;
     texts_.load(name);
     AppSettings().setLanguage(name);
-    const int index = list_->findText(name);
+    selectShownLanguage();
+    apply();
+    tellIfUnusable();
+}
+
+void LanguageMenu::selectShownLanguage() {
+    const int index = list_->findText(texts_.name());
     if (index >= 0 && list_->currentIndex() != index) {
         const QSignalBlocker block(list_);
         list_->setCurrentIndex(index);
     }
-    apply();
+}
+
+void LanguageMenu::tellIfUnusable() {
+    if (texts_.unusable().isEmpty()) return;
+    const QString text = texts_.text("Notices", "LanguageMissing",
+                                     QStringLiteral("The language file for %1 is missing or cannot be read. "
+                                                    "Glyphwright shows its texts in English."));
+    const QString title = texts_.text("Notices", "LanguageMissingTitle", QStringLiteral("Language"));
+    prompts_.inform(window_, text.arg(texts_.unusable()), title);
 }
 
 void LanguageMenu::apply() {
@@ -63,8 +79,8 @@ void LanguageMenu::fillList() {
         list_->addItem(icon, name);
         if (name == texts_.name()) selected = list_->count() - 1;
     }
-    // A saved language whose file is gone: the first entry is selected, while
-    // the name and file stay as saved.
+    // A saved language whose file is gone: English stands in for it and is
+    // selected (else the first entry), while the setting stays as saved.
     if (selected < 0 && list_->count() > 0) selected = 0;
     list_->setCurrentIndex(selected);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The language list beside the tool bar: every language file with its flag.
 // Choosing one loads its texts, gives them to the window and remembers the
-// choice in the settings.
+// choice in the settings. A language whose file cannot be used is shown in
+// English, and the user is told so once.
 #include <QObject>
 #include <QString>
 
@@ -10,18 +11,23 @@ class QComboBox;
 class QLabel;
 class QWidget;
 
+namespace gw::platform {
+class UserPrompts;
+}
+
 class LanguageMenu : public QObject {
     Q_OBJECT
 public:
-    LanguageMenu(LanguageTexts& texts, QWidget* window);
+    LanguageMenu(LanguageTexts& texts, gw::platform::UserPrompts& prompts, QWidget* window);
 
     QLabel* label() const { return label_; }
     QComboBox* list() const { return list_; }
 
-    // At start: the language the settings name (a missing file leaves every
-    // text empty while the list shows its first entry).
+    // At start: the language the settings name. The setting stays as it is
+    // when English has to stand in for it.
     void start();
     void setLanguage(const QString& name);
+    // The language whose texts are shown.
     const QString& languageName() const;
 
 signals:
@@ -30,9 +36,12 @@ signals:
 
 private:
     void fillList();
+    void selectShownLanguage();
     void apply();
+    void tellIfUnusable();
 
     LanguageTexts& texts_;
+    gw::platform::UserPrompts& prompts_;
     QWidget* window_;
     QLabel* label_ = nullptr;
     QComboBox* list_ = nullptr;

@@ -2,14 +2,41 @@
 
 #include "app/ApplyLanguage.h"
 #include "platform/data_paths.h"
+#include "platform/native_path.h"
+
+namespace {
+
+gw::language::IniFile LoadLanguage(const QString& name) {
+    return gw::language::IniFile::Load(gw::platform::BytesFromPath(gw::platform::LanguageFilePath(name)));
+}
+
+// A file that gives the main window its menus; an empty or garbled one does not.
+bool Usable(const gw::language::IniFile& file) { return file.loaded() && file.value("Form1", "mnuFile").has_value(); }
+
+}  // namespace
 
 void LanguageTexts::load(const QString& name) {
     name_ = name;
-    file_ = gw::language::IniFile::Load(gw::platform::LanguageFilePath(name).toStdString());
+    unusable_.clear();
+    file_ = LoadLanguage(name);
+    const QString fallback = QString::fromLatin1(kFallbackLanguage);
+    if (!Usable(file_) && name != fallback) {
+        gw::language::IniFile english = LoadLanguage(fallback);
+        if (Usable(english)) {
+            unusable_ = name;
+            name_ = fallback;
+            file_ = std::move(english);
+        }
+    }
     messages_ = gw::language::LoadMessages(file_);
 }
 
 QString LanguageTexts::message(int index) const { return QString::fromStdString(messages_[index]); }
+
+QString LanguageTexts::text(std::string_view section, std::string_view key, const QString& fallback) const {
+    const auto value = file_.value(section, key);
+    return value ? QString::fromStdString(*value) : fallback;
+}
 
 void LanguageTexts::applyTo(QWidget* window) const { ApplyLanguage(window, file_); }
 

@@ -3,6 +3,7 @@
 // objectName, tooltips by button name) and its message table. The language
 // menu loads it; the other parts only read it.
 #include <QString>
+#include <string_view>
 
 #include "language/ini_file.h"
 #include "language/language_pack.h"
@@ -11,15 +12,27 @@ class QWidget;
 
 class LanguageTexts {
 public:
-    // Reads `name`.ini from the languages folder; a missing file leaves every
-    // text empty and every message "Defalut", as the language files define.
+    // The language that stands in for one whose file cannot be used.
+    static constexpr const char* kFallbackLanguage = "English";
+
+    // Reads `name`.ini from the languages folder. A file that is missing,
+    // unreadable or without the main window's texts would leave every menu
+    // empty and the user no way back, so English stands in for it: name()
+    // is then "English" and unusable() the language asked for. Only when
+    // English cannot be used either is every text empty and every message
+    // "Defalut", as the language files define.
     void load(const QString& name);
 
+    // The language whose texts are shown.
     const QString& name() const { return name_; }
+    // The language asked for by the last load() when its file could not be used; empty otherwise.
+    const QString& unusable() const { return unusable_; }
     const gw::language::IniFile& file() const { return file_; }
     const gw::language::Messages& messages() const { return messages_; }
     // Message `index`; "" past the table.
     QString message(int index) const;
+    // The value of `key` in `section`, or `fallback` when the file lacks it.
+    QString text(std::string_view section, std::string_view key, const QString& fallback) const;
     // Gives `window` the texts of its section (see ApplyLanguage).
     void applyTo(QWidget* window) const;
     // The tooltip of named button `name`, or the name itself.
@@ -27,6 +40,7 @@ public:
 
 private:
     QString name_;
+    QString unusable_;
     gw::language::IniFile file_;
     gw::language::Messages messages_;
 };

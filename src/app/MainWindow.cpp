@@ -26,9 +26,9 @@
 #include "app/RecentFiles.h"
 #include "app/StatusReadouts.h"
 #include "app/ToolBox.h"
-#include "core/command_line.h"
 #include "platform/data_paths.h"
 #include "platform/display_check.h"
+#include "platform/native_path.h"
 #include "platform/skin.h"
 #include "platform/user_prompts.h"
 #include "tools/hot_keys.h"
@@ -78,7 +78,7 @@ DialogContext MainWindow::dialogContext() {
 
 void MainWindow::buildParts() {
     // In the order of the window's focus chain: language list, grid, brush width, palette buttons.
-    language_ = new LanguageMenu(texts_, this);
+    language_ = new LanguageMenu(texts_, prompts(), this);
     canvas_ = new Canvas(session_, texts_, dialogContext(), this);
     toolBox_ = new ToolBox(session_, *commands_, this);
     status_ = new StatusReadouts(session_, texts_, this);
@@ -100,10 +100,10 @@ void MainWindow::connectParts() {
     connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::add);
     connect(files_, &FileCommands::extractRequested, extract_, &ExtractCommand::extractFile);
     connect(extract_, &ExtractCommand::fileUsed, recent_, &RecentFiles::add);
-    connect(recent_, &RecentFiles::openRequested, this, &MainWindow::openRecentFile);
+    connect(recent_, &RecentFiles::openRequested, files_, &FileCommands::openRecent);
     connect(effects_, &EffectsCommands::brushWidthHidden, toolBox_, &ToolBox::hideBrushWidth);
     session_.addListener([this](unsigned changes) {
-        if (changes & gw::tools::kPathChanged) showPath();
+        if (changes & (gw::tools::kPathChanged | gw::tools::kModifiedChanged)) showPath();
     });
     // Every key passes the key table first, as long as this window is active.
     qApp->installEventFilter(this);
@@ -148,17 +148,14 @@ bool MainWindow::start() {
     return true;
 }
 
-void MainWindow::refreshGrid() { canvas_->refresh(); }
-
-void MainWindow::openRecentFile(const QString& path) {
-    // A recent file whose icon was taken is taken again, as a dropped one is;
-    // the picture reader would only refuse it.
-    if (gw::core::RouteFor(path.toStdString()) == gw::core::OpenRoute::OpenFile) {
-        files_->openFile(path);
-    } else if (files_->askSaveChanges()) {
-        extract_->extractFile(path);
-    }
+void MainWindow::receiveLaterStart(const QByteArray& workingDir, const QList<QByteArray>& arguments) {
+    showNormal();
+    raise();
+    activateWindow();
+    files_->openFromLaterStart(workingDir, arguments);
 }
+
+void MainWindow::refreshGrid() { canvas_->refresh(); }
 
 void MainWindow::languageChanged() {
     canvas_->applyTexts();
@@ -172,11 +169,13 @@ void MainWindow::languageChanged() {
 void MainWindow::showPath() {
     // The path, caption and title follow the current file, whatever the
     // language file says for them; a never-saved image is named by message 10.
-    const QString path = QString::fromStdString(session_.currentPath());
+    // The caption marks unsaved changes with "*" after the name.
+    const QString path = gw::platform::DisplayPath(gw::platform::PathFromBytes(session_.currentPath()));
     const QString shown = path.isEmpty() ? message(10) : path;
     pathLabel_->setText(shown);
-    const QString name = QString::fromStdString(gw::core::FileNameOf(shown.toStdString()));
-    setWindowTitle(name + QStringLiteral(" - Glyphwright"));
+    const QString name = shown.mid(shown.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString mark = document_.modified ? QStringLiteral("*") : QString();
+    setWindowTitle(name + mark + QStringLiteral(" - Glyphwright"));
     titleLabel_->setText(name);
 }
 
@@ -208,7 +207,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile()) return;
     event->acceptProposedAction();
-    files_->drop(urls.first().toLocalFile());
+    files_->drop(gw::platform::LocalFileOf(urls.first()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -224,7 +223,8 @@ bool MainWindow::closeSteps() {
     if (document_.modified) {
         switch (prompts().askYesNoCancel(this, message(4), message(5))) {
             case gw::platform::Answer::Cancel: cancelled = true; break;
-            case gw::platform::Answer::Yes: files_->saveAs(); break;
+            // Not saved after all (Save As cancelled or failed): the editor stays.
+            case gw::platform::Answer::Yes: cancelled = !files_->saveAs(); break;
             default: break;
         }
     }

@@ -4,6 +4,8 @@
 // named button once (MainWindowCommands.cpp) and wires the parts together.
 // The parts never reach each other: they talk through the session's notices
 // or through signals connected here.
+#include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -47,6 +49,10 @@ public:
 
     // Start-up after construction; false when the program must end (the display check).
     bool start();
+    // A later start of the program: the window comes to the front and opens
+    // the file its arguments name (taken from its working folder), after the
+    // save question; without a file nothing else happens.
+    void receiveLaterStart(const QByteArray& workingDir, const QList<QByteArray>& arguments);
 
     gw::core::Document& document() { return document_; }
     gw::tools::EditSession& session() { return session_; }
@@ -85,7 +91,6 @@ private:
     void connectParts();
     void languageChanged();
     void showPath();
-    void openRecentFile(const QString& path);
     bool closeSteps();  // false when the user cancelled
     DialogContext dialogContext();
     gw::platform::UserPrompts& prompts();

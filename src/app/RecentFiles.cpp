@@ -4,6 +4,7 @@
 
 #include "app/AppSettings.h"
 #include "app/CommandTable.h"
+#include "platform/native_path.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ RecentFiles::RecentFiles(CommandTable& commands, QObject* parent) : QObject(pare
 void RecentFiles::reload() { show(gw::settings::LoadRecentFiles(AppSettings().store())); }
 
 void RecentFiles::add(const QString& path) {
-    show(gw::settings::AddRecentFile(AppSettings().store(), path.toStdString()));
+    show(gw::settings::AddRecentFile(AppSettings().store(), gw::platform::BytesFromPath(path)));
 }
 
 void RecentFiles::open(int index) {
@@ -28,9 +29,10 @@ void RecentFiles::show(const gw::settings::RecentFilesMenu& menu) {
     for (int i = 0; i < gw::settings::kRecentFileCount; ++i) {
         QAction* action = commands_.action(ItemName(i));
         const auto& entry = menu[static_cast<std::size_t>(i)];
-        QString caption = QString::fromStdString(entry.caption);
+        // Paths keep their bytes (native_path.h); the caption shows them.
+        QString caption = gw::platform::DisplayPath(gw::platform::PathFromBytes(entry.caption));
         action->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
-        action->setData(QString::fromStdString(entry.path));
+        action->setData(gw::platform::PathFromBytes(entry.path));
         action->setEnabled(entry.enabled);
         action->setVisible(entry.visible);
     }

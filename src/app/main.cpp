@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "core/command_line.h"
 #include "platform/data_paths.h"
+#include "platform/native_path.h"
 #include "platform/single_instance.h"
 
 int main(int argc, char** argv) {
@@ -34,13 +35,11 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
 
     MainWindow::Options options;
-    options.commandLine = QString::fromStdString(gw::core::JoinArguments(arguments));
+    // The arguments' bytes stay as they are, also in names that are not UTF-8.
+    options.commandLine = gw::platform::PathFromBytes(gw::core::JoinArguments(arguments));
     MainWindow window(options);
-    QObject::connect(&instance, &gw::platform::SingleInstance::requestReceived, &window, [&window] {
-        window.showNormal();
-        window.raise();
-        window.activateWindow();
-    });
+    QObject::connect(&instance, &gw::platform::SingleInstance::requestReceived, &window,
+                     &MainWindow::receiveLaterStart);
     if (!window.start()) return 0;
     return QApplication::exec();
 }

@@ -67,6 +67,14 @@ std::string CommandFileFrom(std::string_view commandLine) {
     return std::string(line);
 }
 
+std::string CommandFileIn(std::string_view commandLine, std::string_view workingDir) {
+    std::string file = CommandFileFrom(commandLine);
+    if (file.empty() || file.front() == '/' || workingDir.empty()) return file;
+    std::string folder(workingDir);
+    if (folder.back() != '/') folder += '/';
+    return folder + file;
+}
+
 OpenRoute RouteFor(std::string_view path) {
     const std::size_t dot = path.rfind('.');
     const std::size_t slash = path.rfind('/');

@@ -17,6 +17,10 @@ enum class OpenRoute { OpenFile, ExtractFile };
 // case (first letter of each blank-separated word upper case, the rest lower
 // case); the long-name step then restores the names the file system stores.
 std::string CommandFileFrom(std::string_view commandLine);
+// The same file for a command line given in another folder (a later start
+// handing its arguments to the running editor): a relative path is taken
+// from `workingDir`.
+std::string CommandFileIn(std::string_view commandLine, std::string_view workingDir);
 std::string JoinArguments(const std::vector<std::string>& arguments);
 std::string ProperCase(std::string_view text);
 

@@ -1,5 +1,13 @@
 #include "platform/native_path.h"
 
+#include <dirent.h>
+
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+#include <optional>
+
 namespace gw::platform {
 namespace {
 
@@ -90,6 +98,63 @@ std::string BytesFromPath(const QString& path) {
         }
     }
     return out;
+}
+
+namespace {
+
+bool IsEscape(char16_t unit) { return unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF; }
+
+// The stored name in folder `folderBytes` that Qt shows as `shown`, when
+// exactly one does.
+std::optional<std::string> StoredNameShownAs(const std::string& folderBytes, const QString& shown) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folderBytes.empty() ? "/" : folderBytes.c_str()), ::closedir);
+    if (!dir) return std::nullopt;
+    std::optional<std::string> found;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size()))) != shown) continue;
+        if (found) return std::nullopt;  // two names look alike: neither is taken
+        found = name;
+    }
+    return found;
+}
+
+}  // namespace
+
+QString DisplayPath(const QString& path) {
+    QString shown = path;
+    for (QChar& c : shown)
+        if (IsEscape(c.unicode())) c = QChar(QChar::ReplacementCharacter);
+    return shown;
+}
+
+QString LocalFileOf(const QUrl& url) {
+    if (!url.isLocalFile()) return {};
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return PathFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QString PathFromQtName(const QString& qtName) {
+    if (!qtName.contains(QChar(QChar::ReplacementCharacter)) || !qtName.startsWith(QLatin1Char('/'))) return qtName;
+    std::string resolved;
+    const QStringList parts = qtName.split(QLatin1Char('/'));
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        std::optional<std::string> stored;
+        if (part.contains(QChar(QChar::ReplacementCharacter))) stored = StoredNameShownAs(resolved, part);
+        resolved += '/';
+        resolved += stored ? *stored : BytesFromPath(part);
+    }
+    return PathFromBytes(resolved);
+}
+
+QString QtFolderFor(const QString& path) {
+    QString folder = path;
+    while (std::any_of(folder.begin(), folder.end(), [](QChar c) { return IsEscape(c.unicode()); })) {
+        const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
+        folder = slash > 0 ? folder.left(slash) : QString();
+    }
+    return folder;
 }
 
 }  // namespace gw::platform

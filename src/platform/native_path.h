@@ -8,6 +8,7 @@
 // every name survives the round trip exactly. Valid UTF-8 never produces a
 // lone surrogate, so ordinary names are unchanged.
 #include <QString>
+#include <QUrl>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,5 +23,24 @@ inline QString PathFromFs(const std::filesystem::path& path) { return PathFromBy
 
 // True when `bytes` is valid UTF-8 (and so needs no escapes).
 bool IsValidUtf8(std::string_view bytes);
+
+// A name for showing (titles, menus, messages): each escaped byte becomes
+// U+FFFD, which every font and window system can show. Never for file access.
+QString DisplayPath(const QString& path);
+
+// The local file a dropped or handed URL names, from its percent-encoded
+// bytes (QUrl::toLocalFile would lose bytes that are not UTF-8); empty for
+// anything but a local file.
+QString LocalFileOf(const QUrl& url);
+
+// A name as Qt's own file dialogs give it back: Qt decodes names that are not
+// UTF-8 with U+FFFD in place of the odd bytes, which names no file. Each such
+// component is matched against its folder's entries as Qt would show them,
+// and a single match gives its stored bytes back. Other names are unchanged.
+QString PathFromQtName(const QString& qtName);
+
+// A folder Qt's file dialogs can start in: `path` itself when its name is
+// UTF-8, else its nearest ancestor whose name is.
+QString QtFolderFor(const QString& path);
 
 }  // namespace gw::platform

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "platform/native_path.h"
+
 namespace gw::platform {
 
 namespace {
@@ -44,18 +46,25 @@ std::optional<QColor> QtUserPrompts::chooseColor(QWidget* parent, const QColor& 
 }
 
 namespace {
+// Folders and names come in the editor's own form (see native_path.h);
+// the chosen name goes back in it.
+QString StartFolder(const QString& folder) {
+    const QString usable = QtFolderFor(folder);
+    return usable.isEmpty() ? QDir::homePath() : usable;
+}
+
 std::optional<FileChoice> RunFileDialog(QFileDialog& dialog, const QStringList& filters, int filterIndex) {
     dialog.setNameFilters(filters);
     if (filterIndex >= 1 && filterIndex <= filters.size()) dialog.selectNameFilter(filters[filterIndex - 1]);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    return FileChoice{dialog.selectedFiles().first(), index > 0 ? index : 1};
+    return FileChoice{PathFromQtName(dialog.selectedFiles().first()), index > 0 ? index : 1};
 }
 }  // namespace
 
 std::optional<FileChoice> QtUserPrompts::openFile(QWidget* parent, const QString& folder, const QStringList& filters,
                                                   int filterIndex) {
-    QFileDialog dialog(parent, QString(), folder.isEmpty() ? QDir::homePath() : folder);
+    QFileDialog dialog(parent, QString(), StartFolder(folder));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return RunFileDialog(dialog, filters, filterIndex);
@@ -63,10 +72,10 @@ std::optional<FileChoice> QtUserPrompts::openFile(QWidget* parent, const QString
 
 std::optional<FileChoice> QtUserPrompts::saveFile(QWidget* parent, const QString& folder, const QString& name,
                                                   const QStringList& filters, int filterIndex) {
-    QFileDialog dialog(parent, QString(), folder.isEmpty() ? QDir::homePath() : folder);
+    QFileDialog dialog(parent, QString(), StartFolder(folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(name);
+    dialog.selectFile(DisplayPath(name));
     return RunFileDialog(dialog, filters, filterIndex);
 }
 

@@ -28,7 +28,9 @@ public:
     // The colour dialog, opened with its custom colours shown; nothing on Cancel.
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
     // File dialogs; nothing on Cancel. `filters` are Qt name filters such as
-    // "Icons (*.ico *.cur)"; `filterIndex` (from 1) is preselected.
+    // "Icons (*.ico *.cur)"; `filterIndex` (from 1) is preselected. Folders,
+    // names and the chosen path are in the form of native_path.h, so names
+    // that are not UTF-8 keep their bytes.
     virtual std::optional<FileChoice> openFile(QWidget* parent, const QString& folder, const QStringList& filters,
                                                int filterIndex) = 0;
     // Asks before replacing an existing file.

@@ -37,16 +37,22 @@ void EditSession::notify(unsigned changes) {
     for (const Listener& listener : listeners_) listener(changes);
 }
 
+unsigned EditSession::setModified(bool modified) {
+    if (document_.modified == modified) return 0;
+    document_.modified = modified;
+    return kModifiedChanged;
+}
+
 void EditSession::finishEdit() {
-    document_.modified = true;
+    const unsigned mark = setModified(true);
     document_.pushUndo();
-    notify(kImageChanged | kHistoryChanged);
+    notify(kImageChanged | kHistoryChanged | mark);
 }
 
 void EditSession::applyPointerResult(const PointerResult& result) {
     unsigned changes = 0;
     if (result.picked) changes |= kColorsChanged;
-    if (result.imageModified) document_.modified = true;
+    if (result.imageModified) changes |= setModified(true);
     if (result.pushUndo && !result.text) {
         document_.pushUndo();
         changes |= kHistoryChanged;
@@ -98,13 +104,14 @@ void EditSession::clearUndo() {
 
 bool EditSession::undo() {
     if (!document_.undo()) return false;
-    notify(kImageChanged | kHistoryChanged);
+    // The image is no longer the one last saved or opened (even when it looks like it).
+    notify(kImageChanged | kHistoryChanged | setModified(true));
     return true;
 }
 
 bool EditSession::redo() {
     if (!document_.redo()) return false;
-    notify(kImageChanged | kHistoryChanged);
+    notify(kImageChanged | kHistoryChanged | setModified(true));
     return true;
 }
 
@@ -117,8 +124,7 @@ void EditSession::newImage() {
     setCurrentPath({});
     tools_.select(Tool::Pencil);
     pushUndo();
-    document_.modified = false;
-    notify(kImageChanged | kColorsChanged);
+    notify(kImageChanged | kColorsChanged | setModified(false));
 }
 
 void EditSession::openPicture(const iconfile::Picture& picture, const std::string& sourcePath) {
@@ -127,8 +133,7 @@ void EditSession::openPicture(const iconfile::Picture& picture, const std::strin
     setCurrentPath(core::IconPathFor(sourcePath));
     tools_.select(Tool::Pencil);
     pushUndo();
-    document_.modified = false;
-    notify(kImageChanged);
+    notify(kImageChanged | setModified(false));
 }
 
 bool EditSession::showSaved(const iconfile::Picture& written, const std::function<bool()>& allowShrink) {

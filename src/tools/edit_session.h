@@ -63,7 +63,8 @@ public:
     // --- history
     void pushUndo();
     void clearUndo();
-    // Restore the snapshot's pixels and size; false when there was none.
+    // Restore the snapshot's pixels and size and mark the image modified;
+    // false (nothing changed) when there was none.
     bool undo();
     bool redo();
 
@@ -90,6 +91,8 @@ public:
 private:
     // Holds notices back until the outermost step ends, then sends them as one.
     class Batch;
+    // Sets the unsaved-changes mark; kModifiedChanged when that changed it, else 0.
+    unsigned setModified(bool modified);
 
     core::Document& document_;
     ToolState tools_;

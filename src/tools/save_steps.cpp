@@ -42,9 +42,12 @@ SaveTarget SaveAsTarget(std::string_view chosenPath, int filterIndex) {
     const int index = std::clamp(filterIndex, 1, 3);
     const auto slot = static_cast<std::size_t>(index - 1);
     std::string path(chosenPath);
-    const std::string suffix = Suffix(path);
-    if (std::find(kExtensions.begin(), kExtensions.end(), suffix) == kExtensions.end())
-        path += "." + std::string(kExtensions[slot]);
+    const auto known = std::find(kExtensions.begin(), kExtensions.end(), Suffix(path));
+    if (known != kExtensions.end()) {
+        // A typed extension says what the user wants, whatever filter was left selected.
+        return SaveTarget{path, kFormats[static_cast<std::size_t>(known - kExtensions.begin())], index};
+    }
+    path += "." + std::string(kExtensions[slot]);
     return SaveTarget{path, kFormats[slot], index};
 }
 

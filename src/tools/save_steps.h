@@ -14,10 +14,11 @@ enum class SaveFormat { Icon, Bitmap, Cursor };
 // then asks for.
 std::optional<SaveFormat> SaveFormatOf(std::string_view path);
 
-// Save As: the filter chosen in the file dialog (1 icons, 2 bitmaps,
-// 3 cursors; any other index counts as the nearest of these) and the path to
-// write: the chosen one, with the filter's extension added when its name does
-// not end in .ico, .bmp or .cur (any case).
+// Save As: the path to write and its format. A chosen name ending in .ico,
+// .bmp or .cur (any case) is written as that format under that name; any
+// other name gets the extension of the filter chosen in the file dialog
+// (1 icons, 2 bitmaps, 3 cursors; any other index counts as the nearest of
+// these) and is written in its format. `filterIndex` is the filter as chosen.
 struct SaveTarget {
     std::string path;
     SaveFormat format = SaveFormat::Icon;

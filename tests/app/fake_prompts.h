@@ -44,7 +44,7 @@ struct FakePrompts : gw::platform::UserPrompts {
     }
     void inform(QWidget*, const QString& text, const QString& title) override { asked << title + QLatin1Char('|') + text; }
     void critical(QWidget*, const QString& text, const QString& title) override { asked << title + QLatin1Char('|') + text; }
-    // Answers of the file dialogs; empty: Cancel. The last request is kept.
+    // Answers of the file dialogs; none left, or one with an empty path: Cancel. The last request is kept.
     std::deque<gw::platform::FileChoice> files;
     QString lastFolder, lastName;
     int lastFilterIndex = 0;
@@ -54,6 +54,7 @@ struct FakePrompts : gw::platform::UserPrompts {
         if (files.empty()) return std::nullopt;
         auto f = files.front();
         files.pop_front();
+        if (f.path.isEmpty()) return std::nullopt;
         return f;
     }
     std::optional<gw::platform::FileChoice> openFile(QWidget*, const QString& folder, const QStringList&,

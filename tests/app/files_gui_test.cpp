@@ -182,13 +182,65 @@ TEST_F(FilesTest, AFailedSaveLeavesTheExistingFileWhole) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.bmp")}) << "no temporary left";
 }
 
-TEST_F(FilesTest, DroppedFilesOpenWithoutQuestions) {
+TEST_F(FilesTest, DroppedFilesGoOnTopOfTheHistory) {
     WriteBytes(file("drop.ico"), gw::iconfile::WriteIconFile(Smiley(24, 24), 0xC5C5C5, 24).value());
-    e->document().modified = true;
     e->fileCommands().drop(file("drop.ico"));
-    EXPECT_TRUE(e.prompts.asked.isEmpty());
+    EXPECT_TRUE(e.prompts.asked.isEmpty()) << "nothing unsaved: no question";
     EXPECT_EQ(e->document().geometry().iconWidth, 24);
     EXPECT_FALSE(e->document().modified);
+    EXPECT_TRUE(e->document().history().canUndo());
     e->fileCommands().drop(file("tool.exe"));
     EXPECT_EQ(e->fileCommands().lastExtractRequest(), file("tool.exe"));
+}
+
+TEST_F(FilesTest, AFailedDropKeepsTheUnsavedMark) {
+    WriteBytes(file("broken.ico"), {0, 0, 1, 0});
+    e->document().image().setPixel(0, 0, 0);
+    e->session().finishEdit();
+    e.prompts.answers = {gw::platform::Answer::No};
+    e->fileCommands().drop(file("broken.ico"));
+    EXPECT_TRUE(e->document().modified) << "the image is still the unsaved one, so Quit still asks";
+}
+
+TEST_F(FilesTest, ATypedExtensionDecidesTheFormatWhateverTheFilter) {
+    struct Case { const char* name; int filter; gw::iconfile::PictureFormat format; bool depthDialog; };
+    const Case cases[] = {
+        {"x.ico", 3, gw::iconfile::PictureFormat::Icon, true},   // a remembered Cursors filter
+        {"y.BMP", 1, gw::iconfile::PictureFormat::Bmp, false},
+        {"z.Ico", 2, gw::iconfile::PictureFormat::Icon, true},
+    };
+    for (const Case& c : cases) {
+        e.prompts.files = {FileChoice{file(c.name), c.filter}};
+        bool asked = false;
+        if (c.depthDialog) OnNextModal([&asked](QDialog* d) { asked = true; d->accept(); });
+        ASSERT_TRUE(e->fileCommands().saveAs()) << c.name;
+        EXPECT_EQ(asked, c.depthDialog) << c.name;
+        const auto decoded = gw::iconfile::DecodePictureFile(file(c.name).toStdString());
+        ASSERT_TRUE(decoded.ok()) << c.name;
+        EXPECT_EQ(decoded->format, c.format) << c.name;
+        EXPECT_EQ(e->fileCommands().currentPath(), file(c.name));
+        // The next Save writes the same format to the same file.
+        e->document().image().setPixel(0, 0, 0);
+        e->session().finishEdit();
+        ASSERT_TRUE(e->fileCommands().save()) << c.name;
+        EXPECT_EQ(gw::iconfile::DecodePictureFile(file(c.name).toStdString())->format, c.format) << c.name;
+    }
+    // The filter chosen is remembered as chosen.
+    EXPECT_EQ(AppSettings().store().get("ComDiaSettings", "cdSaveAsIndexSetting"), "2");
+}
+
+TEST_F(FilesTest, AnExtensionAddedToTheTypedNameAsksBeforeReplacing) {
+    // The file dialog asked about "plain", not about "plain.bmp".
+    WriteBytes(file("plain.bmp"), gw::iconfile::WriteBmpFile(Image(4, 4, 0x112233)));
+    const QByteArray before = ReadBytes(file("plain.bmp"));
+    e.prompts.files = {FileChoice{file("plain"), 2}};
+    e.prompts.answers = {gw::platform::Answer::No};
+    EXPECT_FALSE(e->fileCommands().saveAs());
+    EXPECT_EQ(ReadBytes(file("plain.bmp")), before);
+    ASSERT_EQ(e.prompts.asked.size(), 1);
+    EXPECT_TRUE(e.prompts.asked[0].contains(file("plain.bmp"))) << e.prompts.asked[0].toStdString();
+    e.prompts.files = {FileChoice{file("plain"), 2}};
+    e.prompts.answers = {gw::platform::Answer::Yes};
+    EXPECT_TRUE(e->fileCommands().saveAs());
+    EXPECT_NE(ReadBytes(file("plain.bmp")), before);
 }

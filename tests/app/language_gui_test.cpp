@@ -3,12 +3,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <functional>
 
 #include "fake_prompts.h"
 
@@ -75,12 +79,45 @@ TEST(LanguageGui, SwitchingKeepsTheCurrentFile) {
     EXPECT_EQ(e->windowTitle(), QStringLiteral("kept.ico - Glyphwright"));
 }
 
-TEST(LanguageGui, SavedLanguageWhoseFileIsGone) {
+TEST(LanguageGui, ALanguageWhoseFileIsGoneFallsBackToEnglishAndSaysSoOnce) {
     Editor e(QString(), QStringLiteral("Klingon"));
+    const auto english = LanguageIni(QStringLiteral("English"));
     auto* list = e->findChild<QComboBox*>(QStringLiteral("LstLang"));
-    EXPECT_EQ(list->currentIndex(), 0);
-    EXPECT_EQ(e->languageMenu().languageName(), QStringLiteral("Klingon"));
-    // Every key missing: messages default, window still works.
-    EXPECT_EQ(e->message(0), QStringLiteral("Defalut"));
-    EXPECT_EQ(e->message(44), QString());
+    EXPECT_EQ(list->currentText(), QStringLiteral("English"));
+    EXPECT_EQ(e->languageMenu().languageName(), QStringLiteral("English"));
+    EXPECT_EQ(AppSettings().language(), QStringLiteral("Klingon")) << "the choice stays as saved";
+    EXPECT_EQ(e->message(44).toStdString(), english.value("MSGX", "44", ""));
+    EXPECT_EQ(e->findChild<QMenu*>(QStringLiteral("mnuFile"))->title().toStdString(), english.value("Form1", "mnuFile", ""));
+    ASSERT_EQ(e.prompts.asked.size(), 1);
+    EXPECT_EQ(e.prompts.asked[0].toStdString(),
+              english.value("Notices", "LanguageMissingTitle", "") + "|" +
+                  QString::fromStdString(english.value("Notices", "LanguageMissing", ""))
+                      .arg(QStringLiteral("Klingon"))
+                      .toStdString());
+    // Choosing a usable language afterwards says nothing more.
+    e->languageMenu().setLanguage(QStringLiteral("German"));
+    EXPECT_EQ(e->languageMenu().languageName(), QStringLiteral("German"));
+    EXPECT_EQ(e.prompts.asked.size(), 1);
+}
+
+TEST(LanguageGui, AnUnreadableLanguageFileFallsBackToEnglish) {
+    QTemporaryDir dir;
+    const QDir languages(gw::platform::LanguagesDir());
+    struct Case { const char* what; std::function<void(const QString&)> make; };
+    const Case cases[] = {
+        {"empty", [](const QString& p) { QFile f(p); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }},
+        {"garbage", [](const QString& p) { QFile f(p); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("\x01\xff\0\x80 no ini"); }},
+        {"folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p)); }},
+        {"only other sections", [](const QString& p) { QFile f(p); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("[MSGX]\nCount=0\n0=x\n"); }},
+    };
+    for (const Case& c : cases) {
+        const QString file = dir.filePath(QLatin1String(c.what) + QStringLiteral(".ini"));
+        c.make(file);
+        // The language name is where the editor looks: the languages folder, the name, ".ini".
+        const QString name = languages.relativeFilePath(file).chopped(4);
+        Editor e(QString(), name);
+        EXPECT_EQ(e->languageMenu().languageName(), QStringLiteral("English")) << c.what;
+        EXPECT_FALSE(e->findChild<QMenu*>(QStringLiteral("mnuFile"))->title().isEmpty()) << c.what;
+        EXPECT_EQ(e.prompts.asked.size(), 1) << c.what;
+    }
 }

@@ -9,10 +9,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <filesystem>
+#include <fstream>
 #include <future>
+#include <optional>
 #include <thread>
 
+#include "iconfile/write_icon.h"
 #include "platform/instance_message.h"
+#include "platform/qsettings_store.h"
 #include "platform/single_instance.h"
 
 using gw::platform::SingleInstance;
@@ -152,4 +157,98 @@ TEST(SingleInstance, SecondStartEndsAndLeavesTheFirstRunning) {
     EXPECT_EQ(first.state(), QProcess::Running);
     first.terminate();
     first.waitForFinished(5000);
+}
+
+namespace {
+
+// A running editor of its own: private run-time and settings folders.
+struct RunningEditor {
+    PrivateDir runtime;
+    QTemporaryDir config;
+    QProcess process;
+    QString program = QStringLiteral(GW_BIN_DIR "/glyphwright");
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = IsolatedEnvironment(runtime.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        return env;
+    }
+    bool start() {
+        process.setProcessEnvironment(environment());
+        process.start(program, {});
+        if (!process.waitForStarted()) return false;
+        const QString socket = runtime.filePath(QStringLiteral("glyphwright.socket"));
+        QElapsedTimer t;
+        t.start();
+        while (!QFile::exists(socket) && t.elapsed() < 10000) QThread::msleep(20);
+        return QFile::exists(socket);
+    }
+    // A later start in `folder` with `arguments` given as a shell would, bytes and all.
+    int startAgain(const QString& folder, const QByteArray& shellArguments) {
+        QProcess second;
+        second.setProcessEnvironment(environment());
+        second.setWorkingDirectory(folder);
+        second.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + QString::fromLatin1(shellArguments), program});
+        if (!second.waitForFinished(10000)) return -1;
+        return second.exitCode();
+    }
+    // The newest recent file the running editor has written to its settings, once it has.
+    std::optional<std::string> recentFile(const std::optional<std::string>& before) const {
+        const QString ini = config.filePath(QStringLiteral("Glyphwright/Glyphwright.ini"));
+        QElapsedTimer t;
+        t.start();
+        std::optional<std::string> now;
+        do {
+            now = gw::platform::QSettingsStore(ini).get("RecentFiles", "0");
+            if (now != before) return now;
+            QThread::msleep(50);
+        } while (t.elapsed() < 5000);
+        return now;
+    }
+    ~RunningEditor() {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+};
+
+}  // namespace
+
+TEST(SingleInstance, ALaterStartsFileOpensInTheRunningEditor) {
+    RunningEditor editor;
+    ASSERT_TRUE(editor.start());
+    QTemporaryDir work;
+    const std::string folder = QFile::encodeName(work.path()).toStdString();
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    const struct RemoveByBytes {
+        std::string path;
+        ~RemoveByBytes() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } cleanup{folder};
+    const auto icon = gw::iconfile::WriteIconFile(gw::core::Image(16, 16, 0xFF), 0xC5C5C5, 8).value();
+    for (const std::string name : {"hand.ico", "lat\xe9.ico"}) {
+        std::ofstream(folder + "/" + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(icon.data()), static_cast<std::streamsize>(icon.size()));
+    }
+    // A relative name is taken from the later start's folder, by the same rules as at start-up.
+    EXPECT_EQ(editor.startAgain(work.path(), "/open hand.ico"), 0);
+    EXPECT_EQ(editor.recentFile(std::nullopt), folder + "/hand.ico");
+    // A name that is not UTF-8 keeps its bytes all the way.
+    EXPECT_EQ(editor.startAgain(work.path(), "\"$(printf 'lat\\351.ico')\""), 0);
+    EXPECT_EQ(editor.recentFile(folder + "/hand.ico"), folder + "/lat\xe9.ico");
+    EXPECT_EQ(editor.process.state(), QProcess::Running);
+}
+
+TEST(SingleInstance, ALaterStartWithoutAFileOpensNothing) {
+    RunningEditor editor;
+    ASSERT_TRUE(editor.start());
+    QTemporaryDir work;
+    // The window is raised, nothing is opened.
+    EXPECT_EQ(editor.startAgain(work.path(), {}), 0);
+    QThread::msleep(300);
+    EXPECT_EQ(gw::platform::QSettingsStore(editor.config.filePath(QStringLiteral("Glyphwright/Glyphwright.ini")))
+                  .get("RecentFiles", "0"),
+              std::nullopt);
+    EXPECT_EQ(editor.process.state(), QProcess::Running);
 }

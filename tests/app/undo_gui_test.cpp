@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "app/GridView.h"
@@ -42,4 +43,27 @@ TEST(UndoGui, UndoAcrossASizeChangeRestoresTheGrid) {
     EXPECT_EQ(e->canvas().real()->size(), QSize(32, 32));
     e->commandTable().button(QStringLiteral("Redo"))->click();
     EXPECT_EQ(e->canvas().real()->size(), QSize(16, 16));
+}
+
+TEST(UndoGui, UndoAndRedoMarkTheImageUnsavedAndTheTitleShowsIt) {
+    QTemporaryDir dir;
+    Editor e;
+    e->document().image().setPixel(0, 0, 0x0000FF);
+    e->session().finishEdit();
+    EXPECT_EQ(e->windowTitle(), e->message(10) + QStringLiteral("* - Glyphwright"));
+    e.prompts.files = {gw::platform::FileChoice{dir.filePath(QStringLiteral("u.bmp")), 2}};
+    e->fileCommands().saveAs();
+    ASSERT_FALSE(e->document().modified);
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("u.bmp - Glyphwright"));
+    for (const char* item : {"MnuEditOpts_0", "MnuEditOpts_1"}) {  // Undo, then Redo
+        e->findChild<QAction*>(QLatin1String(item))->trigger();
+        EXPECT_TRUE(e->document().modified) << item;
+        EXPECT_EQ(e->windowTitle(), QStringLiteral("u.bmp* - Glyphwright")) << item;
+        // Quit asks again.
+        e.prompts.answers = {gw::platform::Answer::Cancel};
+        EXPECT_FALSE(e->close()) << item;
+        e->fileCommands().save();
+        ASSERT_FALSE(e->document().modified) << item;
+        EXPECT_EQ(e->windowTitle(), QStringLiteral("u.bmp - Glyphwright")) << item;
+    }
 }

@@ -23,6 +23,19 @@ TEST(CommandLine, Forms) {
     for (const auto& c : cases) EXPECT_EQ(CommandFileFrom(c.line), c.file) << c.line;
 }
 
+TEST(CommandLine, ALaterStartsFileIsTakenFromItsFolder) {
+    struct Case { const char* line; const char* folder; const char* file; };
+    const Case cases[] = {
+        {"icon.ico", "/home/u/pics", "/home/u/pics/icon.ico"},
+        {"sub/icon.ico", "/home/u/", "/home/u/sub/icon.ico"},
+        {"\"/open a b.ico\"", "/w", "/w/A B.ico"},  // the same rules as at start-up
+        {"/tmp/x.ico", "/home/u", "/tmp/x.ico"},    // absolute: as it is
+        {"", "/home/u", ""},                        // no file
+        {"x.ico", "", "x.ico"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CommandFileIn(c.line, c.folder), c.file) << c.line;
+}
+
 TEST(CommandLine, ProperCase) {
     EXPECT_EQ(ProperCase("hello wORLD  x"), "Hello World  X");
     EXPECT_EQ(ProperCase("/usr/share"), "/usr/share");

@@ -65,6 +65,12 @@ const std::vector<SectionKeys> kWindowKeys = {
     {"frmSize",
      {"frmSize", "Frame1", "optSize_0", "optSize_1", "optSize_2", "optSize_3", "optSize_4",
       "optSize_5", "lblW", "lblH", "Label1", "Label2", "cmdOK", "cmdCancel"}},
+    // Not a window: the questions before a Save replaces a file ("%1" the file,
+    // WriteLess "%2" images of "%3" bits against "%4" bits written) and the
+    // notice when a language file cannot be used ("%1" the language).
+    {"Notices",
+     {"ReplaceTitle", "ReplaceExisting", "ReplaceOtherFile", "WriteLess", "LanguageMissingTitle",
+      "LanguageMissing"}},
 };
 
 // Names of the skinned tool-box and tool-bar buttons that ask for a tooltip.
@@ -281,6 +287,17 @@ TEST(LanguageData, UntitledNameMatchesStartTexts) {
     EXPECT_EQ(ValueOf(lang, "Form1", "txtTitle"), untitled);
     EXPECT_EQ(ValueOf(lang, "Form1", "Form1"), untitled + " - Glyphwright");
   }
+}
+
+TEST(LanguageData, NoticesKeepTheirPlaceholders) {
+  // The program fills in "%1" ... in order; a lost one drops the file name or a count.
+  const std::vector<std::pair<std::string_view, int>> placeholders = {
+      {"ReplaceExisting", 1}, {"ReplaceOtherFile", 1}, {"WriteLess", 4}, {"LanguageMissing", 1}};
+  for (const auto& lang : Languages())
+    for (const auto& [key, count] : placeholders)
+      for (int i = 1; i <= count; ++i)
+        EXPECT_NE(ValueOf(lang, "Notices", key).find("%" + std::to_string(i)), std::string::npos)
+            << lang.name << ".ini [Notices] " << key << " lacks %" << i;
 }
 
 TEST(LanguageData, NumericStartTextsAreUsable) {

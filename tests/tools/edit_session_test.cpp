@@ -53,7 +53,7 @@ TEST_F(SessionTest, EveryEffectIsOneUndoStepThatMarksTheImage) {
         EXPECT_EQ(steps(), 3u);
         EXPECT_TRUE(doc.modified);
         ASSERT_EQ(notices.size(), 1u) << "one notice per step";
-        EXPECT_EQ(notices[0], kImageChanged | kHistoryChanged);
+        EXPECT_EQ(notices[0], kImageChanged | kHistoryChanged | kModifiedChanged);
         ASSERT_TRUE(session.undo());
         EXPECT_EQ(doc.image(), start);
     }
@@ -104,7 +104,8 @@ TEST_F(SessionTest, NewKeepsTheSizeAndStartsAfresh) {
     EXPECT_EQ(session.currentPath(), "");
     EXPECT_EQ(session.tools().modes().active(), Tool::Pencil);
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0], kImageChanged | kHistoryChanged | kPathChanged | kColorsChanged | kToolChanged);
+    EXPECT_EQ(notices[0],
+              kImageChanged | kHistoryChanged | kPathChanged | kColorsChanged | kToolChanged | kModifiedChanged);
 }
 
 TEST_F(SessionTest, OpeningAPictureReplacesTheImageOnTopOfTheHistory) {
@@ -119,6 +120,27 @@ TEST_F(SessionTest, OpeningAPictureReplacesTheImageOnTopOfTheHistory) {
     EXPECT_EQ(session.currentPath(), "/pics/photo.ico");
     EXPECT_EQ(session.tools().modes().active(), Tool::Pencil);
     EXPECT_EQ(steps(), 2u);
+    EXPECT_FALSE(doc.modified);
+}
+
+TEST_F(SessionTest, UndoAndRedoMarkTheImageWheneverTheyChangeIt) {
+    doc.image().setPixel(0, 0, kRed);
+    session.finishEdit();
+    doc.modified = false;  // as after a save
+    notices.clear();
+    ASSERT_TRUE(session.undo());
+    EXPECT_TRUE(doc.modified);
+    EXPECT_EQ(notices, std::vector<unsigned>{kImageChanged | kHistoryChanged | kModifiedChanged});
+    doc.modified = false;
+    ASSERT_TRUE(session.redo());
+    EXPECT_TRUE(doc.modified);
+    doc.modified = false;
+    EXPECT_FALSE(session.redo()) << "nothing to redo";
+    EXPECT_FALSE(doc.modified) << "a refused step changes nothing";
+    ASSERT_TRUE(session.undo());
+    EXPECT_FALSE(session.undo());
+    doc.modified = false;
+    EXPECT_FALSE(session.undo());
     EXPECT_FALSE(doc.modified);
 }
 
@@ -140,11 +162,13 @@ TEST_F(SessionTest, PointerResultsFinishStrokesButNotTextPresses) {
     stroke.imageModified = stroke.pushUndo = stroke.repaintAll = true;
     session.applyPointerResult(stroke);
     EXPECT_EQ(steps(), 2u);
-    EXPECT_EQ(notices.back(), kImageChanged | kHistoryChanged);
+    EXPECT_EQ(notices.back(), kImageChanged | kHistoryChanged | kModifiedChanged);
+    session.applyPointerResult(stroke);
+    EXPECT_EQ(notices.back(), kImageChanged | kHistoryChanged) << "the mark was set already";
     PointerResult text = stroke;
     text.text = TextRequest{};
     session.applyPointerResult(text);
-    EXPECT_EQ(steps(), 2u) << "the text tool takes its snapshot after its dialog";
+    EXPECT_EQ(steps(), 3u) << "the text tool takes its snapshot after its dialog";
     PointerResult picked;
     picked.picked = ColorBox::Left;
     notices.clear();
@@ -185,7 +209,9 @@ TEST(SaveSteps, SaveAsTargets) {
         {"/a/x.ico", 1, {"/a/x.ico", SaveFormat::Icon, 1}},
         {"/a/x", 2, {"/a/x.bmp", SaveFormat::Bitmap, 2}},
         {"/a/x.png", 1, {"/a/x.png.ico", SaveFormat::Icon, 1}},
-        {"/a/x.CUR", 1, {"/a/x.CUR", SaveFormat::Icon, 1}},  // a known extension stays, the filter decides
+        {"/a/x.CUR", 1, {"/a/x.CUR", SaveFormat::Cursor, 1}},  // a typed extension decides, not the filter
+        {"/a/x.ico", 3, {"/a/x.ico", SaveFormat::Icon, 3}},
+        {"/a/x.Bmp", 3, {"/a/x.Bmp", SaveFormat::Bitmap, 3}},
         {"/a.b/x", 3, {"/a.b/x.cur", SaveFormat::Cursor, 3}},
         {"/a/x.", 0, {"/a/x..ico", SaveFormat::Icon, 1}},
         {"/a/x", 9, {"/a/x.cur", SaveFormat::Cursor, 3}},

@@ -100,7 +100,8 @@ TEST_F(ExtractionTest, TheIconBecomesTheImageOnTopOfTheHistory) {
     EXPECT_FALSE(doc.modified);
     EXPECT_EQ(doc.history().undoCount(), 3u);
     ASSERT_EQ(notices.size(), 1u) << "one notice for the whole step";
-    EXPECT_EQ(notices[0], kImageChanged | kHistoryChanged | kPathChanged | kToolChanged);
+    EXPECT_EQ(notices[0], kImageChanged | kHistoryChanged | kPathChanged | kToolChanged | kModifiedChanged)
+        << "the unsaved-changes mark of the old drawing is cleared";
     // Undo brings back the image before the extraction, at its own size.
     ASSERT_TRUE(session.undo());
     EXPECT_EQ(doc.geometry().iconWidth, 16);
