@@ -32,6 +32,7 @@ Form1::Form1(Options options, QWidget* parent) : QMainWindow(parent), options_(s
     wireFiles();
     wireHelp();
     wireDialogs();
+    wireAnimatedCursors();
     wireEdit();
     setWindowState(Qt::WindowNoState);
 }

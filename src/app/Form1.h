@@ -197,6 +197,7 @@ private:
     void wireFiles();
     void wireHelp();
     void wireDialogs();
+    void wireAnimatedCursors();
     void wireEdit();
     bool backgroundEvent(QObject* watched, QEvent* event);
     DialogContext dialogContext();

@@ -128,6 +128,7 @@ void Form1::buildMenus() {
             [this] { mnuNormalSave_Click(); });
     connect(addAction(file, "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_U)), &QAction::triggered, this,
             [this] { mnuSave_Click(); });
+    addAction(file, "mnuExportXcursor");
     addAction(file, "mnuSize", QKeySequence(Qt::CTRL | Qt::Key_I));
     addSeparator(file, "sep2");
     for (int i = 0; i < 6; ++i) {
@@ -178,7 +179,7 @@ void Form1::buildMenus() {
 
     // Commands whose windows are not part of the editor yet stay disabled
     // rather than doing nothing when chosen.
-    for (const char* name : {"mnuExtract", "mnuSelectAll", "mnuAni", "nmuAni"})
+    for (const char* name : {"mnuExtract", "mnuSelectAll"})
         findChild<QAction*>(QLatin1String(name))->setEnabled(false);
 
     // The grid's context menu for a selection; not on the menu bar.
