@@ -79,10 +79,8 @@ AniWriterDialog::AniWriterDialog(DialogContext context, QSize previewSize, QWidg
     });
     connect(lstFiles_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { preview(item->text()); });
     picPrev_ = new QLabel(frame4);  // no name: the language files give it no text
-    // The icon-sized picture inside a one-pixel outline.
     picPrev_->setFixedSize(previewSize_ + QSize(2, 2));
-    picPrev_->setStyleSheet(QStringLiteral("background: white; border: 1px solid #a0a8b4; padding: 0;"));
-    picPrev_->setAlignment(Qt::AlignCenter);
+    showPreview(QImage());
     auto* framesColumn = new QVBoxLayout(frame4);
     framesColumn->addWidget(lstFiles_, 1);
     framesColumn->addWidget(picPrev_, 0, Qt::AlignHCenter);
@@ -123,7 +121,7 @@ void AniWriterDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         frames_.clear();
         showFrames();
-        picPrev_->clear();
+        showPreview(QImage());
         AppSettings settings;
         // A volume or folder that no longer exists is passed over.
         const QString drive = QString::fromStdString(settings.table().aniDrive());
@@ -177,15 +175,24 @@ void AniWriterDialog::cmdDeleteAll_Click() {
 
 void AniWriterDialog::preview(const QString& name) {
     const QImage picture = PictureOf(browser_->folder() + QLatin1Char('/') + name);
-    if (picture.isNull()) return;
-    // Larger pictures are shown whole, scaled down to the box.
-    QPixmap box(previewSize_);
-    box.fill(Qt::white);
+    if (!picture.isNull()) showPreview(picture);
+}
+
+void AniWriterDialog::showPreview(const QImage& picture) {
+    // The icon-sized white box inside a one-pixel outline, drawn here rather
+    // than by the skin so that it shows on any panel colour.
+    QPixmap box(previewSize_ + QSize(2, 2));
+    box.fill(QColor(0xA0, 0xA8, 0xB4));
     QPainter painter(&box);
-    const QImage fitted = picture.width() > box.width() || picture.height() > box.height()
-                              ? picture.scaled(box.size(), Qt::KeepAspectRatio, Qt::FastTransformation)
-                              : picture;
-    painter.drawImage(QPoint(0, 0), fitted);
+    const QRect inside(QPoint(1, 1), previewSize_);
+    painter.fillRect(inside, Qt::white);
+    if (!picture.isNull()) {
+        // A picture larger than the box is shown whole, scaled down.
+        const bool fits = picture.width() <= inside.width() && picture.height() <= inside.height();
+        painter.setClipRect(inside);
+        painter.drawImage(inside.topLeft(),
+                          fits ? picture : picture.scaled(inside.size(), Qt::KeepAspectRatio, Qt::FastTransformation));
+    }
     painter.end();
     picPrev_->setPixmap(box);
 }

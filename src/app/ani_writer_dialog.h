@@ -5,6 +5,7 @@
 // Each showing starts with an empty frame list, the volume and folder
 // remembered in the settings, the current language texts and the skin.
 #include <QDialog>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -55,6 +56,7 @@ protected:
 
 private:
     void showFrames();
+    void showPreview(const QImage& picture);
     void rememberFolder();
     void tell(const QString& text, bool stop);
     bool tryOutFile(const QString& path);

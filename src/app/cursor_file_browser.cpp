@@ -100,6 +100,13 @@ CursorFileBrowser::CursorFileBrowser(QWidget* parent) : QGroupBox(parent) {
             listFiles();
         }
     });
+    // The model reads folders in the background: show the folder once its
+    // parents have been read.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        if (folder_ == loaded || folder_.startsWith(loaded + QLatin1Char('/')) || loaded == QLatin1String("/")) {
+            showFolderInTree();
+        }
+    });
     connect(fleFile_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
     connect(fleFile_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit fileDoubleClicked(item->text()); });

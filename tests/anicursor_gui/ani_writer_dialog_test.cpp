@@ -62,7 +62,7 @@ TEST_F(AniWriter, ShowsTheLanguageTextsAndTheCursorFilesOfTheFolder) {
     EXPECT_TRUE(button("cmdCreate")->isDefault());
     EXPECT_EQ(dialog_->intervalBox()->text(), QStringLiteral("10"));
     EXPECT_EQ(dialog_->browser()->fileNames(), (QStringList{"a.cur", "b.cur", "C.CUR"}));
-    EXPECT_EQ(dialog_->previewBox()->contentsRect().size(), QSize(32, 32));
+    EXPECT_EQ(dialog_->previewBox()->size(), QSize(34, 34)) << "the icon size and its outline";
     EXPECT_GE(dialog_->browser()->driveList()->findData(QStringLiteral("/")), 0) << "the root volume is listed";
 }
 
@@ -107,14 +107,14 @@ TEST_F(AniWriter, DeleteSelectsThePreviousFrameOrTheNewFirst) {
 TEST_F(AniWriter, ClicksOnAFileOrAFramePreviewIt) {
     dialog_->preview(QStringLiteral("a.cur"));
     const QImage dot = dialog_->previewBox()->pixmap().toImage();
-    EXPECT_EQ(dot.pixelColor(0, 0), QColor(Qt::black));
-    EXPECT_EQ(dot.pixelColor(1, 0), QColor(Qt::white)) << "transparent over the white box";
+    EXPECT_EQ(dot.pixelColor(1, 1), QColor(Qt::black)) << "inside the one-pixel outline";
+    EXPECT_EQ(dot.pixelColor(2, 1), QColor(Qt::white)) << "transparent over the white box";
     dialog_->preview(QStringLiteral("not-a-cursor.png"));
     EXPECT_EQ(dialog_->previewBox()->pixmap().toImage(), dot) << "an unreadable file leaves the preview";
     addFrames({"b.cur"});
     QListWidget* frames = dialog_->frameList();
     QTest::mouseClick(frames->viewport(), Qt::LeftButton, {}, frames->visualItemRect(frames->item(0)).center());
-    EXPECT_EQ(dialog_->previewBox()->pixmap().toImage().pixelColor(1, 0), QColor(Qt::black)) << "the cross";
+    EXPECT_EQ(dialog_->previewBox()->pixmap().toImage().pixelColor(2, 1), QColor(Qt::black)) << "the cross";
 }
 
 TEST_F(AniWriter, CreateRefusesABadIntervalThenAnEmptyListBeforeAskingForAName) {
@@ -227,7 +227,7 @@ TEST_F(AniWriter, RemembersTheFolderListOnReleaseAndStartsThereNextTime) {
     again.show();
     EXPECT_EQ(again.browser()->folder(), QDir(other).canonicalPath());
     EXPECT_TRUE(again.frames().empty());
-    EXPECT_EQ(again.previewBox()->contentsRect().size(), QSize(16, 16));
+    EXPECT_EQ(again.previewBox()->size(), QSize(18, 18));
 
     settings.table().setAniFolderListDir("/no/such/folder");
     settings.table().setAniDrive("/no/such/volume");
