@@ -94,7 +94,7 @@ int RunXcursorTheme(const XcursorThemeOptions& o) {
 std::string CursorRolesHelp() {
     std::string text;
     for (const anicursor::CursorRole& role : anicursor::StandardCursorRoles()) {
-        std::string line = "  " + std::string(role.name);
+        std::string line = "           " + std::string(role.name);
         for (const std::string_view alias : role.aliases) {
             if (alias.size() == 32) continue;  // the toolkits' hash names are linked, not typed
             line += " " + std::string(alias);
