@@ -13,6 +13,7 @@
 #include "core/document.h"
 #include "tools/edit_session.h"
 
+class AnimatedCursorCommands;
 class Canvas;
 class CommandTable;
 class EditCommands;
@@ -105,6 +106,7 @@ private:
     EffectsCommands* effects_ = nullptr;
     HelpCommands* help_ = nullptr;
     IconSizeCommand* iconSize_ = nullptr;
+    AnimatedCursorCommands* animatedCursors_ = nullptr;
     QLabel* pathLabel_ = nullptr;
     QLabel* titleLabel_ = nullptr;
 };

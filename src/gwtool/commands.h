@@ -11,6 +11,8 @@ constexpr int kExitUsage = 2;
 
 int RunConvert(const ConvertOptions& options);
 int RunInfo(const std::string& file);
+// RunAni, RunAniInfo, RunXcursor and RunXcursorTheme: in their own headers,
+// included by options.h.
 
 // Prints "gwtool: FILE: reason" on stderr; returns kExitBadInput.
 int ReportBadInput(const std::string& file, const std::string& reason);

@@ -116,6 +116,27 @@ std::optional<Command> ParseCommand(const std::vector<std::string>& args, UsageE
         command.infoFile = args[1];
         return command;
     }
+    if (name == "ani" || name == "xcursor" || name == "xcursor-theme") {
+        if (args.size() == 2 && args[1] == "--help") return Command{};
+        Command command;
+        if (name == "ani") {
+            command.name = Command::Name::Ani;
+            auto o = ParseAniArgs(args, error.message);
+            if (!o) return std::nullopt;
+            command.ani = std::move(*o);
+        } else if (name == "xcursor") {
+            command.name = Command::Name::Xcursor;
+            auto o = ParseXcursorArgs(args, error.message);
+            if (!o) return std::nullopt;
+            command.xcursor = std::move(*o);
+        } else {
+            command.name = Command::Name::XcursorTheme;
+            auto o = ParseXcursorThemeArgs(args, error.message);
+            if (!o) return std::nullopt;
+            command.xcursorTheme = std::move(*o);
+        }
+        return command;
+    }
     return Fail(error, "unknown command '" + name + "'");
 }
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/color.h"
+#include "gwtool/ani_command.h"
+#include "gwtool/xcursor_command.h"
+#include "gwtool/xcursor_theme_command.h"
 #include "iconfile/picture.h"
 
 namespace gw::gwtool {
@@ -22,9 +25,12 @@ struct ConvertOptions {
 };
 
 struct Command {
-    enum class Name { Help, Convert, Info } name = Name::Help;
+    enum class Name { Help, Convert, Info, Ani, Xcursor, XcursorTheme } name = Name::Help;
     ConvertOptions convert;
     std::string infoFile;
+    AniOptions ani;
+    XcursorOptions xcursor;
+    XcursorThemeOptions xcursorTheme;
 };
 
 struct UsageError {
