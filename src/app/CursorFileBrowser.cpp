@@ -8,8 +8,10 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <functional>
@@ -41,19 +43,20 @@ private:
 
 namespace {
 
-// Releases on the folder list's viewport reach the browser as a signal.
-class ReleaseWatcher : public QObject {
+// Passes the type of each event of the watched widgets on, and lets the event through.
+class EventWatcher : public QObject {
 public:
-    ReleaseWatcher(QObject* parent, std::function<void()> onRelease) : QObject(parent), onRelease_(std::move(onRelease)) {}
+    EventWatcher(QObject* parent, std::function<void(QEvent::Type)> onEvent)
+        : QObject(parent), onEvent_(std::move(onEvent)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) onRelease_();
+        onEvent_(event->type());
         return false;
     }
 
 private:
-    std::function<void()> onRelease_;
+    std::function<void(QEvent::Type)> onEvent_;
 };
 
 }  // namespace
@@ -78,7 +81,13 @@ CursorFileBrowser::CursorFileBrowser(QWidget* parent) : QGroupBox(parent) {
     for (int column = 1; column < model_->columnCount(); ++column) folderTree_->hideColumn(column);
     folderTree_->setHeaderHidden(true);
     folderTree_->setMinimumSize(200, 220);
-    folderTree_->viewport()->installEventFilter(new ReleaseWatcher(this, [this] { emit folderListReleased(); }));
+    auto* watcher = new EventWatcher(this, [this](QEvent::Type type) {
+        if (type == QEvent::MouseButtonPress || type == QEvent::Wheel || type == QEvent::KeyPress) followFolder_ = false;
+        if (type == QEvent::MouseButtonRelease) emit folderListReleased();
+    });
+    folderTree_->installEventFilter(watcher);
+    folderTree_->viewport()->installEventFilter(watcher);
+    folderTree_->verticalScrollBar()->installEventFilter(watcher);
 
     fileList_ = new QListWidget(this);
     fileList_->setObjectName(QStringLiteral("fleFile"));
@@ -100,13 +109,15 @@ CursorFileBrowser::CursorFileBrowser(QWidget* parent) : QGroupBox(parent) {
             listFiles();
         }
     });
-    // The model reads folders in the background: show the folder once its
-    // parents have been read.
-    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-        if (folder_ == loaded || folder_.startsWith(loaded + QLatin1Char('/')) || loaded == QLatin1String("/")) {
-            showFolderInTree();
-        }
-    });
+    // The model reads folders in the background and sorts them afterwards, which
+    // moves the rows under the view. Until the user touches the folder list, it
+    // keeps the folder shown selected and in view.
+    const auto follow = [this] {
+        if (followFolder_) QTimer::singleShot(0, this, [this] { if (followFolder_) showFolderInTree(); });
+    };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, follow);
+    connect(filter_, &QAbstractItemModel::layoutChanged, this, follow);
+    connect(filter_, &QAbstractItemModel::rowsInserted, this, follow);
     connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
     connect(fileList_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit fileDoubleClicked(item->text()); });
@@ -169,6 +180,7 @@ bool CursorFileBrowser::setFolder(const QString& path) {
         folderTree_->setRootIndex(filter_->topIndex());
     }
     folder_ = folder;
+    followFolder_ = true;
     showFolderInTree();
     listFiles();
     return true;
@@ -178,7 +190,7 @@ void CursorFileBrowser::showFolderInTree() {
     const QModelIndex index = filter_->mapFromSource(model_->index(folder_));
     if (!index.isValid()) return;
     folderTree_->setCurrentIndex(index);
-    folderTree_->scrollTo(index);
+    folderTree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
     folderTree_->expand(index);
 }
 

@@ -55,4 +55,5 @@ private:
     QFileSystemModel* model_ = nullptr;
     VolumeFolderFilter* filter_ = nullptr;
     QString folder_;
+    bool followFolder_ = true;  // keep folder_ in view while the model fills in
 };

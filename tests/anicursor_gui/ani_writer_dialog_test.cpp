@@ -2,13 +2,17 @@
 // with messages 30 and 31, the file it writes, the settings it keeps, and the
 // try-out that holds the pointer until a click.
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
+#include <algorithm>
 #include <filesystem>
 
 #include "ani_dialog_fixture.h"
@@ -211,6 +215,43 @@ TEST_F(AniWriter, EscapeAlsoEndsTheTryOutAndTheDialogStays) {
     QTest::keyClick(dialog_.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialog_->tryOut()->running());
     EXPECT_TRUE(dialog_->isVisible());
+}
+
+TEST_F(AniWriter, TheFolderListKeepsTheFolderShownInViewWhileItFillsInUntilTouched) {
+    // Many folders before the one shown: the background reading and sorting
+    // of the list moves its row until everything is in.
+    for (int i = 0; i < 80; ++i) folder(QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0')));
+    const QString shown = QDir(folder(QStringLiteral("zz/inner"))).canonicalPath();
+    QTreeView* tree = dialog_->browser()->folderTree();
+    auto* files = qobject_cast<QFileSystemModel*>(qobject_cast<QSortFilterProxyModel*>(tree->model())->sourceModel());
+    ASSERT_NE(files, nullptr);
+    QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+    const auto inView = [&] {
+        const QRect row = tree->visualRect(tree->currentIndex());
+        return row.isValid() && tree->viewport()->rect().contains(row.center());
+    };
+    const auto settle = [] { QTest::qWait(100); };  // the model sorts after it has read
+
+    ASSERT_TRUE(dialog_->browser()->setFolder(shown));
+    const QString parent = QDir(dir_.path()).canonicalPath();
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(loaded.begin(), loaded.end(),
+                                         [&](const QList<QVariant>& args) { return args.at(0).toString() == parent; }),
+                             5000);
+    settle();
+    EXPECT_TRUE(inView());
+    EXPECT_EQ(dialog_->browser()->folder(), shown);
+
+    // Once the user turns the wheel on it, the list stays where the user
+    // puts it, also when a new folder comes in.
+    QWheelEvent wheel(QPointF(10, 10), tree->viewport()->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tree->viewport(), &wheel);
+    tree->scrollToTop();
+    QSignalSpy inserted(tree->model(), &QAbstractItemModel::rowsInserted);
+    folder(QStringLiteral("f99"));
+    QTRY_VERIFY_WITH_TIMEOUT(!inserted.isEmpty(), 5000);
+    settle();
+    EXPECT_FALSE(inView());
 }
 
 TEST_F(AniWriter, RemembersTheFolderListOnReleaseAndStartsThereNextTime) {
