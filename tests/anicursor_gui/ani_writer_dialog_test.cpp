@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTest>
@@ -141,9 +142,12 @@ TEST_F(AniWriter, CreateRefusesABadIntervalThenAnEmptyListBeforeAskingForAName) 
 TEST_F(AniWriter, CreateWritesTheFramesOfTheFolderShownAndTriesTheFileOut) {
     addFrames({"a.cur", "b.cur", "a.cur"});
     // The same names in another folder: Create takes the frames from there.
+    // One is of odd length (a trailing byte), so a pad byte follows it.
     const QString other = folder(QStringLiteral("other"));
+    gw::iconfile::Bytes oddDot = Dot();
+    oddDot.push_back('Z');
     put(QStringLiteral("other/a.cur"), Cross());
-    put(QStringLiteral("other/b.cur"), Dot());
+    put(QStringLiteral("other/b.cur"), oddDot);
     ASSERT_TRUE(dialog_->browser()->setFolder(other));
     dialog_->intervalBox()->setText(QStringLiteral("25 ms"));
     const QString target = path(QStringLiteral("saved/My Ani"));
@@ -154,9 +158,17 @@ TEST_F(AniWriter, CreateWritesTheFramesOfTheFolderShownAndTriesTheFileOut) {
     EXPECT_TRUE(side_.prompts.told.isEmpty()) << side_.prompts.told.join('\n').toStdString();
     EXPECT_EQ(side_.prompts.lastName, QStringLiteral("My Ani"));
     EXPECT_EQ(side_.prompts.lastFolder, QString()) << "no folder remembered yet";
-    const std::vector<gw::iconfile::Bytes> frames = {Cross(), Dot(), Cross()};
+    const std::vector<gw::iconfile::Bytes> frames = {Cross(), oddDot, Cross()};
     const std::vector<gw::iconfile::ByteSpan> spans(frames.begin(), frames.end());
     EXPECT_EQ(get(QStringLiteral("saved/My Ani.ani")), gw::anicursor::BuildAniFile(spans, 2).value());
+    // The same file by a checker that knows only the layout.
+    QProcess check;
+    check.start(QStringLiteral("/usr/bin/python3"),
+                {QString::fromLocal8Bit(std::getenv("GW_SOURCE_DIR")) + "/tests/anicursor/ani_independent_check.py",
+                 QStringLiteral("layout"), path(QStringLiteral("saved/My Ani.ani")), QStringLiteral("2"),
+                 other + "/a.cur", other + "/b.cur", other + "/a.cur"});
+    ASSERT_TRUE(check.waitForFinished(10000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
     EXPECT_EQ(AppSettings().table().aniWriterFolder(), (path(QStringLiteral("saved")) + '/').toStdString());
     EXPECT_TRUE(dialog_->tryOut()->running());
 
