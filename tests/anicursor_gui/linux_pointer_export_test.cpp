@@ -1,9 +1,11 @@
 // File > Export as Linux pointer, and the main window's menu commands that
 // open the animated-cursor dialogs.
 #include <QAction>
+#include <QLabel>
 #include <QTimer>
 
 #include "ani_dialog_fixture.h"
+#include "app/AniWriterDialog.h"
 #include "app/HotSpotDialog.h"
 #include "app/LinuxPointerExport.h"
 #include "app/MainWindow.h"
@@ -74,11 +76,16 @@ TEST_F(LinuxPointerExport, TheMainWindowsMenuOpensTheAnimatedCursorDialogs) {
     options.checkDisplay = false;
     MainWindow window(options);
     ASSERT_TRUE(window.start());
-    for (const char* name : {"mnuAni", "nmuAni"}) {
-        const char* expected = QLatin1String(name) == QLatin1String("mnuAni") ? "frmAni" : "ViewAni";
+    const struct {
+        const char* item;
+        const char* shortcut;
+        const char* dialog;
+    } rows[] = {{"mnuAni", "Ctrl+R", "frmAni"}, {"nmuAni", "Ctrl+W", "ViewAni"}};
+    for (const auto& [name, shortcut, expected] : rows) {
         auto* action = window.findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(action, nullptr);
         EXPECT_TRUE(action->isEnabled()) << name;
+        EXPECT_EQ(action->shortcut(), QKeySequence(QLatin1String(shortcut))) << name;
         QString seen;
         QTimer::singleShot(0, [&seen] {
             QWidget* dialog = QApplication::activeModalWidget();
@@ -88,6 +95,17 @@ TEST_F(LinuxPointerExport, TheMainWindowsMenuOpensTheAnimatedCursorDialogs) {
         action->trigger();
         EXPECT_EQ(seen, QLatin1String(expected)) << name;
     }
+    // The writer's preview box has the size of the image being edited.
+    window.session().resize(16, 24);
+    QSize preview;
+    QTimer::singleShot(0, [&preview] {
+        auto* writer = qobject_cast<AniWriterDialog*>(QApplication::activeModalWidget());
+        if (writer == nullptr) return;
+        preview = writer->previewBox()->size();
+        writer->close();
+    });
+    window.findChild<QAction*>(QStringLiteral("mnuAni"))->trigger();
+    EXPECT_EQ(preview, QSize(18, 26)) << "16 x 24 inside a one-pixel outline";
     EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("mnuExportXcursor"))->text(), QStringLiteral("Export as &Linux Pointer"));
     window.document().modified = false;
     window.close();
