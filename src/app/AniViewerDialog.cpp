@@ -23,21 +23,20 @@ constexpr int kNotAnAnimatedCursor = 481;
 
 AniViewerDialog::AniViewerDialog(DialogContext context, QWidget* parent)
     : LocalizedDialog("ViewAni", std::move(context), parent) {
-
-    auto* open = DialogButton("cmdOpen", this);
-    open->setDefault(true);
-    open->setMinimumWidth(140);
-    connect(open, &QPushButton::clicked, this, &AniViewerDialog::openAndTryOut);
-    auto* exit = DialogButton("cmdExit", this);
-    exit->setAutoDefault(false);
-    connect(exit, &QPushButton::clicked, this, &AniViewerDialog::exitDialog);
+    auto* openButton = DialogButton("cmdOpen", this);
+    openButton->setDefault(true);
+    openButton->setMinimumWidth(140);
+    connect(openButton, &QPushButton::clicked, this, &AniViewerDialog::openAndTryOut);
+    auto* exitButton = DialogButton("cmdExit", this);
+    exitButton->setAutoDefault(false);
+    connect(exitButton, &QPushButton::clicked, this, &AniViewerDialog::exitDialog);
 
     auto* row = new QHBoxLayout(this);
     row->setSizeConstraint(QLayout::SetFixedSize);
     row->setContentsMargins(24, 24, 24, 24);
     row->setSpacing(12);
-    row->addWidget(open);
-    row->addWidget(exit);
+    row->addWidget(openButton);
+    row->addWidget(exitButton);
 
     tryOut_ = new PointerTryOut(this);
 }

@@ -69,43 +69,43 @@ AniWriterDialog::AniWriterDialog(DialogContext context, QSize previewSize, QWidg
     }
     moves->addStretch(1);
 
-    auto* frame4 = new QGroupBox(this);
-    frame4->setObjectName(QStringLiteral("Frame4"));
-    frameList_ = Named<QListWidget>("lstFiles", frame4);
+    auto* framesBox = new QGroupBox(this);
+    framesBox->setObjectName(QStringLiteral("Frame4"));
+    frameList_ = Named<QListWidget>("lstFiles", framesBox);
     frameList_->setMinimumSize(150, 160);
     connect(frameList_, &QListWidget::currentRowChanged, this, [this](int row) {
         frames_.select(row >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(row)) : std::nullopt);
     });
     connect(frameList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { preview(item->text()); });
-    previewBox_ = new QLabel(frame4);  // no name: the language files give it no text
+    previewBox_ = new QLabel(framesBox);  // no name: the language files give it no text
     previewBox_->setFixedSize(previewSize_ + QSize(2, 2));
     showPreview(QImage());
-    auto* framesColumn = new QVBoxLayout(frame4);
+    auto* framesColumn = new QVBoxLayout(framesBox);
     framesColumn->addWidget(frameList_, 1);
     framesColumn->addWidget(previewBox_, 0, Qt::AlignHCenter);
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(browser_, 3);
     lists->addLayout(moves);
-    lists->addWidget(frame4, 1);
+    lists->addWidget(framesBox, 1);
 
     intervalBox_ = Named<QLineEdit>("txtInterval", this);
     intervalBox_->setFixedWidth(64);
-    auto* label1 = NamedLabel("Label1", this);
-    label1->setBuddy(intervalBox_);
+    auto* intervalLabel = NamedLabel("Label1", this);
+    intervalLabel->setBuddy(intervalBox_);
     auto* create = DialogButton("cmdCreate", this);
     create->setDefault(true);
     connect(create, &QPushButton::clicked, this, &AniWriterDialog::create);
-    auto* exit = DialogButton("cmdExit", this);
-    exit->setAutoDefault(false);
-    connect(exit, &QPushButton::clicked, this, &AniWriterDialog::exitDialog);
+    auto* exitButton = DialogButton("cmdExit", this);
+    exitButton->setAutoDefault(false);
+    connect(exitButton, &QPushButton::clicked, this, &AniWriterDialog::exitDialog);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(label1);
+    bottom->addWidget(intervalLabel);
     bottom->addWidget(intervalBox_);
     bottom->addWidget(NamedLabel("Label2", this));
     bottom->addStretch(1);
     bottom->addWidget(create);
-    bottom->addWidget(exit);
+    bottom->addWidget(exitButton);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);

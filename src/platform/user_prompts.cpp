@@ -44,6 +44,20 @@ std::optional<QColor> QtUserPrompts::chooseColor(QWidget* parent, const QColor& 
 }
 
 namespace {
+// The extension of a filter with one pattern of the form "*.ext" ("Icons
+// (*.ico)" gives "ico"); "" for any other filter.
+QString ExtensionOf(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close <= open) return {};
+    const QString pattern = filter.mid(open + 1, close - open - 1).trimmed();
+    if (!pattern.startsWith(QLatin1String("*.")) || pattern.size() < 3) return {};
+    const QString extension = pattern.mid(2);
+    for (const QChar c : extension)
+        if (!c.isLetterOrNumber()) return {};
+    return extension;
+}
+
 std::optional<FileChoice> RunFileDialog(QFileDialog& dialog, const QStringList& filters, int filterIndex) {
     dialog.setNameFilters(filters);
     if (filterIndex >= 1 && filterIndex <= filters.size()) dialog.selectNameFilter(filters[filterIndex - 1]);
@@ -67,6 +81,12 @@ std::optional<FileChoice> QtUserPrompts::saveFile(QWidget* parent, const QString
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(name);
+    // A name typed without an extension gets the chosen filter's before the
+    // dialog looks for an existing file, so the question whether to replace a
+    // file is asked about the file that is then written.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(ExtensionOf(filter)); });
+    if (filterIndex >= 1 && filterIndex <= filters.size()) dialog.setDefaultSuffix(ExtensionOf(filters[filterIndex - 1]));
     return RunFileDialog(dialog, filters, filterIndex);
 }
 
