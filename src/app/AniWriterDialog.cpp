@@ -255,6 +255,6 @@ void AniWriterDialog::tell(const QString& text, bool stop) {
     if (stop) {
         prompts().critical(this, text, kTitle);
     } else {
-        prompts().inform(this, text, kTitle);
+        prompts().warn(this, text, kTitle);
     }
 }

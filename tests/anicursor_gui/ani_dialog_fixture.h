@@ -20,13 +20,19 @@
 
 struct ScriptedPrompts : gw::platform::QtUserPrompts {
     QStringList told;                                // "title|text" of every message box
+    QStringList icons;                               // its icon: "information", "exclamation" or "stop"
     std::deque<gw::platform::FileChoice> files;      // answers of the file dialogs; empty: Cancel
     QString lastFolder, lastName;
     int lastFilterIndex = 0;
     int fileDialogs = 0;
 
-    void inform(QWidget*, const QString& text, const QString& title) override { told << title + '|' + text; }
-    void critical(QWidget*, const QString& text, const QString& title) override { told << title + '|' + text; }
+    void inform(QWidget*, const QString& text, const QString& title) override { tell(text, title, "information"); }
+    void warn(QWidget*, const QString& text, const QString& title) override { tell(text, title, "exclamation"); }
+    void critical(QWidget*, const QString& text, const QString& title) override { tell(text, title, "stop"); }
+    void tell(const QString& text, const QString& title, const char* icon) {
+        told << title + '|' + text;
+        icons << QLatin1String(icon);
+    }
     std::optional<gw::platform::FileChoice> next(const QString& folder, int index) {
         ++fileDialogs;
         lastFolder = folder;

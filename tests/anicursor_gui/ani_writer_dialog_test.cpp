@@ -74,6 +74,7 @@ TEST_F(AniWriter, ShowsTheLanguageTextsAndTheCursorFilesOfTheFolder) {
 TEST_F(AniWriter, AddNeedsASelectedFileAndAddAllTakesTheListsOrder) {
     dialog_->addFile();
     EXPECT_EQ(side_.prompts.told, QStringList{" Glyphwright |You must select a file to add !"});
+    EXPECT_EQ(side_.prompts.icons, QStringList{"exclamation"});
     addFrames({"b.cur", "b.cur"});
     dialog_->addAllFiles();
     EXPECT_EQ(frameTexts(), (QStringList{"b.cur", "b.cur", "a.cur", "b.cur", "C.CUR"}));
@@ -127,14 +128,20 @@ TEST_F(AniWriter, CreateRefusesABadIntervalThenAnEmptyListBeforeAskingForAName) 
         const char* interval;
         bool frames;
         int message;
-    } cases[] = {{"0", true, 30}, {"abc", false, 30}, {"", true, 30}, {"10", false, 31}};
+        const char* icon;
+    } cases[] = {{"0", true, 30, "stop"},
+                 {"abc", false, 30, "stop"},
+                 {"", true, 30, "stop"},
+                 {"10", false, 31, "exclamation"}};
     for (const auto& c : cases) {
         side_.prompts.told.clear();
+        side_.prompts.icons.clear();
         dialog_->deleteAllFrames();
         if (c.frames) addFrames({"a.cur"});
         dialog_->intervalBox()->setText(QLatin1String(c.interval));
         dialog_->create();
         EXPECT_EQ(side_.prompts.told, QStringList{" Glyphwright |" + side_.message(c.message)}) << c.interval;
+        EXPECT_EQ(side_.prompts.icons, QStringList{QLatin1String(c.icon)}) << c.interval;
     }
     EXPECT_EQ(side_.prompts.fileDialogs, 0);
 }
