@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "app/AnimatedCursorCommands.h"
 #include "app/Canvas.h"
 #include "app/CommandTable.h"
 #include "app/EditCommands.h"
@@ -90,6 +91,7 @@ void MainWindow::buildParts() {
     effects_ = new EffectsCommands(session_, this);
     help_ = new HelpCommands(prompts(), texts_, dialogContext(), this);
     iconSize_ = new IconSizeCommand(session_, dialogContext(), this);
+    animatedCursors_ = new AnimatedCursorCommands(session_, dialogContext(), this);
 }
 
 void MainWindow::connectParts() {

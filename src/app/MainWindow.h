@@ -15,6 +15,7 @@
 #include "core/document.h"
 #include "tools/edit_session.h"
 
+class AnimatedCursorCommands;
 class Canvas;
 class CommandTable;
 class EditCommands;
@@ -114,6 +115,7 @@ private:
     EffectsCommands* effects_ = nullptr;
     HelpCommands* help_ = nullptr;
     IconSizeCommand* iconSize_ = nullptr;
+    AnimatedCursorCommands* animatedCursors_ = nullptr;
     QLabel* pathLabel_ = nullptr;
     QLabel* titleLabel_ = nullptr;
 };

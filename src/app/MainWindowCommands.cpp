@@ -1,6 +1,7 @@
 // The main window's commands, declared once: every menu item and named tool
 // button with its shortcut and what it does, and the key table's commands.
 // A new command is a row here plus the part method it runs.
+#include "app/AnimatedCursorCommands.h"
 #include "app/CommandTable.h"
 #include "app/EditCommands.h"
 #include "app/EffectsCommands.h"
@@ -46,6 +47,7 @@ std::vector<CommandRow> MainWindow::commandRows() {
         Separator("mnuFile", "sep1"),
         {"mnuFile", "mnuNormalSave", Ctrl(Qt::Key_S), "Save", [this] { files_->save(); }},
         {"mnuFile", "mnuSave", Ctrl(Qt::Key_U), nullptr, [this] { files_->saveAs(); }},
+        {"mnuFile", "mnuExportXcursor", {}, nullptr, [this] { animatedCursors_->exportLinuxPointer(); }},
         {"mnuFile", "mnuSize", Ctrl(Qt::Key_I), nullptr, [this] { iconSize_->ask(); }},
         Separator("mnuFile", "sep2"),
         {"mnuFile", "mnuRecentFiles_0", {}, nullptr, [this] { recent_->open(0); }},
@@ -76,8 +78,8 @@ std::vector<CommandRow> MainWindow::commandRows() {
         {"nmuEffects", "mnuRotateLeft", QKeySequence(Qt::Key_F7), nullptr, [this] { effects_->rotateLeft(); }},
         {"nmuEffects", "mnuRotateRight", QKeySequence(Qt::Key_F8), nullptr, [this] { effects_->rotateRight(); }},
 
-        {"mnuOther", "mnuAni", Ctrl(Qt::Key_R), nullptr, {}},
-        {"mnuOther", "nmuAni", Ctrl(Qt::Key_W), nullptr, {}},
+        {"mnuOther", "mnuAni", Ctrl(Qt::Key_R), nullptr, [this] { animatedCursors_->createAnimatedCursor(); }},
+        {"mnuOther", "nmuAni", Ctrl(Qt::Key_W), nullptr, [this] { animatedCursors_->viewAnimatedCursor(); }},
 
         {"mnuHelp", "mnuHelpContent", QKeySequence(Qt::Key_F1), "Help", [this] { help_->openContents(); }},
         {"mnuHelp", "mnuHelpAbout", {}, nullptr, [this] { help_->showAbout(); }},

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "anicursor/ani_reader.h"
+#include "gwtool/ani_info.h"
 #include "gwtool/command.h"
 #include "gwtool/program_info.h"
 #include "gwtool/streams.h"
@@ -17,7 +19,7 @@ constexpr std::size_t kBlockBytes = 1 << 16;
 class InfoCommand : public Command {
 public:
     const char* name() const override { return "info"; }
-    const char* summary() const override { return "List every image of icon, cursor and picture files"; }
+    const char* summary() const override { return "List every image of icon, cursor, animated cursor and picture files"; }
 
     const char* details() const override {
         return
@@ -25,9 +27,10 @@ public:
             "bits per pixel of the stored image, colour count, planes (or a cursor's hot spot), bytes\n"
             "in image, its offset in the file, and alpha: no, mask (transparency from the AND mask or\n"
             "GIF's transparent index) or alpha (an alpha channel). Only headers are read: no picture\n"
-            "is decoded. For a Windows program or library: its icon groups (name or number, counted\n"
-            "from 1 in resource order) and their images. With several FILEs each line starts with the\n"
-            "file name.";
+            "is decoded. For an animated cursor (.ani): its header, each frame (where it lies, then as\n"
+            "above) and each step with its frame and rate in sixtieths of a second. For a Windows\n"
+            "program or library: its icon groups (name or number, counted from 1 in resource order) and\n"
+            "their images. With several FILEs each line starts with the file name.";
     }
 
     void declare(CLI::App& sub) override {
@@ -45,6 +48,10 @@ public:
             }
             if (peicon::LooksLikePe(data.value())) {
                 if (PrintProgramInfo(InputLabel(file), prefix, data.value()) != kExitOk) status = kExitFailure;
+                continue;
+            }
+            if (anicursor::LooksLikeAni(data.value())) {
+                if (PrintAniInfo(InputLabel(file), prefix, data.value()) != kExitOk) status = kExitFailure;
                 continue;
             }
             const auto infos = iconfile::DescribePictureFile(data.value(), IsStandardStream(file) ? "" : file);

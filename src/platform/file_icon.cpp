@@ -1,4 +1,5 @@
 #include "platform/file_icon.h"
+#include "platform/native_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +93,7 @@ QByteArray Head(const QString& path, qint64 bytes) {
 std::optional<iconfile::Picture> ProgramIcon(const QString& path, int side) {
     const QByteArray head = Head(path, 2);
     if (head != QByteArrayLiteral("MZ")) return std::nullopt;
-    const auto bytes = iconfile::ReadWholeFile(path.toStdString());
+    const auto bytes = iconfile::ReadWholeFile(BytesFromPath(path));
     if (!bytes || !peicon::LooksLikePe(bytes.value())) return std::nullopt;
     auto picture = peicon::ProgramIcon(bytes.value(), side);
     if (!picture) return std::nullopt;

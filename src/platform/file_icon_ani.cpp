@@ -1,15 +1,22 @@
+#include "anicursor/ani_reader.h"
+#include "iconfile/read_file.h"
+#include "peicon/best_fit.h"
 #include "platform/file_icon.h"
+#include "platform/native_path.h"
 
 namespace gw::platform {
 
-// TODO(ani): return the first frame of the animated cursor, read with the
-// .ani reader of src/anicursor and fitted to side x side (peicon::ScaleToSize)
-// once that reader is merged. Until then an animated cursor shows the icon
-// of its MIME type.
+// The frame the animation starts with (the first step's), fitted to side x side.
 std::optional<iconfile::Picture> AnimatedCursorFirstFrame(const QString& path, int side) {
-    (void)path;
-    (void)side;
-    return std::nullopt;
+    const auto bytes = iconfile::ReadWholeFile(BytesFromPath(path));
+    if (!bytes || !anicursor::LooksLikeAni(bytes.value())) return std::nullopt;
+    const auto ani = anicursor::ReadAni(bytes.value());
+    if (!ani || ani->frames.empty()) return std::nullopt;
+    const std::uint32_t first = ani->steps.empty() ? 0 : ani->steps.front().frame;
+    if (first >= ani->frames.size()) return std::nullopt;
+    const iconfile::Picture& frame = ani->frames[first].picture;
+    if (frame.width() == side && frame.height() == side) return frame;
+    return peicon::ScaleToSize(frame, side, side);
 }
 
 }  // namespace gw::platform

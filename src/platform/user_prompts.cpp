@@ -38,6 +38,10 @@ void QtUserPrompts::critical(QWidget* parent, const QString& text, const QString
     QMessageBox::critical(parent, title, text);
 }
 
+void QtUserPrompts::warn(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox::warning(parent, title, text);
+}
+
 std::optional<QColor> QtUserPrompts::chooseColor(QWidget* parent, const QColor& initial) {
     QColorDialog dialog(initial, parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog, false);
@@ -51,6 +55,20 @@ namespace {
 QString StartFolder(const QString& folder) {
     const QString usable = QtFolderFor(folder);
     return usable.isEmpty() ? QDir::homePath() : usable;
+}
+
+// The extension of a filter with one pattern of the form "*.ext" ("Icons
+// (*.ico)" gives "ico"); "" for any other filter.
+QString ExtensionOf(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close <= open) return {};
+    const QString pattern = filter.mid(open + 1, close - open - 1).trimmed();
+    if (!pattern.startsWith(QLatin1String("*.")) || pattern.size() < 3) return {};
+    const QString extension = pattern.mid(2);
+    for (const QChar c : extension)
+        if (!c.isLetterOrNumber()) return {};
+    return extension;
 }
 
 std::optional<FileChoice> RunFileDialog(QFileDialog& dialog, const QStringList& filters, int filterIndex) {
@@ -76,6 +94,12 @@ std::optional<FileChoice> QtUserPrompts::saveFile(QWidget* parent, const QString
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(DisplayPath(name));
+    // A name typed without an extension gets the chosen filter's before the
+    // dialog looks for an existing file, so the question whether to replace a
+    // file is asked about the file that is then written.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(ExtensionOf(filter)); });
+    if (filterIndex >= 1 && filterIndex <= filters.size()) dialog.setDefaultSuffix(ExtensionOf(filters[filterIndex - 1]));
     return RunFileDialog(dialog, filters, filterIndex);
 }
 

@@ -25,6 +25,8 @@ public:
     virtual Answer askYesNo(QWidget* parent, const QString& text, const QString& title) = 0;
     virtual void inform(QWidget* parent, const QString& text, const QString& title) = 0;
     virtual void critical(QWidget* parent, const QString& text, const QString& title) = 0;
+    // A message with the exclamation icon; prompts without one of their own tell it as inform does.
+    virtual void warn(QWidget* parent, const QString& text, const QString& title) { inform(parent, text, title); }
     // The colour dialog, opened with its custom colours shown; nothing on Cancel.
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
     // File dialogs; nothing on Cancel. `filters` are Qt name filters such as
@@ -45,6 +47,7 @@ public:
     Answer askYesNo(QWidget* parent, const QString& text, const QString& title) override;
     void inform(QWidget* parent, const QString& text, const QString& title) override;
     void critical(QWidget* parent, const QString& text, const QString& title) override;
+    void warn(QWidget* parent, const QString& text, const QString& title) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     std::optional<FileChoice> openFile(QWidget* parent, const QString& folder, const QStringList& filters,
                                        int filterIndex) override;

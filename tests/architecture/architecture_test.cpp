@@ -65,7 +65,8 @@ std::string CodeOnly(const std::string& text) {
 // others only through the session or through signals the window connects.
 const std::vector<std::string> kParts = {
     "Canvas",       "ToolBox",      "PalettePanel",    "StatusReadouts", "FileCommands",    "ExtractCommand",
-    "RecentFiles",  "EditCommands", "EffectsCommands", "HelpCommands",   "IconSizeCommand", "LanguageMenu"};
+    "RecentFiles",  "EditCommands", "EffectsCommands", "HelpCommands",   "IconSizeCommand", "LanguageMenu",
+    "AnimatedCursorCommands"};
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "anicursor/ani_layout.h"
+#include "iconfile/cursor.h"
 #include "iconfile/read_file.h"
 #include "peicon/best_fit.h"
 #include "platform/file_icon.h"
@@ -125,6 +127,29 @@ TEST_F(FileIconTest, DesktopEntriesThroughTheThemeOrAnAbsolutePath) {
         DisplayIconOf(write(QStringLiteral("missing.desktop"), "[Desktop Entry]\nIcon=no-such-icon\n"));
     EXPECT_EQ(missing.source, FileIconSource::MimeType);
     ExpectThemeIcon(missing, gw::core::Rgb(255, 255, 0));
+}
+
+TEST_F(FileIconTest, AnimatedCursorsShowTheFrameTheyStartWith) {
+    using gw::core::Rgb;
+    const auto cursorOf = [](gw::core::Color colour) {
+        return gw::iconfile::WriteCursorImage(gw::core::Image(32, 32, colour), Rgb(197, 197, 197), 24, {0, 0}).value();
+    };
+    const gw::iconfile::Bytes red = cursorOf(Rgb(255, 0, 0)), blue = cursorOf(Rgb(0, 0, 255));
+    const std::vector<gw::iconfile::ByteSpan> frames{red, blue};
+    const gw::iconfile::Bytes ani = gw::anicursor::BuildAniFile(frames, 6).value();
+    const QByteArray bytes(reinterpret_cast<const char*>(ani.data()), static_cast<qsizetype>(ani.size()));
+
+    // Known by its content whatever its name, fitted to the size asked for.
+    for (const char* name : {"busy.ani", "busy.bin"}) {
+        const auto icon = DisplayIconOf(write(QLatin1String(name), bytes), 16);
+        EXPECT_EQ(icon.source, FileIconSource::AnimatedCursor) << name;
+        ASSERT_EQ(icon.picture.width(), 16) << name;
+        EXPECT_EQ(icon.picture.image.pixel(8, 8), Rgb(255, 0, 0)) << name;
+    }
+    // A damaged one goes by its type like any other file.
+    const auto damaged = DisplayIconOf(write(QStringLiteral("broken.ani"), bytes.left(bytes.size() / 2)));
+    EXPECT_NE(damaged.source, FileIconSource::AnimatedCursor);
+    EXPECT_EQ(damaged.picture.width(), 32);
 }
 
 TEST_F(FileIconTest, OtherFilesByTheirMimeType) {

@@ -42,7 +42,7 @@ const std::vector<SectionKeys> kWindowKeys = {
       "lbllang", "lblPath",
       // menus
       "mnuFile", "mnuNew", "mnuOpen", "sep7", "mnuExtract", "sep1", "mnuNormalSave", "mnuSave",
-      "mnuSize", "sep2", "mnuRecentFiles_0", "mnuRecentFiles_1", "mnuRecentFiles_2",
+      "mnuExportXcursor", "mnuSize", "sep2", "mnuRecentFiles_0", "mnuRecentFiles_1", "mnuRecentFiles_2",
       "mnuRecentFiles_3", "mnuRecentFiles_4", "mnuRecentFiles_5", "sep", "mnuAssoc", "sep5",
       "mnuExit", "MnuEdit", "MnuEditOpts_0", "MnuEditOpts_1", "MnuEditOpts_2", "MnuEditOpts_3",
       "MnuEditOpts_4", "MnuEditOpts_5", "MnuEditOpts_6", "MnuEditOpts_7", "MnuEditOpts_8",

@@ -1,0 +1,38 @@
+#pragma once
+// A pointer picture as desktops take it: 32-bit ARGB pixels with a hot spot.
+// Icons and cursors have no partial transparency here: a pixel is opaque in
+// its colour or fully transparent. A pixel the icon rule would invert on
+// screen (mask bit set over colour bits that are not black), which no ARGB
+// pointer can do, becomes opaque black so that thin inverting shapes such as
+// a text bar stay visible.
+#include <cstdint>
+#include <vector>
+
+#include "core/color.h"
+#include "core/image.h"
+#include "iconfile/picture.h"
+
+namespace gw::anicursor {
+
+struct PointerImage {
+    int width = 0;
+    int height = 0;
+    iconfile::HotSpot hotSpot;            // inside the picture
+    std::vector<std::uint32_t> pixels;    // 0xAARRGGBB, row-major from the top, alpha 0 or 255
+
+    bool operator==(const PointerImage&) const = default;
+};
+
+// Where a decoded icon or cursor points: a cursor's hot spot, moved inside
+// the picture if it lies outside; the middle of the picture for an icon.
+iconfile::HotSpot PointerHotSpot(const iconfile::Picture& picture);
+
+// A decoded icon or cursor picture with the hot spot given (moved inside the
+// picture if it lies outside).
+PointerImage PointerFromPicture(const iconfile::Picture& picture, iconfile::HotSpot hotSpot);
+
+// The editor's image as a pointer: pixels of `transparent` see-through, the
+// others opaque.
+PointerImage PointerFromImage(const core::Image& image, core::Color transparent, iconfile::HotSpot hotSpot);
+
+}  // namespace gw::anicursor

@@ -1,0 +1,39 @@
+#pragma once
+// A desktop cursor theme in the folder layout libXcursor, GTK, Qt and the
+// Wayland compositors look pointers up in:
+//
+//   DIR/NAME/index.theme        [Icon Theme] with Name and Comment
+//   DIR/NAME/cursors/ROLE       an Xcursor file per role given
+//   DIR/NAME/cursors/ALIAS      a relative symbolic link to ROLE for each of
+//                               the role's other names, so the folder can move
+//
+// Folders are 0755 and files 0644 whatever the umask, so a theme installed
+// for everyone is readable by everyone. Existing files of the same names are
+// replaced (each only once its new content is complete); others are left.
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "anicursor/cursor_roles.h"
+#include "iconfile/byte_io.h"
+#include "iconfile/result.h"
+
+namespace gw::anicursor {
+
+struct ThemeCursor {
+    const CursorRole* role = nullptr;
+    iconfile::Bytes xcursorFile;
+};
+
+// Refuses a name that is empty, ".", "..", or holds "/" or a control character.
+iconfile::Status CheckThemeName(std::string_view name);
+
+// The index.theme text of a theme called `name`.
+std::string ThemeIndexText(std::string_view name);
+
+// Writes the theme `name` under `dir`. Each role at most once.
+iconfile::Status WriteXcursorTheme(const std::filesystem::path& dir, std::string_view name,
+                                   std::span<const ThemeCursor> cursors);
+
+}  // namespace gw::anicursor

@@ -1,0 +1,68 @@
+#include "anicursor/xcursor_writer.h"
+
+#include <algorithm>
+#include <string>
+
+namespace gw::anicursor {
+namespace {
+
+using iconfile::AppendU32;
+
+constexpr std::uint32_t kMagic = 0x72756358;  // "Xcur"
+constexpr std::uint32_t kFileHeaderBytes = 16;
+constexpr std::uint32_t kFileVersion = 0x00010000;
+constexpr std::uint32_t kTocEntryBytes = 12;
+constexpr std::uint32_t kImageType = 0xFFFD0002;
+constexpr std::uint32_t kImageHeaderBytes = 36;
+constexpr std::uint32_t kImageVersion = 1;
+constexpr int kMaxSide = 0x7FFF;
+
+}  // namespace
+
+std::uint32_t NominalSize(const PointerImage& picture) {
+    return static_cast<std::uint32_t>(std::max(picture.width, picture.height));
+}
+
+iconfile::Result<iconfile::Bytes> EncodeXcursor(std::span<const XcursorImage> images) {
+    if (images.empty()) return iconfile::MakeError("Xcursor", "a pointer needs at least one image");
+    std::uint64_t total = kFileHeaderBytes + kTocEntryBytes * std::uint64_t{images.size()};
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const PointerImage& p = images[i].picture;
+        if (p.width <= 0 || p.height <= 0 || p.width > kMaxSide || p.height > kMaxSide ||
+            p.pixels.size() != static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height)) {
+            return iconfile::MakeError("image " + std::to_string(i),
+                                       "size " + std::to_string(p.width) + "x" + std::to_string(p.height) +
+                                           " cannot be stored (1 to 32767 pixels a side)");
+        }
+        total += kImageHeaderBytes + 4 * std::uint64_t{p.pixels.size()};
+    }
+    if (total > 0xFFFFFFFFu) return iconfile::MakeError("Xcursor", "the images together exceed 4 GiB");
+
+    iconfile::Bytes out;
+    out.reserve(static_cast<std::size_t>(total));
+    AppendU32(out, kMagic);
+    AppendU32(out, kFileHeaderBytes);
+    AppendU32(out, kFileVersion);
+    AppendU32(out, static_cast<std::uint32_t>(images.size()));
+    std::uint64_t position = kFileHeaderBytes + kTocEntryBytes * std::uint64_t{images.size()};
+    for (const XcursorImage& image : images) {
+        AppendU32(out, kImageType);
+        AppendU32(out, NominalSize(image.picture));
+        AppendU32(out, static_cast<std::uint32_t>(position));
+        position += kImageHeaderBytes + 4 * std::uint64_t{image.picture.pixels.size()};
+    }
+    for (const XcursorImage& image : images) {
+        const PointerImage& p = image.picture;
+        for (const std::uint32_t field :
+             {kImageHeaderBytes, kImageType, NominalSize(p), kImageVersion, static_cast<std::uint32_t>(p.width),
+              static_cast<std::uint32_t>(p.height), static_cast<std::uint32_t>(std::clamp(p.hotSpot.x, 0, p.width - 1)),
+              static_cast<std::uint32_t>(std::clamp(p.hotSpot.y, 0, p.height - 1)), image.delayMs}) {
+            AppendU32(out, field);
+        }
+        // Alpha is 0 or 255 throughout, so the pixels are premultiplied as they stand.
+        for (const std::uint32_t pixel : p.pixels) AppendU32(out, (pixel >> 24) == 0 ? 0 : pixel);
+    }
+    return out;
+}
+
+}  // namespace gw::anicursor

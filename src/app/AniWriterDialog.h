@@ -1,0 +1,69 @@
+#pragma once
+// The animated-cursor writer (`frmAni`): cursor files picked from a folder
+// become the frames of an .ani file, shown a typed interval each; Create
+// writes the file and tries it out as the pointer until the next click.
+// Each showing starts with an empty frame list, the volume and folder
+// remembered in the settings, the current language texts and the skin.
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "anicursor/frame_list.h"
+#include "app/LocalizedDialog.h"
+
+class CursorFileBrowser;
+class PointerTryOut;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+class AniWriterDialog : public LocalizedDialog {
+    Q_OBJECT
+public:
+    // `previewSize`: the editor's icon size, the size of the preview box.
+    AniWriterDialog(DialogContext context, QSize previewSize, QWidget* parent = nullptr);
+
+    // ->: appends the file selected in the file list, or says that none is.
+    void addFile();
+    // ->>>: appends every listed file, in the list's order.
+    void addAllFiles();
+    // <-: removes the selected frame (the previous one, or the new first, is then selected).
+    void deleteFrame();
+    // <<<-: removes every frame.
+    void deleteAllFrames();
+    // Create ANI & Test: checks the interval (message 30) and the frame list
+    // (message 31), asks where to save, writes the file with the frames read
+    // from the folder shown now and starts the try-out.
+    void create();
+    // Exit: ends a try-out, then closes the dialog.
+    void exitDialog();
+
+    // Shows `name` of the folder shown (a file or a frame) in the preview box;
+    // a file that cannot be read leaves the preview as it was.
+    void preview(const QString& name);
+
+    const gw::anicursor::FrameList& frames() const { return frames_; }
+    CursorFileBrowser* browser() const { return browser_; }
+    QListWidget* frameList() const { return frameList_; }
+    QLineEdit* intervalBox() const { return intervalBox_; }
+    QLabel* previewBox() const { return previewBox_; }
+    PointerTryOut* tryOut() const { return tryOut_; }
+
+protected:
+    void prepareShowing() override;
+
+private:
+    void showFrames();
+    void showPreview(const QImage& picture);
+    void rememberFolder();
+    void tell(const QString& text, bool stop);
+    bool tryOutFile(const QString& path);
+
+    QSize previewSize_;
+    CursorFileBrowser* browser_ = nullptr;
+    QListWidget* frameList_ = nullptr;
+    QLabel* previewBox_ = nullptr;
+    QLineEdit* intervalBox_ = nullptr;
+    PointerTryOut* tryOut_ = nullptr;
+    gw::anicursor::FrameList frames_;
+};

@@ -1,0 +1,68 @@
+#include "app/LinuxPointerExport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+#include <optional>
+
+#include "anicursor/pointer_image.h"
+#include "anicursor/xcursor_writer.h"
+#include "app/HotSpotDialog.h"
+#include "iconfile/atomic_write.h"
+#include "iconfile/decode.h"
+#include "platform/data_paths.h"
+#include "platform/user_prompts.h"
+
+namespace {
+
+std::filesystem::path FsPath(const QString& path) { return {QFile::encodeName(path).toStdString()}; }
+
+// The hot spot of the cursor file being edited, when it is one.
+std::optional<gw::iconfile::HotSpot> HotSpotOfFile(const QString& path) {
+    if (QFileInfo(path).suffix().compare(QLatin1String("cur"), Qt::CaseInsensitive) != 0) return std::nullopt;
+    const auto picture = gw::iconfile::DecodePictureFile(FsPath(path));
+    if (!picture || picture->format != gw::iconfile::PictureFormat::Cursor || !picture->hotSpot) return std::nullopt;
+    return picture->hotSpot;
+}
+
+// The hot spot clicked in the hot-spot dialog, which writes its cursor to a
+// temporary file removed afterwards.
+std::optional<gw::iconfile::HotSpot> AskHotSpot(const DialogContext& context, QWidget* parent,
+                                                const LinuxPointerSource& source) {
+    const QString tempIcon = gw::platform::TempIconPath();
+    const QString tempCursor = QFileInfo(tempIcon).dir().filePath(QStringLiteral("export.cur"));
+    if (!WriteTempIcon(source.image, source.transparent, 24, tempIcon)) return std::nullopt;
+    HotSpotDialog dialog(context, parent);
+    const bool written = dialog.run(tempIcon, tempCursor) == HotSpotDialog::Result::Written;
+    QFile::remove(tempCursor);
+    return written ? dialog.hotSpot() : std::nullopt;
+}
+
+}  // namespace
+
+bool ExportLinuxPointer(const DialogContext& context, QWidget* parent, const LinuxPointerSource& source) {
+    gw::platform::QtUserPrompts real;
+    gw::platform::UserPrompts& prompts = context.prompts ? *context.prompts : real;
+    std::optional<gw::iconfile::HotSpot> hotSpot = HotSpotOfFile(source.currentPath);
+    if (!hotSpot) hotSpot = AskHotSpot(context, parent, source);
+    if (!hotSpot) return false;
+
+    const QFileInfo current(source.currentPath);
+    const QString name = source.currentPath.isEmpty() ? QStringLiteral("pointer") : current.completeBaseName();
+    const auto chosen = prompts.saveFile(parent, source.currentPath.isEmpty() ? QString() : current.absolutePath(), name,
+                                         {QStringLiteral("Linux pointers (*)")}, 1);
+    if (!chosen) return false;
+
+    const gw::anicursor::XcursorImage image{
+        gw::anicursor::PointerFromImage(source.image, source.transparent, *hotSpot), 0};
+    const auto bytes = gw::anicursor::EncodeXcursor({&image, 1});
+    gw::iconfile::Status status = bytes ? gw::iconfile::WriteFileAtomically(FsPath(chosen->path), bytes.value())
+                                        : gw::iconfile::Status(bytes.error());
+    if (!status) {
+        prompts.inform(parent, QStringLiteral("Error # 75 - %1").arg(QString::fromStdString(status.error().message())),
+                       QStringLiteral("Glyphwright"));
+        return false;
+    }
+    return true;
+}

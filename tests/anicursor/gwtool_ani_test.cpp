@@ -1,0 +1,133 @@
+// gwtool ani, info, xcursor and xcursor-theme end to end: bytes, exit codes
+// and messages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ani_fixture.h"
+#include "anicursor/ani_layout.h"
+#include "anicursor/ani_reader.h"
+#include "anicursor/xcursor_convert.h"
+#include "gwtool_runner.h"
+#include "language/ini_file.h"
+#include "language/language_pack.h"
+
+namespace gw::anicursor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GwtoolAni : public test::GwtoolRun {
+protected:
+    void SetUp() override {
+        GwtoolRun::SetUp();
+        put("a.cur", test::Arrow());
+        put("b.cur", test::Bar());
+    }
+};
+
+std::string EnglishMessage(int index) {
+    const char* source = std::getenv("GW_SOURCE_DIR");
+    if (source == nullptr) return "(GW_SOURCE_DIR not set)";
+    const auto ini = language::IniFile::Load(std::string(source) + "/data/Languages/English.ini");
+    return language::LoadMessages(ini)[static_cast<std::size_t>(index)];
+}
+
+TEST_F(GwtoolAni, WritesTheWritersLayout) {
+    const test::Outcome o = run("ani out.ani --interval 100 a.cur b.cur a.cur");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const std::vector<Bytes> frames = {test::Arrow(), test::Bar(), test::Arrow()};
+    const std::vector<iconfile::ByteSpan> spans(frames.begin(), frames.end());
+    EXPECT_EQ(get("out.ani"), BuildAniFile(spans, 6).value());
+}
+
+TEST_F(GwtoolAni, IntervalAndFramesAreCheckedWithTheEditorsMessages) {
+    const struct {
+        const char* args;
+        int exitCode;
+        int message;  // -1: none
+    } cases[] = {
+        {"ani out.ani --interval 0 a.cur", 1, 30},   {"ani out.ani --interval abc a.cur", 1, 30},
+        {"ani out.ani --interval 0", 1, 30},         {"ani out.ani --interval 10", 1, 31},
+        {"ani out.ani --interval=12abc a.cur", 0, -1}, {"ani out.ani a.cur", 2, -1},
+        {"ani a.cur --interval 10 b.cur", 2, -1},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir_.path("out.ani"));
+        const test::Outcome o = run(c.args);
+        EXPECT_EQ(o.exitCode, c.exitCode) << c.args << ": " << o.err;
+        if (c.message >= 0) {
+            EXPECT_EQ(o.err, "gwtool: out.ani: " + EnglishMessage(c.message) + "\n") << c.args;
+        }
+        EXPECT_EQ(fs::exists(dir_.path("out.ani")), c.exitCode == 0) << c.args;
+    }
+    ASSERT_EQ(run("ani out.ani --interval=12abc a.cur").exitCode, 0);
+    EXPECT_EQ(ReadAni(get("out.ani")).value().steps.front().rate, 1u) << "12abc read as 12 ms";
+}
+
+TEST_F(GwtoolAni, AMissingFrameIsNamedAndNothingIsWritten) {
+    const test::Outcome o = run("ani out.ani --interval 10 a.cur gone.cur");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.err.find("gone.cur: cannot open"), std::string::npos) << o.err;
+    EXPECT_FALSE(fs::exists(dir_.path("out.ani")));
+}
+
+TEST_F(GwtoolAni, InfoListsFramesStepsAndRates) {
+    ASSERT_EQ(run("ani out.ani --interval 25 a.cur b.cur").exitCode, 0);
+    const test::Outcome o = run("info out.ani");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const std::size_t arrow = test::Arrow().size();
+    const std::string expected =
+        "ani frames=2 steps=2 rate=2 flags=1\n"
+        "title: " + std::string(kAniName) + "\n"
+        "author: " + std::string(kAniArtist) + "\n"
+        "frame 0: at=174 length=" + std::to_string(arrow) + " cursor 8x8 bits=1 colours=0 hotspot=0,0 bytes=" +
+        std::to_string(arrow - 22) + " offset=22 alpha=mask\n"
+        "frame 1: at=" + std::to_string(174 + arrow + 8) + " length=" + std::to_string(test::Bar().size()) +
+        " cursor 8x8 bits=24 colours=0 hotspot=2,7 bytes=" + std::to_string(test::Bar().size() - 22) + " offset=22 alpha=mask\n"
+        "step 0: frame 0 rate=2 (33 ms)\n"
+        "step 1: frame 1 rate=2 (33 ms)\n";
+    EXPECT_EQ(o.out, expected);
+
+    put("bad.ani", Bytes{'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 'A', 'C', 'O', 'N'});
+    const test::Outcome bad = run("info bad.ani");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.err, "gwtool: bad.ani: RIFF size: 4294967295 does not fit the file of 12 bytes\n");
+}
+
+TEST_F(GwtoolAni, XcursorWritesWhatTheConverterMakes) {
+    ASSERT_EQ(run("ani out.ani --interval 100 a.cur b.cur").exitCode, 0);
+    for (const char* input : {"a.cur", "out.ani"}) {
+        const test::Outcome o = run(std::string("xcursor ") + input + " pointer");
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+        const auto images = XcursorImagesFromFile(get(input));
+        EXPECT_EQ(get("pointer"), EncodeXcursor(images.value()).value()) << input;
+    }
+    EXPECT_EQ(run("xcursor a.png pointer").exitCode, 1);
+    EXPECT_EQ(run("xcursor a.cur").exitCode, 2);
+}
+
+TEST_F(GwtoolAni, XcursorThemeRefusesUnknownAndRepeatedRoles) {
+    const struct {
+        const char* args;
+        const char* error;
+    } cases[] = {
+        {"xcursor-theme t --name T sparkle=a.cur", "unknown role 'sparkle'"},
+        {"xcursor-theme t --name T default=a.cur left_ptr=b.cur", "role 'default' is given more than once"},
+        {"xcursor-theme t --name a/b default=a.cur", "theme name"},
+        {"xcursor-theme t default=a.cur", "needs --name"},
+        {"xcursor-theme t --name T default", "is not ROLE=FILE"},
+    };
+    for (const auto& c : cases) {
+        const test::Outcome o = run(c.args);
+        EXPECT_EQ(o.exitCode, 2) << c.args;
+        EXPECT_NE(o.err.find(c.error), std::string::npos) << c.args << ": " << o.err;
+    }
+    EXPECT_FALSE(fs::exists(dir_.path("t")));
+    const test::Outcome missing = run("xcursor-theme t --name T default=a.cur text=gone.cur");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_FALSE(fs::exists(dir_.path("t"))) << "nothing written before every file is read";
+}
+
+}  // namespace
+}  // namespace gw::anicursor

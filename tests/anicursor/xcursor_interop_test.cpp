@@ -1,0 +1,81 @@
+// The desktop's own pointer library, libXcursor, reads what gwtool writes:
+// each file with its sizes, hot spots and delays, and the theme through the
+// library's theme lookup with XCURSOR_PATH naming the theme folder. No
+// display is needed for loading images.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ani_fixture.h"
+#include "anicursor/cursor_roles.h"
+#include "gwtool_runner.h"
+#include "xcursor_probe.h"
+
+namespace gw::anicursor {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Seen = test::SeenImage;
+
+class LibXcursor : public test::GwtoolRun {
+protected:
+    void SetUp() override {
+        GwtoolRun::SetUp();
+        put("arrow.cur", test::Arrow());
+        put("bar.cur", test::Bar());
+        put("big.cur", test::CursorFile({"RRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRR", "................", "...............R"},
+                                        15, 3, 8));
+        ASSERT_EQ(run("ani busy.ani --interval 100 arrow.cur bar.cur arrow.cur").exitCode, 0);
+    }
+    std::vector<Seen> loadFile(const std::string& name, int size) {
+        return test::LoadXcursorFile(dir_.path(name), size);
+    }
+};
+
+TEST_F(LibXcursor, LoadsEveryFileWithSizesHotSpotsAndDelays) {
+    ASSERT_EQ(run("xcursor arrow.cur arrow.x").exitCode, 0);
+    ASSERT_EQ(run("xcursor big.cur big.x").exitCode, 0);
+    ASSERT_EQ(run("xcursor busy.ani busy.x").exitCode, 0);
+    EXPECT_EQ(loadFile("arrow.x", 24), (std::vector<Seen>{{8, 8, 8, 0, 0, 0}}));
+    EXPECT_EQ(loadFile("big.x", 24), (std::vector<Seen>{{16, 16, 4, 15, 3, 0}})) << "nominal size: the larger side";
+    const Seen arrow{8, 8, 8, 0, 0, 100}, bar{8, 8, 8, 2, 7, 100};
+    EXPECT_EQ(loadFile("busy.x", 24), (std::vector<Seen>{arrow, bar, arrow})) << "one image per step, 6/60 s each";
+}
+
+TEST_F(LibXcursor, FindsTheThemeThroughXcursorPath) {
+    // The library reads XCURSOR_PATH once, at its first theme lookup; no other
+    // test of this program looks a theme up.
+    const fs::path themes = dir_.path("themes");
+    ::setenv("XCURSOR_PATH", themes.c_str(), 1);
+    const test::Outcome o = run("xcursor-theme themes --name GwTest default=arrow.cur wait=busy.ani hand2=big.cur");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const Seen arrow{8, 8, 8, 0, 0, 0}, big{16, 16, 4, 15, 3, 0};
+    const Seen busyArrow{8, 8, 8, 0, 0, 100}, busyBar{8, 8, 8, 2, 7, 100};
+    const struct {
+        const char* name;
+        std::vector<Seen> seen;
+    } lookups[] = {
+        {"default", {arrow}}, {"left_ptr", {arrow}},  {"arrow", {arrow}},
+        {"top_left_arrow", {arrow}}, {"wait", {busyArrow, busyBar, busyArrow}}, {"watch", {busyArrow, busyBar, busyArrow}},
+        {"pointer", {big}}, {"hand2", {big}}, {"e29285e634086352946a0e7090d73106", {big}},
+    };
+    for (const auto& l : lookups) {
+        EXPECT_EQ(test::LoadXcursorFromTheme(l.name, "GwTest", 24), l.seen) << l.name;
+    }
+    // Every file of the theme's cursors folder, links included, loads.
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(themes / "GwTest" / "cursors")) {
+        EXPECT_FALSE(loadFile(fs::relative(entry.path(), dir_.dir()).string(), 24).empty()) << entry.path();
+        ++files;
+    }
+    std::size_t expected = 0;
+    for (const char* role : {"default", "wait", "pointer"}) expected += 1 + FindCursorRole(role)->aliases.size();
+    EXPECT_EQ(files, expected);
+}
+
+}  // namespace
+}  // namespace gw::anicursor
