@@ -27,13 +27,19 @@ int RunConvert(const ConvertOptions& o) {
     if (!input) return ReportBadInput(o.input, input.error().message());
     Result<Picture> picture = DecodePicture(input.value(), o.input);
     if (!picture) return ReportBadInput(o.input, picture.error().message());
-    if (picture->width() > kMaxSide || picture->height() > kMaxSide) {
+    if (!o.fit && (picture->width() > kMaxSide || picture->height() > kMaxSide)) {
         return ReportBadInput(o.input, "picture is " + std::to_string(picture->width()) + "x" +
                                            std::to_string(picture->height()) +
-                                           " pixels; icons are at most 64x64");
+                                           " pixels; icons are at most 64x64 (use --fit fill or --fit ratio)");
     }
     // The picture as the editor shows it: drawn over the transparent colour.
-    const core::Image image = ComposeOver(picture.value(), o.transparent);
+    core::Image image = ComposeOver(std::move(picture.value()), o.transparent);
+    if (o.fit) {
+        std::string error;
+        std::optional<core::Image> fitted = FitIntoIcon(image, *o.fit, o.transparent, error);
+        if (!fitted) return ReportBadInput(o.input, error);
+        image = std::move(*fitted);
+    }
 
     Result<Bytes> encoded = Bytes{};
     switch (o.kind) {

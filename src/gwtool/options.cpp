@@ -34,6 +34,26 @@ bool ParseHotSpot(const std::string& text, iconfile::HotSpot& out) {
     return true;
 }
 
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    if (!ParseInt(text.substr(0, x), width) || !ParseInt(text.substr(x + 1), height)) return false;
+    return width >= 1 && width <= 64 && height >= 1 && height <= 64;
+}
+
+bool ParseArea(const std::string& text, import::PixelArea& out) {
+    int v[4] = {};
+    std::size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos || !ParseInt(text.substr(from, comma - from), v[i])) return false;
+        from = comma + 1;
+    }
+    if (from != text.size() + 1 || v[0] < 0 || v[1] < 0 || v[2] < 1 || v[3] < 1) return false;
+    out = import::PixelArea{v[0], v[1], v[2], v[3]};
+    return true;
+}
+
 std::optional<Command> Fail(UsageError& error, std::string message) {
     error.message = std::move(message);
     return std::nullopt;
@@ -46,6 +66,8 @@ std::optional<Command> ParseConvert(const std::vector<std::string>& args, UsageE
     std::vector<std::string> files;
     std::optional<int> depth;
     bool hotSpotGiven = false;
+    FitOptions fit;
+    bool fitGiven = false, areaGiven = false, sizeGiven = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -58,7 +80,8 @@ std::optional<Command> ParseConvert(const std::vector<std::string>& args, UsageE
         if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
             value = arg.substr(eq + 1);
             arg.resize(eq);
-        } else if (arg == "--depth" || arg == "--transparent" || arg == "--hotspot") {
+        } else if (arg == "--depth" || arg == "--transparent" || arg == "--hotspot" || arg == "--fit" ||
+                   arg == "--area" || arg == "--size") {
             if (i + 1 >= args.size()) return Fail(error, arg + " needs a value");
             value = args[++i];
         }
@@ -73,6 +96,20 @@ std::optional<Command> ParseConvert(const std::vector<std::string>& args, UsageE
         } else if (arg == "--hotspot") {
             if (!ParseHotSpot(value, c.hotSpot)) return Fail(error, "--hotspot must be X,Y (0 to 65535), not '" + value + "'");
             hotSpotGiven = true;
+        } else if (arg == "--fit") {
+            if (value != "fill" && value != "ratio") return Fail(error, "--fit must be fill or ratio, not '" + value + "'");
+            fit.mode = value == "ratio" ? import::FitMode::Ratio : import::FitMode::Fill;
+            fitGiven = true;
+        } else if (arg == "--area") {
+            import::PixelArea area;
+            if (!ParseArea(value, area)) return Fail(error, "--area must be X,Y,W,H (W and H at least 1), not '" + value + "'");
+            fit.area = area;
+            areaGiven = true;
+        } else if (arg == "--size") {
+            if (!ParseSize(value, fit.width, fit.height)) {
+                return Fail(error, "--size must be WxH, each 1 to 64, not '" + value + "'");
+            }
+            sizeGiven = true;
         } else {
             return Fail(error, "unknown option '" + arg + "'");
         }
@@ -85,6 +122,8 @@ std::optional<Command> ParseConvert(const std::vector<std::string>& args, UsageE
     c.kind = *kind;
     if (c.kind == OutputKind::Bitmap && depth) return Fail(error, "--depth applies to .ico and .cur output only");
     if (c.kind != OutputKind::Cursor && hotSpotGiven) return Fail(error, "--hotspot applies to .cur output only");
+    if ((areaGiven || sizeGiven) && !fitGiven) return Fail(error, "--area and --size apply with --fit only");
+    if (fitGiven) c.fit = fit;
     c.depth = depth ? *depth : (c.kind == OutputKind::Cursor ? 1 : c.kind == OutputKind::Icon ? 8 : 24);
     return command;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/color.h"
+#include "gwtool/fit_step.h"
 #include "iconfile/picture.h"
 
 namespace gw::gwtool {
@@ -19,6 +20,7 @@ struct ConvertOptions {
     int depth = 8;  // 8 for icons, 1 for cursors unless given; bitmaps are 24-bit
     core::Color transparent = core::kDefaultTransparent;
     iconfile::HotSpot hotSpot;
+    std::optional<FitOptions> fit;  // --fit given: pictures of any size are fitted
 };
 
 struct Command {

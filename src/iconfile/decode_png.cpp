@@ -52,26 +52,46 @@ Result<Picture> DecodePng(ByteSpan data, const DecodeLimits& limits) {
     if (int err = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size); err != 0) {
         return MakeError("PNG header", spng_strerror(err));
     }
-    std::vector<std::uint8_t> rgba(size);
-    if (int err = spng_decode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS); err != 0) {
-        return MakeError("PNG data", spng_strerror(err));
-    }
 
     Picture picture;
     picture.format = PictureFormat::Png;
     picture.bitCount = static_cast<int>(ChannelsOf(ihdr.color_type)) * ihdr.bit_depth;
     const int w = static_cast<int>(ihdr.width), h = static_cast<int>(ihdr.height);
     picture.image = core::Image(w, h);
-    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    picture.mask.assign(n, 0);
-    core::Color* px = picture.image.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint8_t* p = rgba.data() + 4 * i;
-        if (p[3] < 128) {
-            picture.mask[i] = 1;  // colour bits stay black
-        } else {
-            px[i] = core::Rgb(p[0], p[1], p[2]);
+    picture.mask.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    auto takeRow = [&picture, w](int y, const std::uint8_t* rgba) {
+        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        core::Color* px = picture.image.data() + first;
+        std::uint8_t* mask = picture.mask.data() + first;
+        for (int x = 0; x < w; ++x, rgba += 4) {
+            if (rgba[3] < 128) {
+                mask[x] = 1;  // colour bits stay black
+            } else {
+                px[x] = core::Rgb(rgba[0], rgba[1], rgba[2]);
+            }
         }
+    };
+    const std::size_t rowBytes = size / static_cast<std::size_t>(h);
+    if (ihdr.interlace_method == SPNG_INTERLACE_NONE) {
+        // Row by row: a picture of many megapixels never needs a second
+        // full-size buffer.
+        if (int err = spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+            err != 0) {
+            return MakeError("PNG data", spng_strerror(err));
+        }
+        std::vector<std::uint8_t> row(rowBytes);
+        for (int y = 0; y < h; ++y) {
+            // The last row reports the end of the image.
+            const int err = spng_decode_row(ctx.get(), row.data(), row.size());
+            if (err != 0 && (err != SPNG_EOI || y != h - 1)) return MakeError("PNG data", spng_strerror(err));
+            takeRow(y, row.data());
+        }
+    } else {
+        std::vector<std::uint8_t> rgba(size);
+        if (int err = spng_decode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS); err != 0) {
+            return MakeError("PNG data", spng_strerror(err));
+        }
+        for (int y = 0; y < h; ++y) takeRow(y, rgba.data() + static_cast<std::size_t>(y) * rowBytes);
     }
     return picture;
 }

@@ -65,5 +65,8 @@ struct Picture {
 // XOR the colour bits (the background itself where those bits are black, as
 // they are for every transparent pixel this program writes).
 core::Image ComposeOver(const Picture& picture, core::Color background);
+// The same, taking the picture's pixels over instead of copying them (for
+// pictures of many megapixels); `picture` is left empty.
+core::Image ComposeOver(Picture&& picture, core::Color background);
 
 }  // namespace gw::iconfile
