@@ -1,11 +1,11 @@
 #include "app/FileCommands.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 #include "app/AppSettings.h"
 #include "app/HotSpotDialog.h"
 #include "app/LanguageTexts.h"
+#include "app/PictureImport.h"
 #include "app/SaveDepthDialog.h"
 #include "core/command_line.h"
 #include "core/long_file_name.h"
@@ -84,18 +84,11 @@ void FileCommands::openFile(const QString& path) {
     }
     // Pictures larger than an icon are imported by choosing an area of them.
     if (!gw::tools::FitsIcon(picture.value())) {
-        refuseLargePicture(path, picture.value());
+        if (PictureImport(dialogs_, window_).open(session_, std::move(picture).value(), path)) emit fileUsed(path);
         return;
     }
     session_.openPicture(picture.value(), path.toStdString());
     emit fileUsed(path);
-}
-
-void FileCommands::refuseLargePicture(const QString& path, const gw::iconfile::Picture& picture) {
-    report(QStringLiteral("%1 is %2 x %3 pixels. Icons are at most 64 x 64 pixels; the picture was not opened.")
-               .arg(QFileInfo(path).fileName())
-               .arg(picture.width())
-               .arg(picture.height()));
 }
 
 void FileCommands::extractFile(const QString& path) { lastExtractRequest_ = path; }

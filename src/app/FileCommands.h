@@ -13,9 +13,6 @@
 class LanguageTexts;
 class SaveDepthDialog;
 
-namespace gw::iconfile {
-struct Picture;
-}
 namespace gw::platform {
 class UserPrompts;
 }
@@ -61,7 +58,6 @@ private:
     bool writeIcon(const QString& path);
     bool readBack(const QString& path, bool askSize);
     bool writeCursor(const QString& target, bool askSize);
-    void refuseLargePicture(const QString& path, const gw::iconfile::Picture& picture);
     void report(const QString& text);
 
     gw::tools::EditSession& session_;

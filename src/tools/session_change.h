@@ -9,5 +9,6 @@ inline constexpr unsigned kHistoryChanged = 1u << 1;  // undo or redo became ava
 inline constexpr unsigned kPathChanged = 1u << 2;     // the current file
 inline constexpr unsigned kColorsChanged = 1u << 3;   // left, right or transparent colour
 inline constexpr unsigned kToolChanged = 1u << 4;     // a tool was chosen
+inline constexpr unsigned kSelectionChanged = 1u << 5;  // the selection frame or the floating picture
 
 }  // namespace gw::tools
