@@ -54,7 +54,7 @@ void EditCommands::deleteSelection() {
 }
 
 void EditCommands::clearClipboard() {
-    gw::tools::Selection::clearClipboard(clipboard_);
+    gw::tools::Selection::ClearClipboard(clipboard_);
     followClipboard();
 }
 

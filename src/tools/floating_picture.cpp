@@ -15,7 +15,7 @@ FrameRect FloatingPicture::frameAt(const GridGeometry& g, double left, double to
                      static_cast<double>(g.cellHeight) * height() + 4};
 }
 
-CellPos FloatingPicture::cellFor(const GridGeometry& g, const FrameRect& frame) {
+CellPos FloatingPicture::CellFor(const GridGeometry& g, const FrameRect& frame) {
     return g.pixelAt(frame.left + 2, frame.top + 2);
 }
 

@@ -28,7 +28,7 @@ public:
     FrameRect frameAt(const GridGeometry& g, double left, double top) const;
     // The cell the picture's top-left pixel covers for a frame at (left, top):
     // the pointer mapping of the point 2 units inside the frame's corner.
-    static CellPos cellFor(const GridGeometry& g, const FrameRect& frame);
+    static CellPos CellFor(const GridGeometry& g, const FrameRect& frame);
 
     // Writes every opaque pixel into `image` with the picture's top-left at
     // (x, y); pixels falling outside the image are dropped.

@@ -61,7 +61,7 @@ public:
     // The context menu's Cancel Select: selection mode starts again.
     PointerResult cancelFromContextMenu() { return enterSelectionMode(); }
     // Empties the clipboard; false when it could not be emptied.
-    static bool clearClipboard(PictureClipboard& clipboard) { return clipboard.clear(); }
+    static bool ClearClipboard(PictureClipboard& clipboard) { return clipboard.clear(); }
 
     // --- the colour filters
     // The selected region when a frame is shown, else the whole image.
@@ -86,7 +86,7 @@ public:
     bool selecting() const { return selecting_; }
     // The floating picture and the cell its top-left pixel covers.
     const FloatingPicture* floating() const { return floating_ ? &*floating_ : nullptr; }
-    CellPos floatingCell() const { return FloatingPicture::cellFor(geometry(), frame_); }
+    CellPos floatingCell() const { return FloatingPicture::CellFor(geometry(), frame_); }
     GridGeometry geometry() const { return GridGeometry::ForIcon(image_.width(), image_.height()); }
 
     // --- SelectionHooks

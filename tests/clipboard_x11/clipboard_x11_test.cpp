@@ -71,8 +71,7 @@ struct XclipOwner {
     }
 };
 
-class ClipboardX11 : public ::testing::Test {
-protected:
+struct ClipboardX11 : ::testing::Test {
     QTemporaryDir dir;
     gw::platform::DesktopClipboard clipboard;
 

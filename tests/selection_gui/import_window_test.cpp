@@ -38,7 +38,7 @@ struct ImportFixture : ::testing::Test {
         return r;
     }
     template <class W>
-    static W* child(QWidget& window, const char* name) {
+    static W* Child(QWidget& window, const char* name) {
         return window.findChild<W*>(QLatin1String(name));
     }
 };
@@ -47,19 +47,19 @@ TEST_F(ImportFixture, TextsComeFromTheLanguageFile) {
     ImportWindow window(request(), side.context());
     window.show();
     EXPECT_EQ(window.windowTitle(), side.text("MDIForm1", "MDIForm1"));
-    EXPECT_EQ(child<QPushButton>(window, "Command1")->text(), side.text("frmSelect", "Command1"));
-    EXPECT_EQ(child<QPushButton>(window, "Command2")->text(), side.text("frmSelect", "Command2"));
-    EXPECT_EQ(child<QRadioButton>(window, "OptRatio")->text(), side.text("frmSelect", "OptRatio"));
-    EXPECT_EQ(child<QLabel>(window, "Label1")->text(), side.message(32) + QStringLiteral(" 32X32 ") + side.message(33));
-    EXPECT_EQ(child<QLabel>(window, "Label2")->text(), side.message(0) + QStringLiteral(" - RGB (197, 197, 197)"));
-    EXPECT_TRUE(child<QPushButton>(window, "Command1")->isDefault());
-    EXPECT_TRUE(child<QRadioButton>(window, "OptFill")->isChecked());
+    EXPECT_EQ(Child<QPushButton>(window, "Command1")->text(), side.text("frmSelect", "Command1"));
+    EXPECT_EQ(Child<QPushButton>(window, "Command2")->text(), side.text("frmSelect", "Command2"));
+    EXPECT_EQ(Child<QRadioButton>(window, "OptRatio")->text(), side.text("frmSelect", "OptRatio"));
+    EXPECT_EQ(Child<QLabel>(window, "Label1")->text(), side.message(32) + QStringLiteral(" 32X32 ") + side.message(33));
+    EXPECT_EQ(Child<QLabel>(window, "Label2")->text(), side.message(0) + QStringLiteral(" - RGB (197, 197, 197)"));
+    EXPECT_TRUE(Child<QPushButton>(window, "Command1")->isDefault());
+    EXPECT_TRUE(Child<QRadioButton>(window, "OptFill")->isChecked());
 
     side.setLanguage(QStringLiteral("German"));
     ImportWindow german(request(), side.context());
     german.show();
     EXPECT_EQ(german.windowTitle(), side.text("MDIForm1", "MDIForm1"));
-    EXPECT_EQ(child<QPushButton>(german, "Command1")->text(), side.text("frmSelect", "Command1"));
+    EXPECT_EQ(Child<QPushButton>(german, "Command1")->text(), side.text("frmSelect", "Command1"));
 }
 
 TEST_F(ImportFixture, AMouseDragChoosesTheAreaAndEnterImportsIt) {
@@ -93,8 +93,8 @@ TEST_F(ImportFixture, DoubleClickTakesTheWholePictureForBothPreviews) {
     QTest::mouseDClick(window.pictureView(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(window.session().areaChosen());
     EXPECT_EQ(*window.session().area(), (gw::import::PixelArea{0, 0, 320, 200}));
-    child<QRadioButton>(window, "OptRatio")->click();
-    child<QPushButton>(window, "Command1")->click();
+    Child<QRadioButton>(window, "OptRatio")->click();
+    Child<QPushButton>(window, "Command1")->click();
     ASSERT_TRUE(window.result());
     const gw::core::Image& ratio = *window.result();
     ASSERT_EQ(ratio.width(), 32);
@@ -109,13 +109,13 @@ TEST_F(ImportFixture, ImportWithoutAnAreaShowsMessage44AndStays) {
         ImportWindow window(request(), side.context());
         window.show();
         side.prompts.asked.clear();
-        child<QPushButton>(window, "Command1")->click();
+        Child<QPushButton>(window, "Command1")->click();
         EXPECT_EQ(side.prompts.asked, QStringList{QStringLiteral("Glyphwright|") + side.message(44)}) << opening;
         EXPECT_TRUE(window.isVisible());
         EXPECT_FALSE(window.result());
         // The first opening ends with an accepted import; the second must not remember it.
         QTest::mouseDClick(window.pictureView(), Qt::LeftButton);
-        child<QPushButton>(window, "Command1")->click();
+        Child<QPushButton>(window, "Command1")->click();
         EXPECT_TRUE(window.result());
     }
 }
@@ -124,7 +124,7 @@ TEST_F(ImportFixture, CancelAndTheCloseBoxImportNothing) {
     ImportWindow cancelled(request(), side.context());
     cancelled.show();
     QTest::mouseDClick(cancelled.pictureView(), Qt::LeftButton);
-    child<QPushButton>(cancelled, "Command2")->click();
+    Child<QPushButton>(cancelled, "Command2")->click();
     EXPECT_FALSE(cancelled.result());
     EXPECT_FALSE(cancelled.isVisible());
 
@@ -155,9 +155,9 @@ TEST_F(ImportFixture, SmallPicturesAreCentredLargeOnesScroll) {
     {
         ImportWindow window(request(), side.context());
         window.show();
-        auto* outer = child<QFrame>(window, "picOuter");
-        EXPECT_FALSE(child<QScrollBar>(window, "hbarScroller")->isVisible());
-        EXPECT_FALSE(child<QScrollBar>(window, "vbarScroller")->isVisible());
+        auto* outer = Child<QFrame>(window, "picOuter");
+        EXPECT_FALSE(Child<QScrollBar>(window, "hbarScroller")->isVisible());
+        EXPECT_FALSE(Child<QScrollBar>(window, "vbarScroller")->isVisible());
         const QRect inside = outer->contentsRect();
         EXPECT_EQ(window.pictureView()->pos(),
                   inside.topLeft() + QPoint((inside.width() - 320) / 2, (inside.height() - 200) / 2));
@@ -165,10 +165,10 @@ TEST_F(ImportFixture, SmallPicturesAreCentredLargeOnesScroll) {
     picture = Stripes(3000, 120);
     ImportWindow window(request(), side.context());
     window.show();
-    auto* hbar = child<QScrollBar>(window, "hbarScroller");
+    auto* hbar = Child<QScrollBar>(window, "hbarScroller");
     ASSERT_TRUE(hbar->isVisible());
-    EXPECT_FALSE(child<QScrollBar>(window, "vbarScroller")->isVisible());
-    const QRect inside = child<QFrame>(window, "picOuter")->contentsRect();
+    EXPECT_FALSE(Child<QScrollBar>(window, "vbarScroller")->isVisible());
+    const QRect inside = Child<QFrame>(window, "picOuter")->contentsRect();
     EXPECT_EQ(window.pictureView()->pos(), inside.topLeft()) << "larger one way: at the corner";
     EXPECT_EQ(hbar->maximum(), 3000 - inside.width());
     EXPECT_EQ(hbar->pageStep(), inside.width());

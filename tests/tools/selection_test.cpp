@@ -46,8 +46,7 @@ struct FakeClipboard : PictureClipboard {
 
 // The grid's pointer handlers with the selection plugged in, as the main
 // window wires them; results are collected as the window would act on them.
-class SelectionTest : public ::testing::Test {
-protected:
+struct SelectionTest : ::testing::Test {
     core::Image image{32, 32, kT};
     PointerController ctl{image};
     Selection sel{image};
@@ -66,7 +65,7 @@ protected:
         return r;
     }
     // Grid units of the middle of cell (px, py).
-    static PointerEvent at(int px, int py, int buttons = kLeftButton) {
+    static PointerEvent At(int px, int py, int buttons = kLeftButton) {
         return PointerEvent{buttons, px * 10 + 5.0, py * 10 + 5.0};
     }
     void drag(PointerEvent from, PointerEvent to) {
@@ -82,8 +81,8 @@ TEST_F(SelectionTest, DragSelectsFromCellToCellEitherWay) {
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed ? "from (5,4) to (2,2)" : "from (2,2) to (5,4)");
         take(sel.enterSelectionMode());
-        if (reversed) drag(at(5, 4), at(2, 2));
-        else drag(at(2, 2), at(5, 4));
+        if (reversed) drag(At(5, 4), At(2, 2));
+        else drag(At(2, 2), At(5, 4));
         ASSERT_TRUE(sel.hasSelection());
         EXPECT_EQ(sel.finished()->selected, (PixelBox{2, 2, 5, 4}));
         EXPECT_EQ(sel.finished()->copied, (PixelBox{2, 2, 5, 4}));
@@ -106,8 +105,8 @@ TEST_F(SelectionTest, DragInsideTheAnchorCellSelectsThatPixel) {
 }
 
 TEST_F(SelectionTest, ClickWithoutDragShowsMessage23AndStartsAgain) {
-    take(ctl.press(at(3, 3)));
-    const PointerResult r = take(ctl.release(at(3, 3)));
+    take(ctl.press(At(3, 3)));
+    const PointerResult r = take(ctl.release(At(3, 3)));
     EXPECT_EQ(messages, std::vector<int>{23});
     EXPECT_TRUE(r.enteredSelectionMode);
     EXPECT_FALSE(sel.frameVisible());
@@ -125,10 +124,10 @@ TEST_F(SelectionTest, PointerOnTheAnchorLineLeavesThatAxisAlone) {
 }
 
 TEST_F(SelectionTest, DragBeyondTheGridIsHeldInside) {
-    drag(at(30, 30), PointerEvent{kLeftButton, 900, 900});
+    drag(At(30, 30), PointerEvent{kLeftButton, 900, 900});
     EXPECT_EQ(sel.finished()->selected, (PixelBox{30, 30, 31, 31}));
     EXPECT_EQ(sel.finished()->copied, (PixelBox{30, 30, 31, 31}));
-    drag(at(1, 1), PointerEvent{kLeftButton, -35, -200});
+    drag(At(1, 1), PointerEvent{kLeftButton, -35, -200});
     EXPECT_EQ(sel.finished()->selected, (PixelBox{0, 0, 1, 1}));
     EXPECT_EQ(sel.finished()->copied, (PixelBox{0, 0, 1, 1}));
 }
@@ -159,7 +158,7 @@ TEST_F(SelectionTest, SelectAllCopiesTheWholeIcon) {
 
 TEST_F(SelectionTest, DeleteClearsExactlyTheSelectionWithOneUndoStep) {
     image.fill(kRed);
-    drag(at(1, 1), at(2, 3));
+    drag(At(1, 1), At(2, 3));
     const core::Image before = image;
     const PointerResult r = take(sel.deleteSelection(kT));
     EXPECT_EQ(undoSteps, 1);
@@ -177,7 +176,7 @@ TEST_F(SelectionTest, DeleteClearsExactlyTheSelectionWithOneUndoStep) {
 TEST_F(SelectionTest, CopyPutsThePixelsOnTheClipboardAndAddsAnUnchangedUndoStep) {
     paint(2, 2, 3, 2, kRed);
     paint(2, 3, 3, 3, kBlue);
-    drag(at(2, 2), at(4, 3));
+    drag(At(2, 2), At(4, 3));
     const core::Image before = image;
     const PointerResult r = take(sel.copy(clipboard, kT));
     EXPECT_EQ(undoSteps, 1);
@@ -190,7 +189,7 @@ TEST_F(SelectionTest, CopyPutsThePixelsOnTheClipboardAndAddsAnUnchangedUndoStep)
 
 TEST_F(SelectionTest, CutClearsAfterTheClipboardHasThePixels) {
     paint(0, 0, 1, 1, kGreen);
-    drag(at(0, 0), at(1, 1));
+    drag(At(0, 0), At(1, 1));
     take(sel.cut(clipboard, kT));
     EXPECT_EQ(ToText(*clipboard.held, kLegend), (std::vector<std::string>{"gg", "gg"}));
     EXPECT_EQ(image.pixel(0, 0), kT);
@@ -201,7 +200,7 @@ TEST_F(SelectionTest, CutClearsAfterTheClipboardHasThePixels) {
 TEST_F(SelectionTest, BusyClipboardLeavesEverythingAsItWas) {
     paint(0, 0, 31, 31, kRed);
     clipboard.held = FromText({"b"}, kLegend);
-    drag(at(0, 0), at(3, 3));
+    drag(At(0, 0), At(3, 3));
     clipboard.busy = true;
     const core::Image before = image;
     for (const bool cutting : {false, true}) {
@@ -228,24 +227,23 @@ TEST_F(SelectionTest, CommandsWithoutASelectionDoNothing) {
 }
 
 TEST_F(SelectionTest, RightClickOnTheLiftedCopyOpensTheMenuOtherClicksExplain) {
-    drag(at(2, 2), at(5, 5));
-    PointerResult r = take(ctl.press(at(3, 3, kRightButton)));
+    drag(At(2, 2), At(5, 5));
+    PointerResult r = take(ctl.press(At(3, 3, kRightButton)));
     EXPECT_TRUE(r.contextMenu);
-    take(ctl.release(at(3, 3, kRightButton)));
-    r = take(ctl.press(at(3, 3, kLeftButton)));
+    take(ctl.release(At(3, 3, kRightButton)));
+    r = take(ctl.press(At(3, 3, kLeftButton)));
     EXPECT_FALSE(r.contextMenu);
-    take(ctl.release(at(3, 3)));
+    take(ctl.release(At(3, 3)));
     EXPECT_EQ(messages, std::vector<int>{26});
     EXPECT_TRUE(sel.hasSelection()) << "the selection and its frame stay put";
     EXPECT_EQ(sel.frame(), (FrameRect{19, 19, 42, 42}));
-    drag(at(10, 10), at(11, 11));
+    drag(At(10, 10), At(11, 11));
     EXPECT_EQ(sel.finished()->selected, (PixelBox{10, 10, 11, 11})) << "a press outside starts a new selection";
 }
 
 // --- paste
 
-class PasteTest : public SelectionTest {
-protected:
+struct PasteTest : SelectionTest {
     std::vector<std::pair<int, int>> fitCalls;
     std::optional<core::Image> fitAnswer;
     FitPicture fit = [this](const core::Image&, int w, int h) {
@@ -265,10 +263,10 @@ TEST_F(PasteTest, A16PictureFloatsTopLeftAndAClickDropsItAtPixelZero) {
     EXPECT_TRUE(fitCalls.empty());
     EXPECT_EQ(image.pixel(0, 0), kT) << "nothing is in the image before the drop";
 
-    EXPECT_TRUE(take(ctl.move(at(3, 3, 0))).handCursor);
-    EXPECT_FALSE(take(ctl.move(at(20, 20, 0))).handCursor);
-    take(ctl.press(at(4, 4)));
-    const PointerResult drop = take(ctl.release(at(4, 4)));
+    EXPECT_TRUE(take(ctl.move(At(3, 3, 0))).handCursor);
+    EXPECT_FALSE(take(ctl.move(At(20, 20, 0))).handCursor);
+    take(ctl.press(At(4, 4)));
+    const PointerResult drop = take(ctl.release(At(4, 4)));
     EXPECT_TRUE(drop.pushUndo && drop.repaintAll && drop.enteredSelectionMode);
     EXPECT_FALSE(sel.floating());
     for (int y = 0; y < 32; ++y)
@@ -282,8 +280,8 @@ TEST_F(PasteTest, TransparentPastedPixelsLeaveTheImageAlone) {
                                ".r.",
                                "r.r"}, kLegend);
     take(sel.paste(clipboard, kT, fit));
-    take(ctl.press(at(0, 0)));
-    take(ctl.release(at(0, 0)));
+    take(ctl.press(At(0, 0)));
+    take(ctl.release(At(0, 0)));
     core::Image corner(4, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) corner.setPixel(x, y, image.pixel(x, y));
@@ -344,17 +342,17 @@ TEST_F(PasteTest, WithoutAPictureNothingChanges) {
     // An earlier paste, dropped: its picture must not come back.
     clipboard.held = square(4, kRed);
     take(sel.paste(clipboard, kT, fit));
-    take(ctl.press(at(0, 0)));
-    take(ctl.release(at(0, 0)));
-    drag(at(8, 8), at(9, 9));
+    take(ctl.press(At(0, 0)));
+    take(ctl.release(At(0, 0)));
+    drag(At(8, 8), At(9, 9));
     clipboard.held.reset();
     const core::Image before = image;
     const PointerResult r = take(sel.paste(clipboard, kT, fit));
     EXPECT_FALSE(r.imageModified || r.enteredSelectionMode || r.selectionChanged || r.pushUndo);
     EXPECT_FALSE(sel.floating());
     EXPECT_TRUE(sel.hasSelection()) << "the selection is untouched";
-    take(ctl.press(at(20, 20)));
-    take(ctl.release(at(20, 20)));
+    take(ctl.press(At(20, 20)));
+    take(ctl.release(At(20, 20)));
     EXPECT_EQ(image, before);
 }
 
@@ -384,8 +382,8 @@ TEST_F(PasteTest, AnotherToolDiscardsTheFloatingPictureAndRedrawsAtOnce) {
     EXPECT_FALSE(sel.floating());
     EXPECT_FALSE(sel.crawling());
     ctl.setTool(Tool::Pencil);
-    take(ctl.press(at(20, 20)));
-    take(ctl.release(at(20, 20)));
+    take(ctl.press(At(20, 20)));
+    take(ctl.release(At(20, 20)));
     EXPECT_EQ(image.pixel(0, 0), kT) << "the discarded picture never lands";
     EXPECT_NE(image, before) << "the pencil drew";
 }
@@ -398,8 +396,8 @@ TEST_F(PasteTest, CancelSelectDiscardsTheFloatingPictureAndKeepsTheTool) {
     EXPECT_TRUE(r.repaintAll);
     EXPECT_FALSE(sel.floating());
     EXPECT_TRUE(sel.crawling());
-    take(ctl.press(at(0, 0)));
-    take(ctl.release(at(0, 0)));
+    take(ctl.press(At(0, 0)));
+    take(ctl.release(At(0, 0)));
     EXPECT_EQ(image.pixel(0, 0), kT);
 }
 
@@ -407,8 +405,8 @@ TEST_F(PasteTest, FiltersWorkOnTheCellsUnderTheFloatingPicture) {
     clipboard.held = square(3, kRed);
     take(sel.paste(clipboard, kT, fit));
     EXPECT_EQ(sel.effectRegion(), (effects::Region{0, 0, 2, 2}));
-    take(ctl.press(at(0, 0)));
-    take(ctl.move(at(5, 4)));
+    take(ctl.press(At(0, 0)));
+    take(ctl.move(At(5, 4)));
     EXPECT_EQ(sel.effectRegion(), effects::WholeImage(image)) << "no frame while dragged";
 }
 
@@ -416,7 +414,7 @@ TEST_F(PasteTest, FiltersWorkOnTheCellsUnderTheFloatingPicture) {
 
 TEST_F(SelectionTest, TheFrameCrawlsOnlyWhileTheRegionToolIsOn) {
     EXPECT_FALSE(sel.tick()) << "no frame to repaint yet";
-    drag(at(1, 1), at(3, 3));
+    drag(At(1, 1), At(3, 3));
     const FrameDash first = sel.frameDash();
     EXPECT_TRUE(sel.tick());
     EXPECT_NE(sel.frameDash(), first);
@@ -427,7 +425,7 @@ TEST_F(SelectionTest, TheFrameCrawlsOnlyWhileTheRegionToolIsOn) {
 }
 
 TEST_F(SelectionTest, AFilterKeepsTheFrameAndHidesTheLiftedCopy) {
-    drag(at(1, 1), at(4, 2));
+    drag(At(1, 1), At(4, 2));
     take(sel.filterApplied());
     EXPECT_TRUE(sel.frameVisible());
     EXPECT_FALSE(sel.liftedCopyVisible());
@@ -440,7 +438,7 @@ TEST_F(SelectionTest, EditStatesFollowTheSelectionAndTheClipboard) {
     history.push(image);
     EditStates s = ComputeEditStates(history, sel, false);
     EXPECT_EQ(s, EditStates{});
-    drag(at(1, 1), at(3, 3));
+    drag(At(1, 1), At(3, 3));
     s = ComputeEditStates(history, sel, true);
     EXPECT_TRUE(s.cut && s.copy && s.deleteSelection && s.cancelSelect && s.paste && s.clearClipboard);
     EXPECT_FALSE(s.undo || s.redo);
