@@ -7,23 +7,28 @@
 #include <QMetaObject>
 #include <QMimeData>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/GridView.h"
 #include "app/LanguageTexts.h"
 #include "app/NamedWidgets.h"
 #include "app/RealView.h"
+#include "app/SelectionOverlay.h"
 #include "app/TextDialog.h"
 #include "platform/grid_cursors.h"
 #include "platform/native_path.h"
 #include "platform/qt_image.h"
 #include "platform/text_raster.h"
+#include "platform/user_prompts.h"
 #include "tools/edit_session.h"
 
 namespace {
 
 // The actual-size view sits centred in a square of this many pixels.
 constexpr int kPreviewSide = 72;
+// The selection frame swaps its dash pattern this often.
+constexpr int kFrameCrawlMilliseconds = 500;
 
 }  // namespace
 
@@ -33,7 +38,7 @@ Canvas::Canvas(gw::tools::EditSession& session, const LanguageTexts& texts, Dial
     connect(grid_, &GridView::pointerPressed, this, [this](int x, int y, int b, int) { press(x, y, b); });
     connect(grid_, &GridView::pointerMoved, this, [this](int x, int y, int b, int) { move(x, y, b); });
     connect(grid_, &GridView::pointerReleased, this, [this](int x, int y, int b, int) { release(x, y, b); });
-    grid_->setOverlayPainter([this](QPainter& p) { paintPreview(p); });
+    grid_->setOverlayPainter([this](QPainter& p) { paintOverlay(p); });
     grid_->setAcceptDrops(true);
     grid_->installEventFilter(this);
 
@@ -46,9 +51,17 @@ Canvas::Canvas(gw::tools::EditSession& session, const LanguageTexts& texts, Dial
     frame_->setPalette(red);
     real_ = new RealView(previewArea_);
 
+    frameTimer_ = new QTimer(this);
+    frameTimer_->setObjectName(QStringLiteral("Timer1"));
+    frameTimer_->setInterval(kFrameCrawlMilliseconds);
+    connect(frameTimer_, &QTimer::timeout, this, [this] {
+        if (session_.tools().selection().tick()) grid_->update();
+    });
+
     session_.addListener([this](unsigned changes) {
         if (changes & gw::tools::kImageChanged) refresh();
         if (changes & gw::tools::kToolChanged) toolChosen();
+        if (changes & (gw::tools::kSelectionChanged | gw::tools::kToolChanged)) followSelection();
     });
 }
 
@@ -90,7 +103,16 @@ void Canvas::toolChosen() {
     window_->activateWindow();
 }
 
+void Canvas::followSelection() {
+    // The frame crawls while the Region tool is on.
+    const bool crawling = session_.tools().selection().crawling();
+    if (crawling && !frameTimer_->isActive()) frameTimer_->start();
+    if (!crawling) frameTimer_->stop();
+    grid_->update();
+}
+
 void Canvas::press(int x, int y, int button) {
+    lastPress_ = QPoint(x, y);
     auto& pointer = session_.tools().pointer();
     const auto g = pointer.geometry();
     show(pointer.press({button, g.unitsFromWidgetX(x), g.unitsFromWidgetY(y)}));
@@ -132,10 +154,29 @@ void Canvas::show(const gw::tools::PointerResult& r) {
         QMetaObject::invokeMethod(this, [this, request] { placeText(request); }, Qt::QueuedConnection);
     }
     if (r.readoutsChanged) emit pointerReadouts(r.positionReadout, r.colorReadout);
+    if (r.handCursor) grid_->setCursor(Qt::OpenHandCursor);
+    // The menu and the message box open once the event has been handled, so
+    // neither takes the button release that follows.
+    if (r.contextMenu) {
+        const QPoint at = grid_->mapToGlobal(lastPress_);
+        QMetaObject::invokeMethod(this, [this, at] { emit contextMenuRequested(at); }, Qt::QueuedConnection);
+    }
+    if (r.message) {
+        const int index = *r.message;
+        QMetaObject::invokeMethod(this, [this, index] { showMessage(index); }, Qt::QueuedConnection);
+    }
     session_.applyPointerResult(r);
 }
 
-void Canvas::paintPreview(QPainter& p) const {
+void Canvas::showMessage(int index) {
+    const QString text = dialogs_.message ? dialogs_.message(index) : QString();
+    const QString title = QStringLiteral("Glyphwright");
+    if (dialogs_.prompts != nullptr) dialogs_.prompts->inform(window_, text, title);
+    else gw::platform::QtUserPrompts().inform(window_, text, title);
+}
+
+void Canvas::paintOverlay(QPainter& p) const {
+    PaintSelectionOverlay(p, session_.tools().selection());
     if (!preview_) return;
     const auto g = session_.tools().pointer().geometry();
     const auto& s = *preview_;

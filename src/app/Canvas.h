@@ -1,10 +1,12 @@
 #pragma once
 // The canvas: the zoomed grid and the actual-size view in its frame. It
 // turns pointer events on the grid into the tools' work (through the
-// session's pointer controller), shows the quick feedback of a stroke and
-// the rubber band of a shape, opens the text dialog for the text tool, and
-// redraws both views whenever the session announces a new image.
+// session's pointer controller), shows the quick feedback of a stroke, the
+// rubber band of a shape, the crawling selection frame and the floating
+// picture, opens the text dialog for the text tool, and redraws both views
+// whenever the session announces a new image.
 #include <QObject>
+#include <QPoint>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,7 @@ class QBoxLayout;
 class QFrame;
 class QPainter;
 class RealView;
+class QTimer;
 class TextDialog;
 
 namespace gw::tools {
@@ -41,6 +44,8 @@ public:
 signals:
     void pointerReadouts(const std::string& position, const std::string& color);
     void fileDropped(const QString& path);
+    // A right click on the selection asks for its context menu at `globalPosition`.
+    void contextMenuRequested(const QPoint& globalPosition);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,10 +55,12 @@ private:
     void move(int x, int y, int buttons);
     void release(int x, int y, int button);
     void show(const gw::tools::PointerResult& result);
-    void paintPreview(QPainter& painter) const;
+    void paintOverlay(QPainter& painter) const;
     void placeText(const gw::tools::TextRequest& request);
+    void showMessage(int index);
     void placeFrame();
     void toolChosen();
+    void followSelection();
 
     gw::tools::EditSession& session_;
     const LanguageTexts& texts_;
@@ -64,6 +71,8 @@ private:
     QFrame* frame_ = nullptr;
     RealView* real_ = nullptr;
     TextDialog* textDialog_ = nullptr;
+    QTimer* frameTimer_ = nullptr;  // makes the selection frame crawl
+    QPoint lastPress_;              // where the last button went down, in grid pixels
     gw::core::Image gridPixels_;
     std::optional<gw::tools::ShapePreview> preview_;
 };

@@ -4,17 +4,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
 
 #include "app/CommandTable.h"
 #include "tools/edit_session.h"
+#include "tools/edit_states.h"
 
 namespace {
-
-bool ClipboardHasImage() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data != nullptr && data->hasImage();
-}
 
 QAction* Item(const CommandTable& commands, int index) {
     return commands.action(QStringLiteral("MnuEditOpts_%1").arg(index));
@@ -22,46 +17,61 @@ QAction* Item(const CommandTable& commands, int index) {
 
 }  // namespace
 
-EditCommands::EditCommands(gw::tools::EditSession& session, CommandTable& commands, QObject* parent)
-    : QObject(parent), session_(session), commands_(commands) {
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateStates(); });
+EditCommands::EditCommands(gw::tools::EditSession& session, CommandTable& commands, DialogContext dialogs,
+                           QWidget* window)
+    : QObject(window), session_(session), commands_(commands), import_(std::move(dialogs), window) {
+    clipboardHasPicture_ = clipboard_.hasPicture();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { followClipboard(); });
     if (QMenu* menu = commands_.menu(QStringLiteral("MnuEdit")))
         connect(menu, &QMenu::aboutToShow, this, [this] { updateStates(); });
-    session_.addListener([this](unsigned changes) {
-        if (changes & gw::tools::kHistoryChanged) updateStates();
-        // Choosing the region tool starts without a selection.
-        if ((changes & gw::tools::kToolChanged) && session_.tools().modes().active() == gw::tools::Tool::Region)
-            for (const char* name : {"Cut", "Copy", "Delete"}) commands_.setButtonEnabled(QLatin1String(name), false);
-    });
+    session_.addListener([this](unsigned changes) { updateStates((changes & gw::tools::kHistoryChanged) != 0); });
 }
+
+void EditCommands::apply(const gw::tools::PointerResult& result) { session_.applyPointerResult(result); }
 
 void EditCommands::undo() { session_.undo(); }
 void EditCommands::redo() { session_.redo(); }
 
-// The clipboard steps come with the region tool's selection.
-void EditCommands::cut() {}
-void EditCommands::copy() {}
-void EditCommands::paste() {}
-void EditCommands::deleteSelection() {}
+void EditCommands::selectAll() { apply(session_.tools().selection().selectAll()); }
+
+void EditCommands::cut() {
+    apply(session_.tools().selection().cut(clipboard_, session_.document().transparentColor));
+    followClipboard();
+}
+
+void EditCommands::copy() {
+    apply(session_.tools().selection().copy(clipboard_, session_.document().transparentColor));
+    followClipboard();
+}
+
+void EditCommands::paste() {
+    const gw::core::Color transparent = session_.document().transparentColor;
+    apply(session_.tools().selection().paste(clipboard_, transparent, import_.fitterForPaste(transparent)));
+}
+
+void EditCommands::deleteSelection() {
+    apply(session_.tools().selection().deleteSelection(session_.document().transparentColor));
+}
 
 void EditCommands::clearClipboard() {
-    QGuiApplication::clipboard()->clear();
-    updateStates();
+    gw::tools::Selection::ClearClipboard(clipboard_);
+    followClipboard();
 }
 
 void EditCommands::cancelSelection() { session_.cancelSelection(); }
 
-void EditCommands::updateStates() {
-    const bool selection = false;  // the region tool sets this once it exists
-    const bool paste = ClipboardHasImage();
-    Item(commands_, 0)->setEnabled(session_.document().history().canUndo());
-    Item(commands_, 1)->setEnabled(session_.document().history().canRedo());
-    for (int i : {3, 4, 7, 9}) Item(commands_, i)->setEnabled(selection);
-    Item(commands_, 5)->setEnabled(paste);
-    Item(commands_, 8)->setEnabled(paste);
+void EditCommands::restartSelection() { apply(session_.tools().selection().cancelFromContextMenu()); }
+
+void EditCommands::updateStates(bool historyButtons) {
+    const gw::tools::EditStates states = gw::tools::ComputeEditStates(
+        session_.document().history(), session_.tools().selection(), clipboardHasPicture_);
+    for (int i : {0, 1, 3, 4, 5, 7, 8, 9}) Item(commands_, i)->setEnabled(states.item(i));
     const char* buttons[] = {"Undo", "Redo", nullptr, "Cut", "Copy", "Paste", nullptr, "Delete"};
-    for (int i = 0; i < 8; ++i)
-        if (buttons[i]) commands_.setButtonEnabled(QLatin1String(buttons[i]), Item(commands_, i)->isEnabled());
+    for (int i = historyButtons ? 0 : 2; i < 8; ++i)
+        if (buttons[i]) commands_.setButtonEnabled(QLatin1String(buttons[i]), states.item(i));
 }
 
-void EditCommands::updatePasteButton() { commands_.setButtonEnabled(QStringLiteral("Paste"), ClipboardHasImage()); }
+void EditCommands::followClipboard() {
+    clipboardHasPicture_ = clipboard_.hasPicture();
+    updateStates(false);
+}

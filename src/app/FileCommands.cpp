@@ -9,6 +9,7 @@
 #include "app/AppSettings.h"
 #include "app/HotSpotDialog.h"
 #include "app/LanguageTexts.h"
+#include "app/PictureImport.h"
 #include "app/SaveDepthDialog.h"
 #include "core/command_line.h"
 #include "core/long_file_name.h"
@@ -121,21 +122,16 @@ bool FileCommands::openFile(const QString& path) {
     }
     // Pictures larger than an icon are imported by choosing an area of them.
     if (!gw::tools::FitsIcon(picture.value())) {
-        refuseLargePicture(path, picture.value());
-        return false;
+        if (!PictureImport(dialogs_, window_).open(session_, std::move(picture).value(), path)) return false;
+        replaceGuard_.own(BytesFromPath(path));
+        emit fileUsed(path);
+        return true;
     }
     session_.openPicture(picture.value(), BytesFromPath(path));
     // The file itself is the document's own; a name derived from it is not yet.
     replaceGuard_.own(BytesFromPath(path));
     emit fileUsed(path);
     return true;
-}
-
-void FileCommands::refuseLargePicture(const QString& path, const gw::iconfile::Picture& picture) {
-    report(QStringLiteral("%1 is %2 x %3 pixels. Icons are at most 64 x 64 pixels; the picture was not opened.")
-               .arg(QFileInfo(path).fileName())
-               .arg(picture.width())
-               .arg(picture.height()));
 }
 
 void FileCommands::openRecent(const QString& path) {

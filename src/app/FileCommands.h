@@ -20,9 +20,6 @@
 class LanguageTexts;
 class SaveDepthDialog;
 
-namespace gw::iconfile {
-struct Picture;
-}
 namespace gw::platform {
 class UserPrompts;
 }
@@ -91,7 +88,6 @@ private:
     bool readBack(const QString& path, bool askSize);
     bool writeCursor(const QString& target, bool askSize);
     void markSaved(const QString& path);
-    void refuseLargePicture(const QString& path, const gw::iconfile::Picture& picture);
     void report(const QString& text);
     void reportWriteError(const QString& path, const QString& reason);
     QString notice(const char* key, const char* english) const;

@@ -21,6 +21,10 @@ void LocalizedDialog::applyLanguageAndSkin() {
     if (context_.styleSheet) setStyleSheet(context_.styleSheet());
 }
 
+void LocalizedDialog::applyLanguageTo(QWidget* panel) {
+    if (context_.applyLanguage) context_.applyLanguage(panel);
+}
+
 QString LocalizedDialog::message(int index) const { return context_.message ? context_.message(index) : QString(); }
 
 gw::platform::UserPrompts& LocalizedDialog::prompts() {

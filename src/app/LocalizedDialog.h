@@ -44,6 +44,9 @@ protected:
     // Runs at each showing by the program once the texts and the skin are in,
     // before the window appears: the place to size, place and focus.
     virtual void prepareShowing() {}
+    // A panel of the dialog that has a language section of its own (its
+    // objectName) takes that section's texts.
+    void applyLanguageTo(QWidget* panel);
     // Message `index` of the current language ("" without a message table).
     QString message(int index) const;
     // The message boxes of the context, or the real ones.

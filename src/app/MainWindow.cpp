@@ -87,7 +87,7 @@ void MainWindow::buildParts() {
     files_ = new FileCommands(session_, prompts(), texts_, dialogContext(), this);
     extract_ = new ExtractCommand(session_, prompts(), *commands_, [this] { return files_->askSaveChanges(); }, this);
     recent_ = new RecentFiles(*commands_, this);
-    edit_ = new EditCommands(session_, *commands_, this);
+    edit_ = new EditCommands(session_, *commands_, dialogContext(), this);
     effects_ = new EffectsCommands(session_, this);
     help_ = new HelpCommands(prompts(), texts_, dialogContext(), this);
     iconSize_ = new IconSizeCommand(session_, dialogContext(), this);
@@ -104,6 +104,9 @@ void MainWindow::connectParts() {
     connect(extract_, &ExtractCommand::fileUsed, recent_, &RecentFiles::add);
     connect(recent_, &RecentFiles::openRequested, files_, &FileCommands::openRecent);
     connect(effects_, &EffectsCommands::brushWidthHidden, toolBox_, &ToolBox::hideBrushWidth);
+    connect(canvas_, &Canvas::contextMenuRequested, this, [this](const QPoint& at) {
+        if (QMenu* menu = commands_->menu(QStringLiteral("mnuPopUp"))) menu->popup(at);
+    });
     session_.addListener([this](unsigned changes) {
         if (changes & (gw::tools::kPathChanged | gw::tools::kModifiedChanged)) showPath();
     });
@@ -122,8 +125,8 @@ bool MainWindow::start() {
     // The skin; a missing or unreadable one leaves the default style without a word.
     skin_ = gw::platform::LoadSkin(gw::platform::SkinPath());
     setStyleSheet(skin_);
-    // No selection and nothing to paste yet.
-    for (const char* name : {"Cut", "Copy", "Paste", "Delete"}) commands_->setButtonEnabled(QLatin1String(name), false);
+    // No selection yet, and only what the clipboard holds to paste.
+    edit_->updateStates();
     // 32 x 32 with 10-unit cells, brush width 1.
     document_.resizeTo(32, 32);
     status_->showSize();
@@ -196,7 +199,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == centralWidget() && event->type() == QEvent::MouseMove) {
         status_->clear();
-        edit_->updatePasteButton();
+        edit_->followClipboard();
     }
     return QMainWindow::eventFilter(watched, event);
 }

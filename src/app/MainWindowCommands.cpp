@@ -71,7 +71,7 @@ std::vector<CommandRow> MainWindow::commandRows() {
         {"MnuEdit", "MnuEditOpts_7", QKeySequence(Qt::Key_Delete), "Delete", [this] { edit_->deleteSelection(); }},
         {"MnuEdit", "MnuEditOpts_8", QKeySequence(Qt::SHIFT | Qt::Key_Delete), nullptr, [this] { edit_->clearClipboard(); }},
         {"MnuEdit", "MnuEditOpts_9", QKeySequence(Qt::ALT | Qt::Key_Backspace), nullptr, [this] { edit_->cancelSelection(); }},
-        {"MnuEdit", "mnuSelectAll", Ctrl(Qt::Key_A), nullptr, {}},
+        {"MnuEdit", "mnuSelectAll", Ctrl(Qt::Key_A), nullptr, [this] { edit_->selectAll(); }},
 
         {"nmuEffects", "mnuHorz", QKeySequence(Qt::Key_F5), nullptr, [this] { effects_->flipHorizontal(); }},
         {"nmuEffects", "mnuVert", QKeySequence(Qt::Key_F6), nullptr, [this] { effects_->flipVertical(); }},
@@ -90,7 +90,7 @@ std::vector<CommandRow> MainWindow::commandRows() {
         {"mnuPopUp", "mnuPopPaste", {}, nullptr, [this] { edit_->paste(); }},
         Separator("mnuPopUp", "sep6"),
         {"mnuPopUp", "mnuPopDelete", {}, nullptr, [this] { edit_->deleteSelection(); }},
-        {"mnuPopUp", "mnuPopCancel", {}, nullptr, [this] { edit_->cancelSelection(); }},
+        {"mnuPopUp", "mnuPopCancel", {}, nullptr, [this] { edit_->restartSelection(); }},
 
         // Tool-box buttons of their own.
         {nullptr, nullptr, {}, "Gray", [this] { effects_->gray(); }},

@@ -1,5 +1,7 @@
 // gwtool convert: one image of a picture, icon or cursor to an icon, a
-// cursor, a bitmap or a PNG; with --out-dir, any number of inputs in one run.
+// cursor, a bitmap or a PNG; with --out-dir, any number of inputs in one run;
+// with --fit, a picture of any size fitted into an icon as the editor's
+// import window does it.
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <map>
 
 #include "gwtool/command.h"
+#include "gwtool/fit_step.h"
 #include "gwtool/option_values.h"
 #include "gwtool/picture_source.h"
 #include "gwtool/streams.h"
@@ -33,7 +36,40 @@ struct Settings {
     core::Color transparent = core::kDefaultTransparent;
     HotSpot hotSpot;
     EntryChoice choice;
+    std::optional<FitOptions> fit;
 };
+
+// X,Y,W,H with X and Y at least 0, W and H at least 1.
+std::optional<import::PixelArea> ParseArea(const std::string& text) {
+    int v[4] = {};
+    std::size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos) return std::nullopt;
+        const std::string part = text.substr(from, comma - from);
+        if (part.empty() || part.size() > 9 || part.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        v[i] = std::stoi(part);
+        from = comma + 1;
+    }
+    if (v[2] < 1 || v[3] < 1) return std::nullopt;
+    return import::PixelArea{v[0], v[1], v[2], v[3]};
+}
+
+// The fitted icon as a picture: pixels of the transparent colour are the
+// transparent ones (black under the mask, as icon files keep them).
+Picture FittedPicture(core::Image icon, core::Color transparent) {
+    Picture picture;
+    picture.mask.assign(icon.pixels().size(), 0);
+    core::Color* px = icon.data();
+    for (std::size_t i = 0; i < picture.mask.size(); ++i) {
+        if ((px[i] & 0x00FFFFFFu) == (transparent & 0x00FFFFFFu)) {
+            picture.mask[i] = 1;
+            px[i] = 0;
+        }
+    }
+    picture.image = std::move(icon);
+    return picture;
+}
 
 Result<Bytes> Encode(const Settings& s, const Picture& picture) {
     if (s.kind == OutputKind::Png) return WritePngFile(ToRgba(picture));
@@ -60,16 +96,30 @@ int ConvertToBytes(const Settings& s, const std::string& input, Bytes& encoded) 
     Result<Bytes> data = ReadInput(input);
     if (!data) return ReportFailure(inputName, data.error().message());
     const std::string fileName = IsStandardStream(input) ? "" : input;
-    // Sizes come from the headers: a picture too large is refused before it is decoded.
-    Result<ChosenImage> chosen = ChooseImage(data.value(), fileName, s.choice, kIconImageLimits);
+    // Sizes come from the headers: a picture too large is refused before it is
+    // decoded. Fitting takes pictures as large as the editor's import does.
+    const DecodeLimits limits = s.fit ? DecodeLimits{} : kIconImageLimits;
+    Result<ChosenImage> chosen = ChooseImage(data.value(), fileName, s.choice, limits);
     if (!chosen) return ReportFailure(inputName, chosen.error().message());
     const PictureProbe& probe = chosen->probe;
-    if (s.kind == OutputKind::Cursor && (s.hotSpot.x >= probe.width || s.hotSpot.y >= probe.height)) {
+    const int outWidth = s.fit ? s.fit->width : probe.width, outHeight = s.fit ? s.fit->height : probe.height;
+    if (s.kind == OutputKind::Cursor && (s.hotSpot.x >= outWidth || s.hotSpot.y >= outHeight)) {
         return ReportUsage("convert", "--hotspot " + std::to_string(s.hotSpot.x) + "," + std::to_string(s.hotSpot.y) +
-                                          " lies outside the " + FormatSize(probe.width, probe.height) + " image of " + inputName);
+                                          " lies outside the " + FormatSize(outWidth, outHeight) + " image of " + inputName);
     }
-    Result<Picture> picture = DecodeChosen(data.value(), fileName, chosen.value(), kIconImageLimits);
-    if (!picture) return ReportFailure(inputName, picture.error().message());
+    Result<Picture> picture = DecodeChosen(data.value(), fileName, chosen.value(), limits);
+    if (!picture) {
+        std::string reason = picture.error().message();
+        if (!s.fit && (probe.width > 256 || probe.height > 256)) reason += " (--fit fill or --fit ratio fits it into an icon)";
+        return ReportFailure(inputName, reason);
+    }
+    if (s.fit) {
+        std::string error;
+        std::optional<core::Image> fitted =
+            FitIntoIcon(ComposeOver(std::move(picture).value(), s.transparent), *s.fit, s.transparent, error);
+        if (!fitted) return ReportFailure(inputName, error);
+        picture = FittedPicture(std::move(*fitted), s.transparent);
+    }
     Result<Bytes> bytes = Encode(s, picture.value());
     if (!bytes) return ReportFailure(inputName, bytes.error().message());
     encoded = std::move(bytes).value();
@@ -100,7 +150,11 @@ public:
                "128) take the transparent colour, and pixels of that colour become transparent; --depth 32\n"
                "keeps alpha as it is. With --out-dir, every INPUT becomes DIR/NAME.EXT (EXT from --to); a\n"
                "bad input is reported and the others go on (exit status 1 at the end). An existing output\n"
-               "is replaced only by a complete new file; on an error nothing is written.";
+               "is replaced only by a complete new file; on an error nothing is written.\n"
+               "--fit fill|ratio takes a picture of any size, as the editor's picture import does: --area\n"
+               "X,Y,W,H (the whole picture without it) is scaled by area averaging to fill the icon, or\n"
+               "with its proportions kept from the top-left corner; --size WxH is then the icon's size, 1\n"
+               "to 64 each way (32x32).";
     }
 
     void declare(CLI::App& sub) override {
@@ -112,7 +166,9 @@ public:
         sub.add_option("--transparent", transparent_, "The colour that becomes transparent, RRGGBB (C5C5C5)");
         sub.add_option("--hotspot", hotSpot_, "A cursor's hot spot X,Y in pixels from the top-left corner (0,0)");
         sub.add_option("--entry", entry_, "The image of a multi-image INPUT, counted from 1");
-        sub.add_option("--size", size_, "The image of that size WxH of a multi-image INPUT");
+        sub.add_option("--size", size_, "The image of that size WxH of a multi-image INPUT; with --fit the icon's size");
+        sub.add_option("--fit", fit_, "Fit a picture of any size into the icon: fill or ratio");
+        sub.add_option("--area", area_, "With --fit: the area X,Y,W,H of the picture to fit (all of it)");
     }
 
     int run() override;
@@ -122,7 +178,7 @@ private:
     int runBatch(const Settings& settings);
 
     std::vector<std::string> files_;
-    std::string to_, outDir_, transparent_, hotSpot_, size_;
+    std::string to_, outDir_, transparent_, hotSpot_, size_, fit_, area_;
     std::optional<int> depth_, entry_;
 };
 
@@ -161,7 +217,26 @@ int ConvertCommand::run() {
     if (entry_ && !size_.empty()) return usage("--entry and --size both pick an image: give one of them");
     if (entry_ && *entry_ < 1) return usage("--entry counts from 1, not '" + std::to_string(*entry_) + "'");
     s.choice.entry = entry_;
-    if (!size_.empty()) {
+    if (!fit_.empty()) {
+        if (fit_ != "fill" && fit_ != "ratio") return usage("--fit must be fill or ratio, not '" + fit_ + "'");
+        FitOptions fit;
+        fit.mode = fit_ == "ratio" ? import::FitMode::Ratio : import::FitMode::Fill;
+        if (!area_.empty()) {
+            fit.area = ParseArea(area_);
+            if (!fit.area) return usage("--area must be X,Y,W,H (W and H at least 1), not '" + area_ + "'");
+        }
+        if (!size_.empty()) {
+            const std::optional<Size> size = ParseSize(size_);
+            if (!size || size->width > 64 || size->height > 64) {
+                return usage("--size must be WxH, each 1 to 64, not '" + size_ + "'");
+            }
+            fit.width = size->width;
+            fit.height = size->height;
+        }
+        s.fit = fit;
+    } else if (!area_.empty()) {
+        return usage("--area applies with --fit only");
+    } else if (!size_.empty()) {
         s.choice.size = ParseSize(size_);
         if (!s.choice.size) return usage("--size must be WxH, each 1 to 256, not '" + size_ + "'");
     }

@@ -35,10 +35,6 @@ Result<Picture> DecodePng(ByteSpan data, const DecodeLimits& limits) {
     const int w = probe->width, h = probe->height;
     const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     if (size != 4 * n) return MakeError("PNG header", "the decoder sees another size than the header says");
-    std::vector<std::uint8_t> rgba(size);
-    if (int err = spng_decode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS); err != 0) {
-        return MakeError("PNG data", spng_strerror(err));
-    }
 
     Picture picture;
     picture.format = PictureFormat::Png;
@@ -49,12 +45,38 @@ Result<Picture> DecodePng(ByteSpan data, const DecodeLimits& limits) {
     // colour and alpha; in the others every pixel is opaque anyway.
     const bool keepAlpha = probe->alpha == AlphaUse::Alpha;
     if (keepAlpha) picture.alpha.resize(n);
-    core::Color* px = picture.image.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint8_t* p = rgba.data() + 4 * i;
-        px[i] = core::Rgb(p[0], p[1], p[2]);
-        if (keepAlpha) picture.alpha[i] = p[3];
-        if (p[3] < 128) picture.mask[i] = 1;
+    auto takeRow = [&picture, w, keepAlpha](int y, const std::uint8_t* rgba) {
+        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        core::Color* px = picture.image.data() + first;
+        std::uint8_t* mask = picture.mask.data() + first;
+        std::uint8_t* alpha = keepAlpha ? picture.alpha.data() + first : nullptr;
+        for (int x = 0; x < w; ++x, rgba += 4) {
+            px[x] = core::Rgb(rgba[0], rgba[1], rgba[2]);
+            if (alpha != nullptr) alpha[x] = rgba[3];
+            if (rgba[3] < 128) mask[x] = 1;
+        }
+    };
+    const std::size_t rowBytes = 4 * static_cast<std::size_t>(w);
+    if (ihdr.interlace_method == SPNG_INTERLACE_NONE) {
+        // Row by row: a picture of many megapixels never needs a second
+        // full-size buffer.
+        if (int err = spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+            err != 0) {
+            return MakeError("PNG data", spng_strerror(err));
+        }
+        std::vector<std::uint8_t> row(rowBytes);
+        for (int y = 0; y < h; ++y) {
+            // The last row reports the end of the image.
+            const int err = spng_decode_row(ctx.get(), row.data(), row.size());
+            if (err != 0 && (err != SPNG_EOI || y != h - 1)) return MakeError("PNG data", spng_strerror(err));
+            takeRow(y, row.data());
+        }
+    } else {
+        std::vector<std::uint8_t> rgba(size);
+        if (int err = spng_decode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS); err != 0) {
+            return MakeError("PNG data", spng_strerror(err));
+        }
+        for (int y = 0; y < h; ++y) takeRow(y, rgba.data() + static_cast<std::size_t>(y) * rowBytes);
     }
     return picture;
 }

@@ -64,6 +64,16 @@ Result<IconSize> ReadIconFileSize(ByteSpan file, std::string_view path) {
     return Clamped(picture->width, picture->height, "picture");
 }
 
+IconSize IconSizeOfPicture(const Picture& picture) {
+    if (picture.format == PictureFormat::Icon || picture.format == PictureFormat::Cursor) {
+        if (!picture.entry) return IconSize{};
+        const int width = picture.entry->width, height = picture.entry->height;
+        if (width >= 1 && width <= kMaxSide && height >= 1 && height <= kMaxSide) return IconSize{width, height};
+        return IconSize{};
+    }
+    return IconSize{std::clamp(picture.width(), 1, kMaxSide), std::clamp(picture.height(), 1, kMaxSide)};
+}
+
 Result<IconSize> ReadIconFileSize(const std::filesystem::path& path) {
     Result<Bytes> bytes = ReadWholeFile(path);
     if (!bytes) return bytes.error();

@@ -24,4 +24,10 @@ struct IconSize {
 Result<IconSize> ReadIconFileSize(ByteSpan file, std::string_view path);
 Result<IconSize> ReadIconFileSize(const std::filesystem::path& path);
 
+struct Picture;
+// The same size for a picture already decoded, without reading it again: an
+// icon or cursor's first directory entry when it lies in 1..64 each way, else
+// 32 x 32; any other picture its own size with each side above 64 made 64.
+IconSize IconSizeOfPicture(const Picture& picture);
+
 }  // namespace gw::iconfile

@@ -30,14 +30,32 @@ bool Picture::hasTransparency() const {
     return std::any_of(mask.begin(), mask.end(), [](std::uint8_t m) { return m != 0; });
 }
 
+namespace {
+
+// Transparent pixels become the background: pixels with straight alpha
+// directly, mask-and-colour pixels by the XOR a screen would do.
+void ComposeInPlace(core::Image& image, const std::vector<std::uint8_t>& mask, bool straight, core::Color background) {
+    core::Color* px = image.data();
+    const std::size_t n = std::min(mask.size(), image.pixels().size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (mask[i] != 0) px[i] = (straight ? background : background ^ px[i]) & 0x00FFFFFFu;
+    }
+}
+
+}  // namespace
+
 core::Image ComposeOver(const Picture& picture, core::Color background) {
     core::Image out = picture.image;
-    core::Color* px = out.data();
-    const std::size_t n = picture.mask.size();
+    ComposeInPlace(out, picture.mask, !picture.alpha.empty(), background);
+    return out;
+}
+
+core::Image ComposeOver(Picture&& picture, core::Color background) {
     const bool straight = !picture.alpha.empty();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (picture.mask[i] != 0) px[i] = (straight ? background : background ^ px[i]) & 0x00FFFFFFu;
-    }
+    core::Image out = std::move(picture.image);
+    ComposeInPlace(out, picture.mask, straight, background);
+    picture.mask.clear();
+    picture.alpha.clear();
     return out;
 }
 

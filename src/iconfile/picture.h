@@ -81,6 +81,9 @@ struct Picture {
 // they are for every transparent pixel this program writes). In pictures
 // with an alpha plane a mask bit 1 gives the background itself.
 core::Image ComposeOver(const Picture& picture, core::Color background);
+// The same, taking the picture's pixels over instead of copying them (for
+// pictures of many megapixels); `picture` is left empty.
+core::Image ComposeOver(Picture&& picture, core::Color background);
 
 // The picture with straight alpha: the stored alpha where there is an alpha
 // plane, else 0 under mask bits and 255 elsewhere; the colour bits as stored.

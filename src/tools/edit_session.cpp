@@ -58,10 +58,11 @@ void EditSession::applyPointerResult(const PointerResult& result) {
         changes |= kHistoryChanged;
     }
     if (result.repaintAll && !result.text) changes |= kImageChanged;
+    changes |= tools_.followSelection(result);
     notify(changes);
 }
 
-void EditSession::cancelSelection() { tools_.cancelFloating(); }
+void EditSession::cancelSelection() { tools_.cancelSelection(); }
 
 void EditSession::transform(Transform apply) {
     Batch batch(*this);
@@ -76,10 +77,10 @@ void EditSession::transform(Transform apply) {
 }
 
 void EditSession::filter(Filter apply) {
-    // The region: the selection when one is shown, else the whole image.
-    const effects::Region region = effects::WholeImage(document_.image());
-    apply(document_.image(), region, document_.transparentColor);
+    Batch batch(*this);
+    apply(document_.image(), tools_.selection().effectRegion(), document_.transparentColor);
     finishEdit();
+    applyPointerResult(tools_.selection().filterApplied());
 }
 
 void EditSession::resize(int width, int height) {

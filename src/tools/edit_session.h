@@ -5,8 +5,10 @@
 // and they repaint what shows it.
 //
 // A completed edit always ends the same way: the image is marked modified, an
-// undo snapshot is pushed, and the notice goes out. New steps (selection,
-// paste, import, extraction) belong here too, beside the ones below.
+// undo snapshot is pushed, and the notice goes out. New steps (import,
+// extraction) belong here too, beside the ones below; the region selection is
+// its own class (tools().selection()), whose steps come back through
+// applyPointerResult.
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,16 +47,19 @@ public:
     // --- edits
     // Marks the image modified, pushes an undo snapshot and announces the new image.
     void finishEdit();
-    // What a pointer event on the grid asks of the document: the modified
-    // mark, the snapshot and the full redraw (not for a text press, which
-    // finishes once its dialog has closed), and a picked colour.
+    // What a pointer event on the grid, or a step of the selection
+    // (tools().selection()), asks of the document: the modified mark, the
+    // snapshot and the full redraw (not for a text press, which finishes once
+    // its dialog has closed), a picked colour, and what the selection and the
+    // tool became.
     void applyPointerResult(const PointerResult& result);
-    // Ends a floating selection (Cancel Select).
+    // Cancel Select: the selection frame and a floating picture go.
     void cancelSelection();
-    // The whole image through `apply`; a quarter turn of a W x H image
-    // gives an H x W one and the size follows. One undo step.
+    // The whole image through `apply`, after Cancel Select; a quarter turn of
+    // a W x H image gives an H x W one and the size follows. One undo step.
     void transform(Transform apply);
-    // `apply` over the selection, or the whole image without one. One undo step.
+    // `apply` over the selection, or the whole image without one. One undo
+    // step; the selection frame stays for the next filter.
     void filter(Filter apply);
     // Rescales the image to width x height pixels. One undo step, and modified.
     void resize(int width, int height);

@@ -90,6 +90,14 @@ struct PointerResult {
     bool readoutsChanged = false;    // every move: new texts below
     std::string positionReadout;
     std::string colorReadout;
+
+    // The region selection and the floating picture (tools/selection.h).
+    bool selectionChanged = false;      // frame, lifted copy or floating picture changed: repaint the grid
+    bool enteredSelectionMode = false;  // the Region tool is now the tool: show its marker and cursor
+                                        // (the selection itself has already been reset)
+    bool handCursor = false;            // the pointer is over the floating picture: show the hand
+    bool contextMenu = false;           // open the selection's context menu at the pointer
+    std::optional<int> message;         // show this message in a box with an OK button
 };
 
 }  // namespace gw::tools

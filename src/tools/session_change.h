@@ -10,5 +10,6 @@ inline constexpr unsigned kPathChanged = 1u << 2;     // the current file
 inline constexpr unsigned kColorsChanged = 1u << 3;   // left, right or transparent colour
 inline constexpr unsigned kToolChanged = 1u << 4;     // a tool was chosen
 inline constexpr unsigned kModifiedChanged = 1u << 5; // the unsaved-changes mark was set or cleared
+inline constexpr unsigned kSelectionChanged = 1u << 6; // the selection frame or the floating picture
 
 }  // namespace gw::tools

@@ -5,12 +5,50 @@
 
 namespace gw::tools {
 
-ToolState::ToolState(core::Image& image, Notify notify) : pointer_(image), notify_(std::move(notify)) {}
+namespace {
 
-void ToolState::select(Tool tool) {
+// The notices a selection step calls for, apart from the tool.
+unsigned NoticesOf(const PointerResult& result) {
+    unsigned changes = 0;
+    if (result.selectionChanged) changes |= kSelectionChanged;
+    if (result.repaintAll) changes |= kImageChanged;
+    return changes;
+}
+
+}  // namespace
+
+ToolState::ToolState(core::Image& image, Notify notify)
+    : pointer_(image), selection_(image), notify_(std::move(notify)) {
+    pointer_.setSelectionHooks(&selection_);
+}
+
+void ToolState::choose(Tool tool) {
     modes_.select(tool);
     pointer_.setTool(tool);
-    notify_(kToolChanged);
+}
+
+void ToolState::select(Tool tool) {
+    const PointerResult left = tool == Tool::Region ? selection_.enterSelectionMode() : selection_.reset();
+    choose(tool);
+    notify_(kToolChanged | NoticesOf(left));
+}
+
+void ToolState::cancelSelection() {
+    const PointerResult left = selection_.cancelSelect();
+    modes_.floatingSelection = false;
+    notify_(NoticesOf(left));
+}
+
+unsigned ToolState::followSelection(const PointerResult& result) {
+    unsigned changes = 0;
+    if (result.selectionChanged) changes |= kSelectionChanged;
+    if (result.enteredSelectionMode) {
+        // Every restart of selection mode shows the Region tool with its cursor.
+        choose(Tool::Region);
+        changes |= kToolChanged;
+    }
+    modes_.floatingSelection = selection_.floatingActive();
+    return changes;
 }
 
 void ToolState::setButtonColor(int button, core::Color color) {

@@ -17,6 +17,7 @@
 
 #include "app/GridView.h"
 #include "app/RealView.h"
+#include "app/ImportWindow.h"
 #include "app/StatusReadouts.h"
 #include "fake_prompts.h"
 #include "iconfile/atomic_write.h"
@@ -234,12 +235,18 @@ TEST_F(ExtractTest, MetafilesAreOpenedNotExtracted) {
     EXPECT_EQ(e->document().image().pixel(0, 0), gw::core::kDefaultTransparent);
     EXPECT_EQ(e->fileCommands().currentPath(), dir.filePath(QStringLiteral("clip.ico")));
 
-    // Two inches at 96 pixels an inch: larger than an icon, so not opened
-    // (the picture import will take it).
+    // Two inches at 96 pixels an inch: larger than an icon, so the picture
+    // import takes it; cancelled there, nothing changes.
     const QString large = dir.filePath(QStringLiteral("large.wmf"));
     ASSERT_TRUE(gw::iconfile::WriteFileAtomically(large.toStdString(), clip.placeable(0, 0, 2000, 2000, 1000)).ok());
-    e->fileCommands().openFile(large);
-    ASSERT_EQ(e.prompts.asked.size(), 1);
-    EXPECT_TRUE(e.prompts.asked[0].contains(QStringLiteral("192 x 192"))) << e.prompts.asked[0].toStdString();
+    QSize pictureSize;
+    OnNextModal([&](QDialog* dialog) {
+        if (auto* window = qobject_cast<ImportWindow*>(dialog))
+            pictureSize = QSize(window->session().picture().width(), window->session().picture().height());
+        dialog->reject();
+    });
+    EXPECT_FALSE(e->fileCommands().openFile(large));
+    EXPECT_EQ(pictureSize, QSize(192, 192)) << "the import window shows the whole metafile";
+    EXPECT_EQ(e.prompts.asked.size(), 0);
     EXPECT_EQ(e->document().geometry().iconWidth, 16);
 }

@@ -75,17 +75,19 @@ TEST_F(FilesTest, OpeningANonSquareBitmapShowsEveryPixel) {
     EXPECT_EQ(e->document().geometry().cellHeight, 16);
 }
 
-TEST_F(FilesTest, BadAndLargeFilesChangeNothing) {
+TEST_F(FilesTest, BadFilesAndACancelledImportChangeNothing) {
     const Image before = e->document().image();
     WriteBytes(file("broken.ico"), {0, 0, 1, 0, 1, 0, 16, 16});
     e->fileCommands().openFile(file("broken.ico"));
     ASSERT_EQ(e.prompts.asked.size(), 1);
     EXPECT_TRUE(e.prompts.asked[0].contains(QStringLiteral("Error:"))) << e.prompts.asked[0].toStdString();
+    // A large picture opens the import window; its Cancel ends the open.
     WriteBytes(file("big.bmp"), gw::iconfile::WriteBmpFile(Image(300, 200, 0)));
+    OnNextModal([](QDialog* d) { d->reject(); });
     e->fileCommands().openFile(file("big.bmp"));
-    EXPECT_EQ(e.prompts.asked.size(), 2);
+    EXPECT_EQ(e.prompts.asked.size(), 1);
     e->fileCommands().openFile(file("missing.ico"));
-    EXPECT_EQ(e.prompts.asked.size(), 3);
+    EXPECT_EQ(e.prompts.asked.size(), 2);
     EXPECT_EQ(e->document().image(), before);
     EXPECT_EQ(e->fileCommands().currentPath(), QString());
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "iconfile/cursor.h"
+#include "iconfile/decode.h"
 #include "iconfile/icon_size.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
@@ -91,6 +92,26 @@ TEST(ReadIconFileSize, FollowsTheEntryOrTheBitmapHeader) {
         ASSERT_TRUE(size.ok()) << c.name << ": " << size.error().message();
         EXPECT_EQ(size.value(), c.expected) << c.name;
     }
+}
+
+TEST(ReadIconFileSize, ADecodedPictureGivesTheSameSizeWithoutReadingAgain) {
+    const ProbeCase cases[] = {
+        {"icon 48", IconWithEntrySize(48, 48), "a.ico", {48, 48}},
+        {"icon 0 means 256", IconWithEntrySize(0, 0), "a.ico", {32, 32}},
+        {"icon 65", IconWithEntrySize(65, 16), "a.ico", {32, 32}},
+        {"png", test::EncodePng(70, 3, std::vector<std::uint8_t>(70 * 3 * 4, 255)), "a.png", {64, 3}},
+        {"png 8000", test::EncodePng(8000, 2, std::vector<std::uint8_t>(8000 * 2 * 4, 255)), "a.png", {64, 2}},
+    };
+    for (const ProbeCase& c : cases) {
+        const Result<Picture> picture = DecodePicture(c.file, c.path);
+        ASSERT_TRUE(picture.ok()) << c.name;
+        EXPECT_EQ(IconSizeOfPicture(picture.value()), c.expected) << c.name;
+        EXPECT_EQ(IconSizeOfPicture(picture.value()), ReadIconFileSize(c.file, c.path).value()) << c.name;
+    }
+    Picture bitmap;
+    bitmap.format = PictureFormat::Bmp;
+    bitmap.image = Image(300, 200);
+    EXPECT_EQ(IconSizeOfPicture(bitmap), (IconSize{64, 64}));
 }
 
 TEST(ReadIconFileSize, RefusesWhatGivesNoSize) {

@@ -209,6 +209,26 @@ TEST(DecodePng, AlphaBelowHalfIsTransparent) {
     EXPECT_EQ(p->bitCount, 32);
 }
 
+TEST(DecodePng, InterlacedAndPlainGiveTheSamePictureATruncatedOneNone) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < 13 * 9; ++i)
+        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(3 * i), 7,
+                                 static_cast<std::uint8_t>(i % 3 == 0 ? 0 : 255)});
+    const Result<Picture> plain = DecodePng(test::EncodePng(13, 9, rgba));
+    const Result<Picture> interlaced = DecodePng(test::EncodePng(13, 9, rgba, true));
+    ASSERT_TRUE(plain.ok()) << plain.error().message();
+    ASSERT_TRUE(interlaced.ok()) << interlaced.error().message();
+    EXPECT_EQ(plain->image, interlaced->image);
+    EXPECT_EQ(plain->mask, interlaced->mask);
+    EXPECT_EQ(plain->image.pixel(4, 1), Rgb(17, 51, 7));
+    EXPECT_EQ(plain->mask[3], 1);
+    for (const bool il : {false, true}) {
+        Bytes cut = test::EncodePng(13, 9, rgba, il);
+        cut.resize(cut.size() - 20);
+        EXPECT_FALSE(DecodePng(cut).ok()) << (il ? "interlaced" : "plain");
+    }
+}
+
 TEST(DecodeJpeg, SizeAndColours) {
     std::vector<std::uint8_t> rgb;
     for (int i = 0; i < 16 * 8; ++i) {

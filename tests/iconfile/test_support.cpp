@@ -75,7 +75,7 @@ Bytes IconFileAround(const Bytes& image, int type, int width, int height) {
     return b.bytes();
 }
 
-Bytes EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
+Bytes EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba, bool interlaced) {
     spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
     spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
     spng_ihdr ihdr{};
@@ -83,6 +83,7 @@ Bytes EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
     ihdr.height = static_cast<std::uint32_t>(height);
     ihdr.bit_depth = 8;
     ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+    ihdr.interlace_method = interlaced ? SPNG_INTERLACE_ADAM7 : SPNG_INTERLACE_NONE;
     spng_set_ihdr(ctx, &ihdr);
     const int err = spng_encode_image(ctx, rgba.data(), rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
     std::size_t len = 0;

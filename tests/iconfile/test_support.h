@@ -57,7 +57,7 @@ Bytes BmpFile(const Bytes& header, const Bytes& between, const Bytes& pixels);
 Bytes IconFileAround(const Bytes& image, int type = 1, int width = 0, int height = 0);
 
 // PNG bytes of an RGBA picture, 4 bytes per pixel, rows from the top.
-Bytes EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
+Bytes EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba, bool interlaced = false);
 
 // JPEG bytes of an RGB picture, 3 bytes per pixel, rows from the top.
 Bytes EncodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgb, int quality = 95);

@@ -195,6 +195,86 @@ TEST_F(SessionTest, ToolsPaintWithTheDocumentsTransparentColour) {
     EXPECT_EQ(notices, std::vector<unsigned>{kColorsChanged});
 }
 
+// The selection as the session sees it: a one-picture clipboard in memory.
+struct HeldPicture : PictureClipboard {
+    std::optional<core::Image> held;
+    bool hasPicture() const override { return held.has_value(); }
+    std::optional<core::Image> picture(core::Color) const override { return held; }
+    bool setPicture(const core::Image& p, core::Color) override {
+        held = p;
+        return true;
+    }
+    bool clear() override {
+        held.reset();
+        return true;
+    }
+};
+
+// A drag on the 32 x 32 grid (10 units a cell) from cell (x0, y0) to cell (x1, y1).
+void DragCells(EditSession& session, int x0, int y0, int x1, int y1) {
+    PointerController& pointer = session.tools().pointer();
+    session.applyPointerResult(pointer.press({kLeftButton, x0 * 10.0 + 5, y0 * 10.0 + 5}));
+    session.applyPointerResult(pointer.move({kLeftButton, x1 * 10.0 + 5, y1 * 10.0 + 5}));
+    session.applyPointerResult(pointer.release({kLeftButton, x1 * 10.0 + 5, y1 * 10.0 + 5}));
+}
+
+TEST_F(SessionTest, FiltersWorkOnTheSelectionAndTransformsCancelIt) {
+    Selection& selection = session.tools().selection();
+    doc.image().fill(kRed);
+    session.tools().select(Tool::Region);
+    EXPECT_TRUE(selection.crawling());
+    DragCells(session, 2, 2, 5, 4);
+    ASSERT_TRUE(selection.hasSelection());
+    EXPECT_TRUE(notices.back() & kSelectionChanged);
+
+    notices.clear();
+    session.filter(&effects::Inverse);
+    EXPECT_EQ(doc.image().pixel(2, 2), core::Rgb(0, 255, 255));
+    EXPECT_EQ(doc.image().pixel(5, 4), core::Rgb(0, 255, 255));
+    EXPECT_EQ(doc.image().pixel(6, 4), kRed);
+    EXPECT_EQ(doc.image().pixel(5, 5), kRed);
+    EXPECT_TRUE(selection.frameVisible()) << "the frame stays for the next filter";
+    EXPECT_FALSE(selection.liftedCopyVisible());
+    EXPECT_EQ(notices, (std::vector<unsigned>{kImageChanged | kHistoryChanged | kSelectionChanged | kModifiedChanged}));
+
+    notices.clear();
+    session.transform(&effects::ShiftRight);
+    EXPECT_FALSE(selection.frameVisible());
+    EXPECT_TRUE(selection.crawling()) << "the Region tool stays";
+    EXPECT_EQ(doc.image().pixel(3, 2), core::Rgb(0, 255, 255)) << "the whole image moved";
+    EXPECT_EQ(notices, (std::vector<unsigned>{kImageChanged | kHistoryChanged | kSelectionChanged}));
+}
+
+TEST_F(SessionTest, APastedPictureFloatsWithTheRegionToolUntilAnotherToolDiscardsIt) {
+    Selection& selection = session.tools().selection();
+    HeldPicture clipboard;
+    clipboard.held = core::Image(2, 2, kBlue);
+    session.tools().select(Tool::Pencil);
+    notices.clear();
+    session.applyPointerResult(selection.paste(clipboard, kT, nullptr));
+    ASSERT_TRUE(selection.floating());
+    EXPECT_EQ(session.tools().modes().active(), Tool::Region);
+    EXPECT_TRUE(session.tools().modes().floatingSelection);
+    EXPECT_TRUE(doc.modified);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0] & (kToolChanged | kSelectionChanged), kToolChanged | kSelectionChanged);
+
+    notices.clear();
+    session.tools().select(Tool::Line);
+    EXPECT_FALSE(selection.floating());
+    EXPECT_FALSE(session.tools().modes().floatingSelection);
+    EXPECT_EQ(doc.image(), core::Image(32, 32, kT));
+    EXPECT_EQ(notices, (std::vector<unsigned>{kToolChanged | kSelectionChanged | kImageChanged}))
+        << "the grid is redrawn at once";
+
+    // New and Open choose the pencil, which ends a selection too.
+    session.applyPointerResult(selection.selectAll());
+    ASSERT_TRUE(selection.hasSelection());
+    session.openPicture(Opaque(core::Image(16, 16, kRed)), "/a/b.bmp");
+    EXPECT_FALSE(selection.frameVisible());
+    EXPECT_FALSE(selection.crawling());
+}
+
 TEST(SaveSteps, FormatOfTheCurrentFile) {
     EXPECT_EQ(SaveFormatOf("/a/b.ico"), SaveFormat::Icon);
     EXPECT_EQ(SaveFormatOf("/a/B.BMP"), SaveFormat::Bitmap);

@@ -1,0 +1,39 @@
+#include "app/SelectionOverlay.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/qt_image.h"
+#include "tools/selection.h"
+
+void PaintSelectionOverlay(QPainter& p, const gw::tools::Selection& selection) {
+    const gw::tools::GridGeometry g = selection.geometry();
+    if (const gw::tools::FloatingPicture* floating = selection.floating()) {
+        const gw::tools::CellPos at = selection.floatingCell();
+        const QRect grid(0, 0, gw::tools::kGridWidgetSize, gw::tools::kGridWidgetSize);
+        for (int y = 0; y < floating->height(); ++y)
+            for (int x = 0; x < floating->width(); ++x) {
+                if (!floating->opaqueAt(x, y)) continue;
+                const gw::tools::IntRect r = g.cellRect(at.x + x, at.y + y);
+                const QRect cell = QRect(r.x0, r.y0, r.width(), r.height()).intersected(grid);
+                if (!cell.isEmpty()) p.fillRect(cell, gw::platform::ToQColor(floating->picture().pixel(x, y)));
+            }
+    }
+    if (selection.frameVisible()) {
+        const gw::tools::FrameRect& f = selection.frame();
+        // A frame around the whole image stands just outside the grid: it is
+        // held on the grid's outermost pixels so it stays in sight.
+        const int last = gw::tools::kGridWidgetSize - 1;
+        auto inside = [last](int v) { return std::clamp(v, 0, last); };
+        const QRect r(QPoint(inside(g.widgetFromUnitsX(f.left)), inside(g.widgetFromUnitsY(f.top))),
+                      QPoint(inside(g.widgetFromUnitsX(f.left + f.width)), inside(g.widgetFromUnitsY(f.top + f.height))));
+        p.save();
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        QPen pen(Qt::white, 0);
+        pen.setStyle(selection.frameDash() == gw::tools::FrameDash::Dotted ? Qt::DotLine : Qt::DashDotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));  // a stroked QRect reaches one pixel past right() and bottom()
+        p.restore();
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Which Edit commands are available, kept current from the real undo
+// history, selection and clipboard (so their keys work whenever their item
+// would be enabled, whether or not the Edit menu has been opened).
+#include "core/undo_history.h"
+#include "tools/selection.h"
+
+namespace gw::tools {
+
+struct EditStates {
+    bool undo = false;
+    bool redo = false;
+    bool cut = false;
+    bool copy = false;
+    bool paste = false;
+    bool deleteSelection = false;
+    bool clearClipboard = false;
+    bool cancelSelect = false;
+
+    // The state of Edit item `index` (0..9, as MnuEditOpts); the separators 2
+    // and 6 and unknown indexes are false.
+    bool item(int index) const;
+    bool operator==(const EditStates&) const = default;
+};
+
+// Undo with more than one snapshot, Redo with a non-empty redo list; Cut,
+// Copy and Delete with a finished selection; Paste and Clear Clipboard with a
+// picture on the clipboard; Cancel Select while a frame or a floating
+// picture is shown.
+EditStates ComputeEditStates(const core::UndoHistory& history, const Selection& selection, bool clipboardHasPicture);
+
+}  // namespace gw::tools

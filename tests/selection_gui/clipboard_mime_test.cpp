@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
+
+#include "platform/clipboard_image.h"
+
+namespace {
+
+using gw::platform::MimeDataHasPicture;
+using gw::platform::PictureFromMimeData;
+using gw::platform::PictureMimeData;
+
+constexpr gw::core::Color kT = gw::core::kDefaultTransparent;
+constexpr gw::core::Color kRed = gw::core::Rgb(200, 10, 10);
+constexpr gw::core::Color kGreen = gw::core::Rgb(10, 200, 10);
+
+// Four pixels: transparent, red, green, the transparent colour's neighbour.
+gw::core::Image Sample() {
+    gw::core::Image img(2, 2);
+    img.setPixel(0, 0, kT);
+    img.setPixel(1, 0, kRed);
+    img.setPixel(0, 1, kGreen);
+    img.setPixel(1, 1, gw::core::Rgb(197, 197, 196));
+    return img;
+}
+
+QByteArray Png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A row of four red pixels with alpha 0, 127, 128 and 255.
+QImage AlphaRow() {
+    QImage image(4, 1, QImage::Format_ARGB32);
+    const int alphas[] = {0, 127, 128, 255};
+    for (int x = 0; x < 4; ++x) image.setPixel(x, 0, qRgba(200, 10, 10, alphas[x]));
+    return image;
+}
+
+TEST(ClipboardMime, CopyOffersPngWithRealAlphaAndAnOpaqueImage) {
+    std::unique_ptr<QMimeData> data(PictureMimeData(Sample(), kT));
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/png")));
+    const QImage png = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(png.size(), QSize(2, 2));
+    EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);
+    EXPECT_EQ(png.pixel(1, 0), qRgba(200, 10, 10, 255));
+    EXPECT_EQ(png.pixel(0, 1), qRgba(10, 200, 10, 255));
+    EXPECT_EQ(png.pixel(1, 1), qRgba(197, 197, 196, 255)) << "a neighbour of the transparent colour stays opaque";
+
+    ASSERT_TRUE(data->hasImage());
+    const QImage opaque = qvariant_cast<QImage>(data->imageData());
+    EXPECT_FALSE(opaque.hasAlphaChannel());
+    EXPECT_EQ(opaque.pixel(0, 0), qRgb(197, 197, 197));
+    EXPECT_EQ(opaque.pixel(1, 0), qRgb(200, 10, 10));
+
+    EXPECT_TRUE(MimeDataHasPicture(*data));
+    EXPECT_EQ(PictureFromMimeData(*data, kT), Sample()) << "copy and paste give the same pixels";
+    // Pasted with another transparent colour, the holes take that one.
+    const auto other = PictureFromMimeData(*data, gw::core::Rgb(1, 2, 3));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->pixel(0, 0), gw::core::Rgb(1, 2, 3));
+}
+
+TEST(ClipboardMime, AlphaBelow128IsTransparentTheRestKeepsItsColour) {
+    QMimeData png;
+    png.setData(QStringLiteral("image/png"), Png(AlphaRow()));
+    QMimeData image;
+    image.setImageData(AlphaRow());
+    for (const QMimeData* data : {&png, &image}) {
+        const auto picture = PictureFromMimeData(*data, kT);
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->width(), 4);
+        EXPECT_EQ(picture->pixel(0, 0), kT);
+        EXPECT_EQ(picture->pixel(1, 0), kT);
+        EXPECT_EQ(picture->pixel(2, 0), kRed) << "unblended";
+        EXPECT_EQ(picture->pixel(3, 0), kRed);
+    }
+}
+
+TEST(ClipboardMime, PlainImagesAndCopiedFiles) {
+    QImage plain(3, 1, QImage::Format_RGB32);
+    plain.fill(qRgb(1, 2, 3));
+    QMimeData image;
+    image.setImageData(plain);
+    EXPECT_EQ(PictureFromMimeData(image, kT), gw::core::Image(3, 1, gw::core::Rgb(1, 2, 3)));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("copied.png"));
+    ASSERT_TRUE(AlphaRow().save(file));
+    QMimeData uris;
+    uris.setUrls({QUrl::fromLocalFile(file)});
+    EXPECT_TRUE(MimeDataHasPicture(uris));
+    const auto fromFile = PictureFromMimeData(uris, kT);
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(fromFile->pixel(1, 0), kT);
+    EXPECT_EQ(fromFile->pixel(2, 0), kRed);
+
+    QMimeData gnome;
+    gnome.setData(QStringLiteral("x-special/gnome-copied-files"), "copy\n" + QUrl::fromLocalFile(file).toEncoded());
+    EXPECT_TRUE(MimeDataHasPicture(gnome));
+    EXPECT_EQ(PictureFromMimeData(gnome, kT), fromFile);
+
+    QMimeData text;
+    text.setText(QStringLiteral("hello"));
+    EXPECT_FALSE(MimeDataHasPicture(text));
+    EXPECT_FALSE(PictureFromMimeData(text, kT));
+    QMimeData notPicture;
+    notPicture.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("notes.txt")))});
+    EXPECT_FALSE(MimeDataHasPicture(notPicture));
+    EXPECT_FALSE(PictureFromMimeData(notPicture, kT));
+}
+
+TEST(ClipboardMime, PicturesBeyondTheLimitsAreRefused) {
+    const gw::iconfile::DecodeLimits small{8, 8, 64};
+    QImage big(9, 2, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    QMimeData png;
+    png.setData(QStringLiteral("image/png"), Png(big));
+    QMimeData image;
+    image.setImageData(big);
+    EXPECT_FALSE(PictureFromMimeData(png, kT, small));
+    EXPECT_FALSE(PictureFromMimeData(image, kT, small));
+    QMimeData broken;
+    broken.setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n garbage", 18));
+    EXPECT_FALSE(PictureFromMimeData(broken, kT));
+}
+
+TEST(DesktopClipboard, TheApplicationClipboardRoundTrip) {
+    gw::platform::DesktopClipboard clipboard;
+    ASSERT_TRUE(clipboard.setPicture(Sample(), kT));
+    EXPECT_TRUE(clipboard.hasPicture());
+    EXPECT_EQ(clipboard.picture(kT), Sample());
+    EXPECT_FALSE(clipboard.setPicture(gw::core::Image(), kT)) << "nothing to put";
+    EXPECT_TRUE(clipboard.hasPicture()) << "and the clipboard is left as it was";
+    ASSERT_TRUE(clipboard.clear());
+    EXPECT_FALSE(clipboard.hasPicture());
+    EXPECT_FALSE(clipboard.picture(kT));
+}
+
+}  // namespace
