@@ -7,7 +7,7 @@
 namespace gw::settings {
 namespace {
 
-std::string apply(std::string_view text) { return withDefaultApplication(text, kDesktopFileName, kIcoMimeTypes); }
+std::string apply(std::string_view text) { return withDefaultApplication(text, "glyphwright.desktop", kIcoMimeTypes); }
 
 constexpr std::string_view kOurs =
     "image/vnd.microsoft.icon=glyphwright.desktop;\n"
