@@ -6,7 +6,7 @@
 
 namespace gw::platform {
 
-// The sizes a window manager asks for; the files are read only when drawn.
+// The sizes a window manager asks for (16 to 64 pixels).
 QIcon ApplicationIcon();
 
 }  // namespace gw::platform
