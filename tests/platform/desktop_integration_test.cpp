@@ -8,6 +8,11 @@
 #include "platform/app_icon.h"
 #include "platform/data_paths.h"
 #include "platform/palette_switch.h"
+#include "platform/single_instance.h"
+
+#include <QTemporaryDir>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +50,39 @@ TEST(PaletteSwitch, DarkOnlyWhenAsked) {
     EXPECT_GT(dark.color(QPalette::WindowText).lightness(), 200);
     EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
     QApplication::setPalette(before);
+}
+
+TEST(SingleInstance, ALockDiesWithItsHolder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("glyphwright.lock"));
+    int toParent[2], toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Another editor: takes the lock, says so, waits, then dies without cleaning up.
+        gw::platform::SingleInstance held(path);
+        const char ok = held.acquire() ? 'y' : 'n';
+        (void)!::write(toParent[1], &ok, 1);
+        char go;
+        (void)!::read(toChild[0], &go, 1);
+        ::_exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(::read(toParent[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'y');
+    EXPECT_FALSE(gw::platform::SingleInstance(path).acquire()) << "held by the other process";
+    (void)!::write(toChild[1], "x", 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(gw::platform::SingleInstance(path).acquire()) << "the holder is gone, its lock with it";
+    for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) ::close(fd);
+}
+
+TEST(SingleInstance, NoPlaceForTheLockDoesNotStopTheEditor) {
+    gw::platform::SingleInstance nowhere(QStringLiteral("/nonexistent/folder/glyphwright.lock"));
+    EXPECT_TRUE(nowhere.acquire());
 }
 
 }  // namespace
