@@ -73,12 +73,14 @@ for r in $(seq "$rounds"); do
 done
 
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-printf '%-14s %10s %12s   (%d rounds, medians)\n' program "start ms" "RSS MiB" "$rounds"
+# The fastest start too: on a busy machine it moves less than the median.
+printf '%-14s %10s %10s %12s   (%d rounds)\n' program "median ms" "min ms" "RSS MiB" "$rounds"
 declare -A ms rss
 for n in "${names[@]}"; do
   ms[$n]=$(cut -d' ' -f1 "$work/$n" | median)
   rss[$n]=$(cut -d' ' -f2 "$work/$n" | median)
-  printf '%-14s %10.1f %12.1f\n' "$n" "${ms[$n]}" "$(awk -v k="${rss[$n]}" 'BEGIN{print k/1024}')"
+  printf '%-14s %10.1f %10.1f %12.1f\n' "$n" "${ms[$n]}" "$(cut -d' ' -f1 "$work/$n" | sort -g | head -1)" \
+    "$(awk -v k="${rss[$n]}" 'BEGIN{print k/1024}')"
 done
 awk -v a="${ms[glyphwright]}" -v b="${ms[bare-window]}" -v c="${rss[glyphwright]}" -v d="${rss[bare-window]}" \
   'BEGIN { printf "start-up ratio %.2f  (budget 1.15)\nmemory ratio   %.2f  (budget 1.25)\n", a / b, c / d }'
