@@ -4,9 +4,9 @@
 # validators content, the programs answering --version and --help without a
 # display, and a program without its data folder saying what it misses.
 #
-#   check_install.sh BUILD_DIR APP_ID VERSION
+#   check_install.sh BUILD_DIR APP_ID VERSION [CONFIGURED_DATA_DIR]
 set -euo pipefail
-build=$1 id=$2 version=$3
+build=$1 id=$2 version=$3 configured=${4:-}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "install_tree: $*" >&2; exit 1; }
@@ -42,7 +42,12 @@ out=$("${nodisplay[@]}" "$prefix/bin/glyphwright" --help) || fail "--help failed
 case $out in "Usage: glyphwright [FILE]"*) ;; *) fail "--help printed '$out'";; esac
 
 # Without its data folder: stderr names it and every folder looked in, before
-# any display is needed.
+# any display is needed. (Not when the configured prefix holds an installed
+# copy: the program would rightly find that one.)
+if [ -n "$configured" ] && [ -f "$configured/Languages/English.ini" ]; then
+  echo "install_tree: files, validators, --version and --help checked; $configured exists, missing data not tried"
+  exit 0
+fi
 mv "$prefix/share/glyphwright" "$prefix/share/moved-away"
 status=0
 "${nodisplay[@]}" XDG_DATA_HOME="$prefix/home-data" XDG_DATA_DIRS="$prefix/nowhere" \

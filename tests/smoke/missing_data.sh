@@ -5,6 +5,10 @@
 set -euo pipefail
 program=$1
 out=${2:-/tmp/glyphwright-missing-data}
+installed=${3:-}  # the configured prefix's data folder, which the program also tries
+if [ -n "$installed" ] && [ -f "$installed/Languages/English.ini" ]; then
+  echo "skipped: an installed data folder ($installed) would be found"; exit 77
+fi
 mkdir -p "$out"
 work=$(mktemp -d)
 xvfb_pid=""
