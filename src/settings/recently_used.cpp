@@ -1,7 +1,9 @@
 #include "settings/recently_used.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <map>
