@@ -1,16 +1,22 @@
 #include "platform/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDateTime>
-#include <QDir>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
 #include <QTimer>
+#include <QVariant>
 
 #include "platform/instance_message.h"
 #include "platform/native_path.h"
@@ -30,6 +36,8 @@ std::optional<uid_t> PeerUser(const QLocalSocket* socket) {
     return credentials.uid;
 }
 
+QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
 QByteArray CurrentDirBytes() {
     char buffer[4096];
     if (::getcwd(buffer, sizeof buffer) != nullptr) return QByteArray(buffer);
@@ -39,64 +47,100 @@ QByteArray CurrentDirBytes() {
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& runtimeDir, QObject* parent)
-    : QObject(parent), runtimeDir_(runtimeDir) {
-    if (!runtimeDir_.isEmpty()) {
-        lock_ = std::make_unique<QLockFile>(lockPath());
-        lock_->setStaleLockTime(0);  // a readable lock is stale only when its process is gone
-    }
-}
+    : QObject(parent), runtimeDir_(runtimeDir) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    // The socket goes while the lock is still held: a later editor may take
+    // the lock at once and put its own socket at the same path.
+    delete server_;
+    server_ = nullptr;
+    if (lockFd_ >= 0) ::close(lockFd_);  // releases the lock
+}
 
 QString SingleInstance::lockPath() const { return runtimeDir_ + QStringLiteral("/glyphwright.lock"); }
 QString SingleInstance::socketPath() const { return runtimeDir_ + QStringLiteral("/glyphwright.socket"); }
 
-bool SingleInstance::acquire() {
-    if (!lock_) return false;
+bool SingleInstance::acquire() { return lock() == LockState::Taken; }
+
+SingleInstance::LockState SingleInstance::lock() {
+    if (lockFd_ >= 0) return LockState::Taken;
+    if (runtimeDir_.isEmpty()) {
+        message_ = QStringLiteral("no private run-time folder to keep the editor to one instance");
+        return LockState::Unavailable;
+    }
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        if (lock_->tryLock(0)) return true;
-        if (lock_->error() != QLockFile::LockFailedError) {
-            message_ = QStringLiteral("cannot create the lock %1").arg(lockPath());
-            return false;
-        }
-        qint64 pid = 0;
-        QString host, application;
-        if (lock_->getLockInfo(&pid, &host, &application)) return false;  // a live editor holds it
-        // Nothing readable in the lock: an editor may be writing it this very
-        // moment, so only an old one is taken over.
-        const QFileInfo info(lockPath());
-        const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
-        if (age >= kUnreadableLockAge.count() || age < -kUnreadableLockAge.count()) {
-            const bool removed = info.isDir() ? QDir().rmdir(lockPath()) : QFile::remove(lockPath());
-            if (!removed) {
-                message_ = QStringLiteral("the lock %1 cannot be read and cannot be removed").arg(lockPath());
-                return false;
-            }
-            continue;
-        }
+        const LockState state = tryLock();
+        if (state != LockState::FolderYoung) return state;
         if (waited.elapsed() > kUnreadableLockAge.count() + 1000) {
-            message_ = QStringLiteral("the lock %1 cannot be read").arg(lockPath());
-            return false;
+            message_ = QStringLiteral("the lock %1 is a folder").arg(lockPath());
+            return LockState::Refused;
         }
         QThread::msleep(100);
     }
 }
 
+SingleInstance::LockState SingleInstance::tryLock() {
+    const QByteArray path = QFile::encodeName(lockPath());
+    int fd;
+    do {
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat status {};
+        if (::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode)) return removeFolder();
+        if (error == ELOOP) {
+            message_ = QStringLiteral("the lock %1 is a symbolic link, which is not followed").arg(lockPath());
+            return LockState::Refused;
+        }
+        message_ = QStringLiteral("cannot create the lock %1 (%2)").arg(lockPath(), SystemError(error));
+        return LockState::Unavailable;
+    }
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return LockState::Held;
+        message_ = QStringLiteral("cannot lock %1 (%2)").arg(lockPath(), SystemError(error));
+        return LockState::Unavailable;
+    }
+    lockFd_ = fd;
+    return LockState::Taken;
+}
+
+SingleInstance::LockState SingleInstance::removeFolder() {
+    const QByteArray path = QFile::encodeName(lockPath());
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0) return LockState::FolderYoung;  // gone meanwhile: try again
+    const double age = std::difftime(std::time(nullptr), status.st_mtime);
+    const double limit = static_cast<double>(kUnreadableLockAge.count()) / 1000.0;
+    if (age < limit && age > -limit) return LockState::FolderYoung;
+    if (::rmdir(path.constData()) != 0 && errno != ENOENT) {
+        message_ = QStringLiteral("the lock %1 is a folder that cannot be removed (%2)")
+                       .arg(lockPath(), SystemError(errno));
+        return LockState::Refused;
+    }
+    return tryLock();
+}
+
 SingleInstance::Outcome SingleInstance::start(const QList<QByteArray>& arguments) {
     message_.clear();
-    if (runtimeDir_.isEmpty()) {
-        message_ = QStringLiteral("no private run-time folder to keep the editor to one instance");
-        return Outcome::Unguarded;
+    switch (lock()) {
+        case LockState::Taken:
+            if (!listen())
+                message_ = QStringLiteral("later starts cannot reach this editor (%1)").arg(server_->errorString());
+            return Outcome::First;
+        case LockState::Held: return handOver(arguments) ? Outcome::HandedOver : Outcome::Failed;
+        case LockState::Unavailable: return Outcome::Unguarded;
+        case LockState::FolderYoung:  // lock() waits these out
+        case LockState::Refused: break;
     }
-    if (acquire()) {
-        if (!listen())
-            message_ = QStringLiteral("later starts cannot reach this editor (%1)").arg(server_->errorString());
-        return Outcome::First;
-    }
-    if (!message_.isEmpty()) return Outcome::Failed;
-    return handOver(arguments) ? Outcome::HandedOver : Outcome::Failed;
+    return Outcome::Failed;
 }
 
 bool SingleInstance::listen() {
