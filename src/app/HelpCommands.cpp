@@ -5,13 +5,10 @@
 
 #include "app/AboutDialog.h"
 #include "app/LanguageTexts.h"
+#include "gw/project_info.h"
 #include "platform/help.h"
 #include "platform/user_prompts.h"
 #include "settings/association.h"
-
-#ifndef GW_VERSION
-#define GW_VERSION "0.1.0"
-#endif
 
 HelpCommands::HelpCommands(gw::platform::UserPrompts& prompts, const LanguageTexts& texts, DialogContext dialogs,
                            QWidget* window)
@@ -23,7 +20,8 @@ void HelpCommands::openContents() {
 }
 
 void HelpCommands::showAbout() {
-    AboutDialog about(QStringLiteral(GW_VERSION), dialogs_, window_);
+    const std::string_view version = gw::project::kVersion;
+    AboutDialog about(QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())), dialogs_, window_);
     about.exec();
 }
 

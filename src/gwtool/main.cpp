@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gw/project_info.h"
 #include "gwtool/commands.h"
 #include "gwtool/options.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* kHelp =
     "usage: gwtool convert INPUT OUTPUT [--depth 1|4|8|24] [--transparent RRGGBB] [--hotspot X,Y]\n"
     "       gwtool info FILE\n"
-    "       gwtool --help\n"
+    "       gwtool --help | --version\n"
     "\n"
     "convert  Reads INPUT (ICO, CUR, BMP, PNG, JPEG or GIF, at most 64x64 pixels) and writes\n"
     "         OUTPUT as an icon (.ico), a cursor (.cur) or a 24-bit bitmap (.bmp).\n"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     }
     switch (command->name) {
         case Command::Name::Help: std::fputs(kHelp, stdout); return kExitOk;
+        case Command::Name::Version:
+            std::printf("gwtool %.*s\n", static_cast<int>(gw::project::kVersion.size()), gw::project::kVersion.data());
+            return kExitOk;
         case Command::Name::Convert: return RunConvert(command->convert);
         case Command::Name::Info: return RunInfo(command->infoFile);
     }

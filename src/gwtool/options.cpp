@@ -107,6 +107,11 @@ std::optional<Command> ParseCommand(const std::vector<std::string>& args, UsageE
     if (args.empty()) return Fail(error, "no command given");
     const std::string& name = args[0];
     if (name == "--help" || name == "-h" || name == "help") return Command{};
+    if (name == "--version" || name == "-V") {
+        Command command;
+        command.name = Command::Name::Version;
+        return command;
+    }
     if (name == "convert") return ParseConvert(args, error);
     if (name == "info") {
         if (args.size() == 2 && args[1] == "--help") return Command{};

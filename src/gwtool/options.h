@@ -22,7 +22,7 @@ struct ConvertOptions {
 };
 
 struct Command {
-    enum class Name { Help, Convert, Info } name = Name::Help;
+    enum class Name { Help, Version, Convert, Info } name = Name::Help;
     ConvertOptions convert;
     std::string infoFile;
 };

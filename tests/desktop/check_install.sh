@@ -40,6 +40,8 @@ out=$("${nodisplay[@]}" "$prefix/bin/glyphwright" --version) || fail "--version 
 [ "$out" = "glyphwright $version" ] || fail "--version printed '$out'"
 out=$("${nodisplay[@]}" "$prefix/bin/glyphwright" --help) || fail "--help failed"
 case $out in "Usage: glyphwright [FILE]"*) ;; *) fail "--help printed '$out'";; esac
+out=$("$prefix/bin/gwtool" --version) || fail "gwtool --version failed"
+[ "$out" = "gwtool $version" ] || fail "gwtool --version printed '$out'"
 
 # Without its data folder: stderr names it and every folder looked in, before
 # any display is needed. (Not when the configured prefix holds an installed

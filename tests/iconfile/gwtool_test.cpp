@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "gw/project_info.h"
 #include "iconfile/cursor.h"
 #include "iconfile/decode.h"
 #include "iconfile/write_bmp.h"
@@ -181,10 +182,14 @@ TEST_F(Gwtool, WrongUsageExitsTwo) {
     EXPECT_FALSE(fs::exists(dir_.path("out.ico")));
 }
 
-TEST_F(Gwtool, Help) {
-    const Outcome o = run("--help");
+TEST_F(Gwtool, HelpAndVersion) {
+    Outcome o = run("--help");
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_NE(o.out.find("usage: gwtool convert INPUT OUTPUT"), std::string::npos);
+    EXPECT_TRUE(o.err.empty());
+    o = run("--version");
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.out, "gwtool " + std::string(project::kVersion) + "\n");
     EXPECT_TRUE(o.err.empty());
 }
 
