@@ -45,7 +45,7 @@ void CommandTable::buildMenus(QMainWindow* window, std::initializer_list<const c
             action->setSeparator(true);
             continue;
         }
-        if (!row.shortcut.isEmpty()) action->setShortcut(row.shortcut);
+        if (!row.shortcut.keys.isEmpty()) action->setShortcuts(row.shortcut.keys);
         if (row.run) {
             connect(action, &QAction::triggered, this, [run = row.run] { run(); });
         } else {

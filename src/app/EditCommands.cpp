@@ -24,9 +24,9 @@ QAction* Item(const CommandTable& commands, int index) {
 
 EditCommands::EditCommands(gw::tools::EditSession& session, CommandTable& commands, QObject* parent)
     : QObject(parent), session_(session), commands_(commands) {
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateStates(); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::refreshClipboard);
     if (QMenu* menu = commands_.menu(QStringLiteral("MnuEdit")))
-        connect(menu, &QMenu::aboutToShow, this, [this] { updateStates(); });
+        connect(menu, &QMenu::aboutToShow, this, &EditCommands::refreshClipboard);
     session_.addListener([this](unsigned changes) {
         if (changes & gw::tools::kHistoryChanged) updateStates();
         // Choosing the region tool starts without a selection.
@@ -46,14 +46,14 @@ void EditCommands::deleteSelection() {}
 
 void EditCommands::clearClipboard() {
     QGuiApplication::clipboard()->clear();
-    updateStates();
+    refreshClipboard();
 }
 
 void EditCommands::cancelSelection() { session_.cancelSelection(); }
 
 void EditCommands::updateStates() {
     const bool selection = false;  // the region tool sets this once it exists
-    const bool paste = ClipboardHasImage();
+    const bool paste = clipboardHasImage_;
     Item(commands_, 0)->setEnabled(session_.document().history().canUndo());
     Item(commands_, 1)->setEnabled(session_.document().history().canRedo());
     for (int i : {3, 4, 7, 9}) Item(commands_, i)->setEnabled(selection);
@@ -64,4 +64,12 @@ void EditCommands::updateStates() {
         if (buttons[i]) commands_.setButtonEnabled(QLatin1String(buttons[i]), Item(commands_, i)->isEnabled());
 }
 
-void EditCommands::updatePasteButton() { commands_.setButtonEnabled(QStringLiteral("Paste"), ClipboardHasImage()); }
+void EditCommands::refreshClipboard() {
+    clipboardHasImage_ = ClipboardHasImage();
+    updateStates();
+}
+
+void EditCommands::updatePasteButton() {
+    clipboardHasImage_ = ClipboardHasImage();
+    commands_.setButtonEnabled(QStringLiteral("Paste"), clipboardHasImage_);
+}
