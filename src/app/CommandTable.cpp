@@ -58,6 +58,7 @@ QToolButton* CommandTable::addButton(const char* name, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setProperty("gwSkinButton", true);
+    button->setProperty("activeTool", false);  // the tool box marks its active tool's button
     button->setAutoRaise(true);
     button->setIcon(SkinIcon(QLatin1String(name)));
     button->setIconSize(QSize(20, 20));
