@@ -12,29 +12,17 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
-#include <QVariant>
 
 #include "platform/instance_message.h"
-#include "platform/native_path.h"
+#include "platform/local_socket.h"
 
 namespace gw::platform {
 namespace {
 
 constexpr char kAcknowledge = 'K';
-
-// The user id of the process at the other end of a local socket, if the
-// system tells it.
-std::optional<uid_t> PeerUser(const QLocalSocket* socket) {
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    if (::getsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
-        return std::nullopt;
-    return credentials.uid;
-}
 
 QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -46,14 +34,66 @@ QByteArray CurrentDirBytes() {
 
 }  // namespace
 
+// One later start's connection: reads its request, acknowledges it, passes it
+// on and goes. A peer that never finishes its request is dropped.
+class SingleInstance::RequestReader : public QObject {
+public:
+    RequestReader(int fd, SingleInstance* instance) : QObject(instance), fd_(fd), instance_(instance) {
+        notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, &RequestReader::readSome);
+        QTimer::singleShot(kHandOverWait, this, &RequestReader::drop);
+        readSome();
+    }
+    ~RequestReader() override { ::close(fd_); }
+
+private:
+    void readSome() {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
+            if (n > 0) {
+                request_.append(chunk, n);
+                if (request_.size() > kMaxInstanceMessage) return drop();
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) break;
+            return drop();  // the peer left, or the connection failed
+        }
+        QList<QByteArray> fields;
+        switch (DecodeInstanceMessage(request_, fields)) {
+            case ParseState::NeedMore: return;
+            case ParseState::Invalid: return drop();
+            case ParseState::Complete: break;
+        }
+        (void)::send(fd_, &kAcknowledge, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        drop();
+        if (fields.isEmpty()) return;
+        const QByteArray workingDir = fields.takeFirst();
+        emit instance_->requestReceived(workingDir, fields);
+    }
+    void drop() {
+        notifier_->setEnabled(false);
+        deleteLater();
+    }
+
+    int fd_;
+    SingleInstance* instance_;
+    QSocketNotifier* notifier_ = nullptr;
+    QByteArray request_;
+};
+
 SingleInstance::SingleInstance(const QString& runtimeDir, QObject* parent)
     : QObject(parent), runtimeDir_(runtimeDir) {}
 
 SingleInstance::~SingleInstance() {
     // The socket goes while the lock is still held: a later editor may take
     // the lock at once and put its own socket at the same path.
-    delete server_;
-    server_ = nullptr;
+    if (listenFd_ >= 0) {
+        delete listener_;
+        ::close(listenFd_);
+        ::unlink(QFile::encodeName(socketPath()).constData());
+    }
     if (lockFd_ >= 0) ::close(lockFd_);  // releases the lock
 }
 
@@ -132,8 +172,7 @@ SingleInstance::Outcome SingleInstance::start(const QList<QByteArray>& arguments
     message_.clear();
     switch (lock()) {
         case LockState::Taken:
-            if (!listen())
-                message_ = QStringLiteral("later starts cannot reach this editor (%1)").arg(server_->errorString());
+            listen();  // without it the editor still runs; message() says so
             return Outcome::First;
         case LockState::Held: return handOver(arguments) ? Outcome::HandedOver : Outcome::Failed;
         case LockState::Unavailable: return Outcome::Unguarded;
@@ -144,64 +183,48 @@ SingleInstance::Outcome SingleInstance::start(const QList<QByteArray>& arguments
 }
 
 bool SingleInstance::listen() {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
     // Whoever holds the lock owns the socket name: one left by a crash goes.
-    QLocalServer::removeServer(socketPath());
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
-    return server_->listen(socketPath());
+    const QByteArray path = QFile::encodeName(socketPath());
+    ::unlink(path.constData());
+    QString error;
+    listenFd_ = ListenAt(path, error);
+    if (listenFd_ < 0) {
+        message_ = QStringLiteral("later starts cannot reach this editor (%1)").arg(error);
+        return false;
+    }
+    listener_ = new QSocketNotifier(listenFd_, QSocketNotifier::Read, this);
+    connect(listener_, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
+    return true;
 }
 
-void SingleInstance::acceptConnection() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        const auto peer = PeerUser(socket);
+void SingleInstance::acceptConnections() {
+    for (int fd = AcceptFrom(listenFd_); fd >= 0; fd = AcceptFrom(listenFd_)) {
+        const auto peer = PeerUser(fd);
         if (!peer || *peer != ::geteuid()) {
-            socket->abort();
+            ::close(fd);
             continue;
         }
-        // A peer that never finishes its request is dropped.
-        QTimer::singleShot(kHandOverWait, socket, [socket] { socket->abort(); });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
-        if (socket->bytesAvailable() > 0) readRequest(socket);
+        new RequestReader(fd, this);
     }
-}
-
-void SingleInstance::readRequest(QLocalSocket* socket) {
-    QByteArray buffer = socket->property("gwRequest").toByteArray() + socket->readAll();
-    QList<QByteArray> fields;
-    switch (DecodeInstanceMessage(buffer, fields)) {
-        case ParseState::NeedMore: socket->setProperty("gwRequest", buffer); return;
-        case ParseState::Invalid: socket->abort(); return;
-        case ParseState::Complete: break;
-    }
-    socket->setProperty("gwRequest", QVariant());
-    socket->write(&kAcknowledge, 1);
-    socket->flush();
-    if (fields.isEmpty()) return;
-    const QByteArray workingDir = fields.takeFirst();
-    emit requestReceived(workingDir, fields);
 }
 
 bool SingleInstance::handOver(const QList<QByteArray>& arguments) {
     QList<QByteArray> fields{CurrentDirBytes()};
     fields += arguments;
     const QByteArray request = EncodeInstanceMessage(fields);
+    const QByteArray path = QFile::encodeName(socketPath());
     QElapsedTimer waited;
     waited.start();
     // The running editor may still be starting: it holds the lock before it listens.
     while (waited.elapsed() < kHandOverWait.count()) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath());
-        if (!socket.waitForConnected(1000)) {
+        const int fd = ConnectTo(path);
+        if (fd < 0) {
             QThread::msleep(100);
             continue;
         }
-        socket.write(request);
-        if (!socket.waitForBytesWritten(static_cast<int>(kHandOverWait.count()))) break;
-        while (socket.bytesAvailable() < 1 && socket.waitForReadyRead(static_cast<int>(kHandOverWait.count()))) {
-        }
-        if (socket.read(1) == QByteArray(1, kAcknowledge)) {
+        const bool answered = SendAll(fd, request, kHandOverWait) && ReceiveByte(fd, kHandOverWait) == kAcknowledge;
+        ::close(fd);
+        if (answered) {
             message_ = QStringLiteral("Glyphwright is already running; the request went to it");
             return true;
         }

@@ -16,8 +16,7 @@
 #include <QString>
 #include <chrono>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace gw::platform {
 
@@ -58,6 +57,7 @@ signals:
     void requestReceived(const QByteArray& workingDir, const QList<QByteArray>& arguments);
 
 private:
+    class RequestReader;
     enum class LockState {
         Taken,
         Held,         // by another editor
@@ -70,12 +70,12 @@ private:
     LockState removeFolder();
     bool listen();
     bool handOver(const QList<QByteArray>& arguments);
-    void acceptConnection();
-    void readRequest(QLocalSocket* socket);
+    void acceptConnections();
 
     QString runtimeDir_;
     int lockFd_ = -1;
-    QLocalServer* server_ = nullptr;
+    int listenFd_ = -1;
+    QSocketNotifier* listener_ = nullptr;
     QString message_;
 };
 
