@@ -38,8 +38,9 @@ fuzz: deps
 	./scripts/fuzz.sh 60
 
 bench: build
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 	./scripts/bench-gwtool.sh $(BUILD)/bin/gwtool
+	./bench/startup/startup-ratio.sh $(BUILD)
 
 clean:
 	rm -rf build build-sanitize build-fuzz

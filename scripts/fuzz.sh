@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the decoders (clang, ASan, UBSan) in their
-# own build folder and runs each for SECONDS seconds, starting from the seed
-# corpus in fuzz/corpus/<target>/.
+# Builds the libFuzzer targets of the decoders and of the recent-files list
+# editor (clang, ASan, UBSan) in their own build folder and runs each for
+# SECONDS seconds, starting from the seed corpus in fuzz/corpus/<target>/.
 #
-#   scripts/fuzz.sh [SECONDS] [TARGET...]      targets: icon bmp picture pe wmf ani (all by default)
+#   scripts/fuzz.sh [SECONDS] [TARGET...]      targets: icon bmp picture pe wmf ani recent_list (all by default)
 #
 # New inputs found go to BUILD/fuzz-work/<target>/, never into the tree. A
 # crash stops that target, leaves its input in BUILD/fuzz-artifacts/<target>/
@@ -15,7 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(icon bmp picture pe wmf ani)
+[ ${#targets[@]} -eq 0 ] && targets=(icon bmp picture pe wmf ani recent_list)
 build=${GW_FUZZ_BUILD_DIR:-$root/build-fuzz}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DGW_FUZZ=ON -DGW_BUILD_GUI=OFF -DBUILD_TESTING=OFF \

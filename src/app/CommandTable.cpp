@@ -45,7 +45,7 @@ void CommandTable::buildMenus(QMainWindow* window, std::initializer_list<const c
             action->setSeparator(true);
             continue;
         }
-        if (!row.shortcut.isEmpty()) action->setShortcut(row.shortcut);
+        if (!row.shortcut.keys.isEmpty()) action->setShortcuts(row.shortcut.keys);
         if (row.run) {
             connect(action, &QAction::triggered, this, [run = row.run] { run(); });
         } else {
@@ -58,6 +58,7 @@ QToolButton* CommandTable::addButton(const char* name, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setProperty("gwSkinButton", true);
+    button->setProperty("activeTool", false);  // the tool box marks its active tool's button
     button->setAutoRaise(true);
     button->setIcon(SkinIcon(QLatin1String(name)));
     button->setIconSize(QSize(20, 20));

@@ -6,6 +6,7 @@
 // themselves are in MainWindowCommands.cpp.
 #include <QHash>
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -22,10 +23,20 @@ namespace gw::language {
 class IniFile;
 }
 
+// A row's keys: the design's, shown in the menu, and where the desktop's
+// usual key for the same command differs, that one as well.
+struct Shortcuts {
+    Shortcuts() = default;
+    // Not explicit: a row with one key names just that key.
+    Shortcuts(QKeySequence design) : keys{std::move(design)} {}
+    Shortcuts(QKeySequence design, QKeySequence desktop) : keys{std::move(design), std::move(desktop)} {}
+    QList<QKeySequence> keys;
+};
+
 struct CommandRow {
     const char* menu = nullptr;    // objectName of its menu; nullptr: a tool button only
     const char* item = nullptr;    // objectName of its menu item, the language files' key
-    QKeySequence shortcut;
+    Shortcuts shortcut;
     const char* button = nullptr;  // objectName of the tool button that runs it too
     // What it does. A row without it is shown disabled: its window is not
     // part of the editor yet.

@@ -20,7 +20,8 @@ QAction* Item(const CommandTable& commands, int index) {
 EditCommands::EditCommands(gw::tools::EditSession& session, CommandTable& commands, DialogContext dialogs,
                            QWidget* window)
     : QObject(window), session_(session), commands_(commands), import_(std::move(dialogs), window) {
-    clipboardHasPicture_ = clipboard_.hasPicture();
+    // The clipboard is first asked once the window is on screen (asking may
+    // wait on another program): see MainWindow::afterFirstPaint.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { followClipboard(); });
     if (QMenu* menu = commands_.menu(QStringLiteral("MnuEdit")))
         connect(menu, &QMenu::aboutToShow, this, [this] { updateStates(); });

@@ -5,13 +5,10 @@
 
 #include "app/AboutDialog.h"
 #include "app/LanguageTexts.h"
+#include "gw/project_info.h"
 #include "platform/help.h"
 #include "platform/user_prompts.h"
 #include "settings/association.h"
-
-#ifndef GW_VERSION
-#define GW_VERSION "0.1.0"
-#endif
 
 HelpCommands::HelpCommands(gw::platform::UserPrompts& prompts, const LanguageTexts& texts, DialogContext dialogs,
                            QWidget* window)
@@ -23,14 +20,16 @@ void HelpCommands::openContents() {
 }
 
 void HelpCommands::showAbout() {
-    AboutDialog about(QStringLiteral(GW_VERSION), dialogs_, window_);
+    const std::string_view version = gw::project::kVersion;
+    AboutDialog about(QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())), dialogs_, window_);
     about.exec();
 }
 
 void HelpCommands::associateIcoFiles() {
     if (prompts_.askYesNo(window_, texts_.message(6), texts_.message(7)) == gw::platform::Answer::No) return;
-    // Nothing is reported either way; the desktop entry and the default for
-    // the icon types are written for this user.
-    (void)gw::settings::AssociateIcoFiles(QCoreApplication::applicationFilePath().toStdString(),
-                                          [](const char* name) { return std::getenv(name); });
+    // The desktop entry and the default for the icon types are written for
+    // this user; success goes without a word, a failure says what and where.
+    const auto error = gw::settings::AssociateIcoFiles(QCoreApplication::applicationFilePath().toStdString(),
+                                                       [](const char* name) { return std::getenv(name); });
+    if (error) prompts_.critical(window_, QString::fromStdString(gw::settings::Describe(*error)), texts_.message(7));
 }

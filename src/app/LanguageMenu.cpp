@@ -13,6 +13,7 @@
 #include "app/NamedWidgets.h"
 #include "platform/data_paths.h"
 #include "platform/user_prompts.h"
+#include "platform/qt_image.h"
 
 LanguageMenu::LanguageMenu(LanguageTexts& texts, gw::platform::UserPrompts& prompts, QWidget* window)
     : QObject(window), texts_(texts), prompts_(prompts), window_(window) {
@@ -69,13 +70,18 @@ void LanguageMenu::fillList() {
     const QSignalBlocker block(list_);
     list_->clear();
     const QDir folder(gw::platform::LanguagesDir());
-    const QStringList files = folder.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    // The ".ini" files, in any case, by name; matched here rather than by a
+    // name filter, which would compile a regular expression.
+    QStringList files = folder.entryList(QDir::Files, QDir::Name);
+    files.removeIf([](const QString& file) {
+        return file.size() <= 4 || !file.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
+    });
     int selected = -1;
     for (const QString& file : files) {
         const QString name = file.left(file.size() - 4);
         const QString flag = folder.filePath(name + QStringLiteral(".bmp"));
         QIcon icon;
-        if (QFileInfo::exists(flag)) icon = QIcon(QPixmap::fromImage(QImage(flag)));
+        if (QFileInfo::exists(flag)) icon = QIcon(QPixmap::fromImage(gw::platform::ReadImageFile(flag, "bmp")));
         list_->addItem(icon, name);
         if (name == texts_.name()) selected = list_->count() - 1;
     }

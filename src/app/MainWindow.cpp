@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/AnimatedCursorCommands.h"
@@ -28,6 +29,7 @@
 #include "app/StatusReadouts.h"
 #include "app/ToolBox.h"
 #include "platform/data_paths.h"
+#include "platform/desktop_recent_list.h"
 #include "platform/display_check.h"
 #include "platform/native_path.h"
 #include "platform/skin.h"
@@ -99,9 +101,9 @@ void MainWindow::connectParts() {
     connect(canvas_, &Canvas::pointerReadouts, status_, &StatusReadouts::showPointer);
     connect(canvas_, &Canvas::fileDropped, files_, &FileCommands::drop);
     connect(palette_, &PalettePanel::colorHovered, status_, &StatusReadouts::showColor);
-    connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::add);
+    connect(files_, &FileCommands::fileUsed, this, &MainWindow::fileUsed);
     connect(files_, &FileCommands::extractRequested, extract_, &ExtractCommand::extractFile);
-    connect(extract_, &ExtractCommand::fileUsed, recent_, &RecentFiles::add);
+    connect(extract_, &ExtractCommand::fileUsed, this, &MainWindow::fileUsed);
     connect(recent_, &RecentFiles::openRequested, files_, &FileCommands::openRecent);
     connect(effects_, &EffectsCommands::brushWidthHidden, toolBox_, &ToolBox::hideBrushWidth);
     connect(canvas_, &Canvas::contextMenuRequested, this, [this](const QPoint& at) {
@@ -116,6 +118,32 @@ void MainWindow::connectParts() {
     centralWidget()->setMouseTracking(true);
     centralWidget()->installEventFilter(this);
     setAcceptDrops(true);
+    // The grid is painted with the window's first picture.
+    canvas_->grid()->installEventFilter(this);
+    afterFirstPaint([this] { edit_->followClipboard(); });
+}
+
+void MainWindow::afterFirstPaint(std::function<void()> work) {
+    if (starting_) {
+        waitingWork_.push_back(std::move(work));
+        return;
+    }
+    runWaitingWork();  // in the order asked for
+    work();
+}
+
+void MainWindow::runWaitingWork() {
+    auto work = std::move(waitingWork_);
+    waitingWork_.clear();
+    for (auto& step : work) step();
+}
+
+void MainWindow::fileUsed(const QString& path) {
+    // On the program's recent files and on the desktop's.
+    afterFirstPaint([this, path] {
+        recent_->add(path);
+        (void)gw::platform::AddToDesktopRecentList(path);
+    });
 }
 
 bool MainWindow::start() {
@@ -150,6 +178,7 @@ bool MainWindow::start() {
     // Ready, with the pencil.
     session_.tools().select(gw::tools::Tool::Pencil);
     document_.modified = false;
+    starting_ = false;
     return true;
 }
 
@@ -197,6 +226,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (code != 0 && runHotKey(code, ShiftValue(key->modifiers() & ~Qt::KeypadModifier))) return true;
         }
     }
+    if (watched == canvas_->grid() && event->type() == QEvent::Paint) {
+        // Once the whole picture is out, not in the middle of it.
+        canvas_->grid()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MainWindow::runWaitingWork);
+    }
     if (watched == centralWidget() && event->type() == QEvent::MouseMove) {
         status_->clear();
         edit_->followClipboard();
@@ -233,6 +267,8 @@ bool MainWindow::closeSteps() {
             default: break;
         }
     }
+    // Work still waiting for a first picture that never came is done now.
+    if (!cancelled) runWaitingWork();
     // In every case: the temporary icon goes and the other windows close.
     QFile::remove(gw::platform::TempIconPath());
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -90,6 +91,12 @@ private:
     QWidget* buildToolBar();
     QWidget* buildHiddenControls();
     void connectParts();
+    // Work that start-up asks for but the window's first picture does not
+    // need (settings and recent-list writes, asking the clipboard) waits
+    // until that picture is painted; after start-up, work runs at once.
+    void afterFirstPaint(std::function<void()> work);
+    void runWaitingWork();
+    void fileUsed(const QString& path);
     void languageChanged();
     void showPath();
     bool closeSteps();  // false when the user cancelled
@@ -118,4 +125,6 @@ private:
     AnimatedCursorCommands* animatedCursors_ = nullptr;
     QLabel* pathLabel_ = nullptr;
     QLabel* titleLabel_ = nullptr;
+    bool starting_ = true;  // until start() is done
+    std::vector<std::function<void()>> waitingWork_;
 };

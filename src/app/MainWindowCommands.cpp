@@ -16,6 +16,7 @@
 namespace {
 
 QKeySequence Ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+QKeySequence CtrlShift(Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); }
 
 // The row a command of the key table runs: its tool button, or for Cancel
 // Select its Edit item.
@@ -39,6 +40,7 @@ const char* RowOf(gw::tools::Command command) {
 
 std::vector<CommandRow> MainWindow::commandRows() {
     // Menu rows in menu order. A row without a command is shown disabled.
+    // Where the desktop's usual key differs from the design's, it works too.
     std::vector<CommandRow> rows = {
         {"mnuFile", "mnuNew", Ctrl(Qt::Key_N), "New", [this] { files_->newImage(); }},
         {"mnuFile", "mnuOpen", Ctrl(Qt::Key_O), "Open", [this] { files_->open(); }},
@@ -46,7 +48,7 @@ std::vector<CommandRow> MainWindow::commandRows() {
         {"mnuFile", "mnuExtract", Ctrl(Qt::Key_E), nullptr, [this] { extract_->extract(); }},
         Separator("mnuFile", "sep1"),
         {"mnuFile", "mnuNormalSave", Ctrl(Qt::Key_S), "Save", [this] { files_->save(); }},
-        {"mnuFile", "mnuSave", Ctrl(Qt::Key_U), nullptr, [this] { files_->saveAs(); }},
+        {"mnuFile", "mnuSave", {Ctrl(Qt::Key_U), CtrlShift(Qt::Key_S)}, nullptr, [this] { files_->saveAs(); }},
         {"mnuFile", "mnuExportXcursor", {}, nullptr, [this] { animatedCursors_->exportLinuxPointer(); }},
         {"mnuFile", "mnuSize", Ctrl(Qt::Key_I), nullptr, [this] { iconSize_->ask(); }},
         Separator("mnuFile", "sep2"),
@@ -62,7 +64,7 @@ std::vector<CommandRow> MainWindow::commandRows() {
         {"mnuFile", "mnuExit", Ctrl(Qt::Key_Q), nullptr, [this] { close(); }},
 
         {"MnuEdit", "MnuEditOpts_0", Ctrl(Qt::Key_Z), "Undo", [this] { edit_->undo(); }},
-        {"MnuEdit", "MnuEditOpts_1", Ctrl(Qt::Key_Y), "Redo", [this] { edit_->redo(); }},
+        {"MnuEdit", "MnuEditOpts_1", {Ctrl(Qt::Key_Y), CtrlShift(Qt::Key_Z)}, "Redo", [this] { edit_->redo(); }},
         Separator("MnuEdit", "MnuEditOpts_2"),
         {"MnuEdit", "MnuEditOpts_3", Ctrl(Qt::Key_X), "Cut", [this] { edit_->cut(); }},
         {"MnuEdit", "MnuEditOpts_4", Ctrl(Qt::Key_C), "Copy", [this] { edit_->copy(); }},

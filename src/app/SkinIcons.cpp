@@ -2,9 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <functional>
 #include <map>
+
+#include "platform/painted_icon.h"
 
 namespace {
 
@@ -260,27 +261,12 @@ const std::map<QString, Draw>& Drawings() {
     return kDrawings;
 }
 
-QPixmap Render(const Draw& draw, int size, bool disabled) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 20.0, size / 20.0);
-    if (disabled) p.setOpacity(0.35);
-    draw(p);
-    return pixmap;
-}
-
 }  // namespace
 
 QIcon SkinIcon(const QString& buttonName) {
     const auto& drawings = Drawings();
     const auto it = drawings.find(buttonName);
     if (it == drawings.end()) return {};
-    QIcon icon;
-    for (int size : {20, 40}) {
-        icon.addPixmap(Render(it->second, size, false), QIcon::Normal);
-        icon.addPixmap(Render(it->second, size, true), QIcon::Disabled);
-    }
-    return icon;
+    // Drawn on a 20-unit square, each size and look only once it is shown.
+    return gw::platform::PaintedIcon(it->second, 20, 0.35);
 }

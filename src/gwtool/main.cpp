@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gw/project_info.h"
 #include "gwtool/command.h"
 #include "gwtool/streams.h"
 
@@ -49,7 +50,7 @@ int Run(int argc, char** argv) {
                  "makes animated cursors and Linux pointer themes, takes the icon of any file,\n"
                  "and lists what icon and picture files hold.",
                  "gwtool"};
-    app.set_version_flag("--version", std::string("gwtool ") + GW_VERSION, "Print the version and exit");
+    app.set_version_flag("--version", "gwtool " + std::string(gw::project::kVersion), "Print the version and exit");
     app.footer(kFooter);
     app.require_subcommand(0, 1);
 

@@ -59,12 +59,19 @@ IniFile IniFile::Parse(std::string_view text) {
 IniFile IniFile::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return IniFile{};
-    // Language files are small; anything past 4 MiB is not one.
-    constexpr std::streamsize kMaxBytes = 4 << 20;
+    // Language files are small; anything past 4 MiB is not one, and only its
+    // first 4 MiB are read. Read in pieces, so memory follows the file's
+    // size: a buffer of the whole limit, zeroed, cost every start 4 MiB of
+    // heap and its page faults, and left malloc keeping freed memory.
+    constexpr std::size_t kMaxBytes = 4 << 20;
+    constexpr std::size_t kPiece = 64 << 10;
     std::string bytes;
-    bytes.resize(static_cast<std::size_t>(kMaxBytes));
-    in.read(bytes.data(), kMaxBytes);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    while (in && bytes.size() < kMaxBytes) {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + std::min(kPiece, kMaxBytes - at));
+        in.read(bytes.data() + at, static_cast<std::streamsize>(bytes.size() - at));
+        bytes.resize(at + static_cast<std::size_t>(in.gcount()));
+    }
     return Parse(DecodeTextFile(bytes));
 }
 

@@ -4,14 +4,40 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdlib>
+
+#include "settings/data_location.h"
 
 #include "platform/runtime_dir.h"
 
 namespace gw::platform {
 
+namespace {
+
+std::vector<std::filesystem::path> Candidates() {
+    return gw::settings::DataDirCandidates(QCoreApplication::applicationDirPath().toStdString(),
+                                           [](const char* name) { return std::getenv(name); });
+}
+
+}  // namespace
+
+std::optional<QString> FindDataDir() {
+    if (auto dir = gw::settings::FindDataDir(Candidates())) return QString::fromStdString(dir->string());
+    return std::nullopt;
+}
+
+QString MissingDataMessage() { return QString::fromStdString(gw::settings::MissingDataMessage(Candidates())); }
+
 QString DataDir() {
-    const QDir bin(QCoreApplication::applicationDirPath());
-    return QDir::cleanPath(bin.filePath(QStringLiteral("../share/glyphwright")));
+    // Looked up once: every language, skin and help path hangs off it. Without
+    // a data folder (start-up has then already said so) the installed layout's
+    // place is named, so paths stay well formed.
+    static const QString kDataDir = [] {
+        if (auto found = FindDataDir()) return *found;
+        const auto candidates = Candidates();
+        return candidates.empty() ? QString() : QString::fromStdString(candidates.front().string());
+    }();
+    return kDataDir;
 }
 
 QString LanguagesDir() { return DataDir() + QStringLiteral("/Languages"); }

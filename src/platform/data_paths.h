@@ -1,10 +1,18 @@
 #pragma once
 // Where the program's own files live. The data folder (languages, skin, user
 // guide) sits at ../share/glyphwright beside the executable's folder, both in
-// the build tree and once installed.
+// the build tree and once installed; else it is looked for in the XDG data
+// folders (settings/data_location.h has the order).
 #include <QString>
+#include <optional>
 
 namespace gw::platform {
+
+// The data folder, nullopt when no candidate holds it.
+std::optional<QString> FindDataDir();
+// What to tell the user when FindDataDir finds nothing: what is missing and
+// every folder looked in.
+QString MissingDataMessage();
 
 QString DataDir();
 QString LanguagesDir();

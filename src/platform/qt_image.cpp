@@ -1,5 +1,7 @@
 #include "platform/qt_image.h"
 
+#include <QImageReader>
+
 namespace gw::platform {
 
 void ToQImage(const core::Image& image, QImage& out) {
@@ -26,6 +28,12 @@ core::Image FromQImage(const QImage& source) {
         for (int x = 0; x < image.width(); ++x) out.setPixel(x, y, FromQRgb(line[x]));
     }
     return out;
+}
+
+QImage ReadImageFile(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 }  // namespace gw::platform

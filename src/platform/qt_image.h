@@ -16,4 +16,9 @@ void ToQImage(const core::Image& image, QImage& out);
 QImage ToQImage(const core::Image& image);
 core::Image FromQImage(const QImage& image);
 
+// The picture file at `path` read by Qt's own reader for `format` ("png",
+// "bmp"): no image plug-in is asked, because asking one loads them all.
+// A null image when the file cannot be read as that format.
+QImage ReadImageFile(const QString& path, const char* format);
+
 }  // namespace gw::platform

@@ -1,29 +1,29 @@
 #pragma once
-// One editor per user: the first start holds a lock file in the user's
-// run-time folder and listens on a local socket beside it. A later start
-// finds the lock held and hands its working folder and arguments to the
-// running editor (which raises its window and opens the file), then ends.
-// Only a peer running as the same user is listened to.
+// One editor per user: the first start holds an advisory lock (flock) on a
+// file in the user's run-time folder and listens on a local socket beside it.
+// A later start finds the lock held and hands its working folder and
+// arguments to the running editor, then ends. Only a peer running as the same
+// user is listened to.
 //
-// A lock left by a crashed editor is taken over at once (it records the
-// holder's process id); a lock that cannot be read at all (empty, garbage,
-// a folder) is taken over once it is older than kUnreadableLockAge.
+// The kernel drops the lock with its holder, so a crashed editor leaves
+// nothing to take over, and taking the lock writes nothing (no flush to disk
+// on the way to the first window); what the lock file holds does not matter.
+// The lock file is never followed through a symbolic link. A folder in its
+// place is removed once it is older than kUnreadableLockAge, when empty.
 #include <QByteArray>
 #include <QList>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <chrono>
-#include <memory>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace gw::platform {
 
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
+    // A younger folder at the lock path may be another start's doing, so it is waited for.
     static constexpr std::chrono::milliseconds kUnreadableLockAge{3000};
     // How long a later start waits for the running editor to take its request.
     static constexpr std::chrono::milliseconds kHandOverWait{5000};
@@ -36,15 +36,18 @@ public:
     enum class Outcome {
         First,       // this process is the editor; requestReceived brings later starts
         HandedOver,  // the running editor took the request; this process should end
-        Failed,      // a running editor could not be reached: message() says why
-        Unguarded,   // no private folder for the lock: message() says why; run anyway
+        Failed,      // a running editor could not be reached, or something at the lock
+                     // path is left alone: message() says why
+        Unguarded,   // no lock to be had (no private folder, no lock file, no locking):
+                     // message() says why; run anyway
     };
     // `arguments` are the command-line arguments as the system gave them (bytes).
     Outcome start(const QList<QByteArray>& arguments);
     // Why start() did not give First, in words for standard error.
     QString message() const { return message_; }
 
-    // Takes the lock alone (no socket); false when another process holds it.
+    // Takes the lock alone (no socket); false when another process holds it
+    // or when it cannot be taken (message() then says why).
     bool acquire();
     QString lockPath() const;
     QString socketPath() const;
@@ -54,14 +57,25 @@ signals:
     void requestReceived(const QByteArray& workingDir, const QList<QByteArray>& arguments);
 
 private:
+    class RequestReader;
+    enum class LockState {
+        Taken,
+        Held,         // by another editor
+        FolderYoung,  // a folder at the lock path, too young to remove yet
+        Refused,      // something at the lock path is left alone: message() says why
+        Unavailable,  // no lock to be had here (cannot create it, no locking): message() says why
+    };
+    LockState lock();
+    LockState tryLock();
+    LockState removeFolder();
     bool listen();
     bool handOver(const QList<QByteArray>& arguments);
-    void acceptConnection();
-    void readRequest(QLocalSocket* socket);
+    void acceptConnections();
 
     QString runtimeDir_;
-    std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    int lockFd_ = -1;
+    int listenFd_ = -1;
+    QSocketNotifier* listener_ = nullptr;
     QString message_;
 };
 

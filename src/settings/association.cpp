@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "gw/project_info.h"
+#include "settings/desktop_database.h"
 #include "settings/desktop_entry.h"
 #include "settings/file_io.h"
 #include "settings/mimeapps.h"
@@ -41,16 +43,34 @@ std::optional<AssociationError> WriteDefaults(const std::filesystem::path& path)
     case ReadResult::Status::TooLarge: return AssociationError{AssociationErrc::FileTooLarge, path, {}};
     case ReadResult::Status::Failed: return AssociationError{AssociationErrc::CannotReadFile, path, old.detail};
     }
-    std::string updated = WithDefaultApplication(old.content, kDesktopFileName, kIcoMimeTypes);
+    std::string updated = WithDefaultApplication(old.content, DesktopFileName(), kIcoMimeTypes);
     std::optional<std::string> current;
     if (old.status == ReadResult::Status::Ok) current = std::move(old.content);
     return WriteIfChanged(path, updated, current);
 }
 
+bool IsFile(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
+}
+
 }  // namespace
 
 std::filesystem::path DesktopFilePath(const XdgDirs& dirs) {
-    return dirs.dataHome / "applications" / kDesktopFileName;
+    return dirs.dataHome / "applications" / DesktopFileName();
+}
+
+std::string DesktopIconFor(const std::filesystem::path& programPath, const XdgDirs& dirs) {
+    const std::string name(project::kAppId);
+    const std::filesystem::path scalable = std::filesystem::path("icons/hicolor/scalable/apps") / (name + ".svg");
+    std::vector<std::filesystem::path> searched{dirs.dataHome};
+    searched.insert(searched.end(), dirs.dataDirs.begin(), dirs.dataDirs.end());
+    for (const auto& dir : searched)
+        if (IsFile(dir / scalable)) return name;
+    const std::filesystem::path beside =
+        (programPath.parent_path() / std::string(project::kDataDirFromBin) / ".." / scalable).lexically_normal();
+    if (beside.is_absolute() && IsFile(beside)) return beside.string();
+    return name;
 }
 
 std::filesystem::path MimeappsListPath(const XdgDirs& dirs) { return dirs.configHome / "mimeapps.list"; }
@@ -59,7 +79,7 @@ std::optional<AssociationError> AssociateIcoFiles(const std::filesystem::path& p
     try {
         if (!programPath.is_absolute())
             return AssociationError{AssociationErrc::InvalidProgramPath, programPath, "not an absolute path"};
-        auto entry = IcoDesktopEntry(programPath.native());
+        auto entry = DesktopEntry(programPath.native(), DesktopIconFor(programPath, dirs));
         if (!entry)
             return AssociationError{AssociationErrc::InvalidProgramPath, programPath,
                                     "holds a control character or is not UTF-8"};
@@ -78,7 +98,24 @@ std::optional<AssociationError> AssociateIcoFiles(const std::filesystem::path& p
         return AssociationError{AssociationErrc::NoHomeDirectory, {}, e.what()};
     }
     if (!dirs) return AssociationError{AssociationErrc::NoHomeDirectory, {}, "HOME is not an absolute path"};
-    return AssociateIcoFiles(programPath, *dirs);
+    if (auto e = AssociateIcoFiles(programPath, *dirs)) return e;
+    (void)RefreshDesktopDatabase(dirs->dataHome / "applications", getenv);
+    return std::nullopt;
+}
+
+std::string Describe(const AssociationError& error) {
+    std::string what;
+    switch (error.code) {
+    case AssociationErrc::NoHomeDirectory: what = "Cannot find the home folder"; break;
+    case AssociationErrc::InvalidProgramPath: what = "Cannot name this program in a desktop entry"; break;
+    case AssociationErrc::CannotCreateDirectory: what = "Cannot create the folder"; break;
+    case AssociationErrc::CannotReadFile: what = "Cannot read"; break;
+    case AssociationErrc::FileTooLarge: what = "Too large to be a list of default applications:"; break;
+    case AssociationErrc::CannotWriteFile: what = "Cannot write"; break;
+    }
+    if (!error.path.empty()) what += " " + error.path.string();
+    if (!error.detail.empty()) what += ": " + error.detail;
+    return what;
 }
 
 }  // namespace gw::settings

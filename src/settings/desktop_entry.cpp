@@ -1,5 +1,7 @@
 #include "settings/desktop_entry.h"
 
+#include "gw/project_info.h"
+
 namespace gw::settings {
 namespace {
 
@@ -62,20 +64,35 @@ std::optional<std::string> ExecArgument(std::string_view arg) {
     return out;
 }
 
-std::optional<std::string> IcoDesktopEntry(std::string_view programPath) {
-    auto exec = ExecArgument(programPath);
-    if (!exec) return std::nullopt;
+std::string DesktopFileName() { return std::string(project::kAppId) + ".desktop"; }
+
+std::optional<std::string> DesktopEntry(std::string_view program, std::string_view icon) {
+    auto exec = ExecArgument(program);
+    if (!exec || icon.empty() || !IsValidUtf8(icon)) return std::nullopt;
+    for (char c : icon)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+    // Backslashes are the string value's escape character.
+    std::string iconValue;
+    for (char c : icon) iconValue += c == '\\' ? std::string("\\\\") : std::string(1, c);
     std::string mimeTypes;
-    for (std::string_view type : kIcoMimeTypes) (mimeTypes += type) += ';';
+    for (std::string_view type : kEditorMimeTypes) (mimeTypes += type) += ';';
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Version=1.4\n"
            "Name=Glyphwright\n"
            "GenericName=Icon Editor\n"
+           "GenericName[de]=Symbol-Editor\n"
            "Comment=Edit Windows icons and cursors\n"
-           "Exec=" + *exec + " /open %f\n"
+           "Comment[de]=Windows-Symbole und -Mauszeiger bearbeiten\n"
+           "Keywords=icon;cursor;ico;cur;ani;pixel;\n"
+           "Keywords[de]=Symbol;Icon;Mauszeiger;Cursor;Pixel;\n"
+           "Icon=" + iconValue + "\n"
+           "Exec=" + *exec + " %f\n"
            "MimeType=" + mimeTypes + "\n"
            "Categories=Graphics;2DGraphics;RasterGraphics;\n"
+           "StartupNotify=true\n"
+           // Qt names the window's class after the application name.
+           "StartupWMClass=Glyphwright\n"
            "Terminal=false\n";
 }
 

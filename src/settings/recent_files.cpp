@@ -27,14 +27,19 @@ RecentFilesMenu AddRecentFile(SettingsStore& store, std::string_view path) {
     // An empty top entry would turn entry 0 into the placeholder above real
     // entries; a nameless file is not worth remembering anyway.
     if (path.empty()) return LoadRecentFiles(store);
+    // Only keys whose value changes are written: each write may be a write
+    // of the whole settings file.
     for (int i = kRecentFileCount - 1; i >= 1; --i) {
-        auto older = store.get(kRecentFilesSection, RecentFileKey(i - 1));
-        if (older && !older->empty())
-            store.set(kRecentFilesSection, RecentFileKey(i), *older);
-        else
+        const auto older = store.get(kRecentFilesSection, RecentFileKey(i - 1));
+        const auto current = store.get(kRecentFilesSection, RecentFileKey(i));
+        if (older && !older->empty()) {
+            if (current != older) store.set(kRecentFilesSection, RecentFileKey(i), *older);
+        } else if (current) {
             store.remove(kRecentFilesSection, RecentFileKey(i));
+        }
     }
-    store.set(kRecentFilesSection, RecentFileKey(0), path);
+    if (store.get(kRecentFilesSection, RecentFileKey(0)) != path)
+        store.set(kRecentFilesSection, RecentFileKey(0), path);
     return LoadRecentFiles(store);
 }
 

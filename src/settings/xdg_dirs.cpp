@@ -1,5 +1,7 @@
 #include "settings/xdg_dirs.h"
 
+#include <string_view>
+
 namespace gw::settings {
 namespace {
 
@@ -26,7 +28,21 @@ std::optional<XdgDirs> ResolveXdgDirs(const GetEnv& getenv) {
     auto data = ResolveOne(getenv, "XDG_DATA_HOME", home, ".local/share");
     auto config = ResolveOne(getenv, "XDG_CONFIG_HOME", home, ".config");
     if (!data || !config) return std::nullopt;
-    return XdgDirs{std::move(*data), std::move(*config)};
+    return XdgDirs{std::move(*data), std::move(*config), XdgDataDirs(getenv)};
+}
+
+std::vector<std::filesystem::path> XdgDataDirs(const GetEnv& getenv) {
+    std::vector<std::filesystem::path> dirs;
+    const char* value = getenv("XDG_DATA_DIRS");
+    std::string_view list = value ? value : "";
+    while (!list.empty()) {
+        const auto colon = list.find(':');
+        std::filesystem::path dir(list.substr(0, colon));
+        list.remove_prefix(colon == std::string_view::npos ? list.size() : colon + 1);
+        if (dir.is_absolute()) dirs.push_back(std::move(dir));
+    }
+    if (dirs.empty()) dirs = {"/usr/local/share", "/usr/share"};
+    return dirs;
 }
 
 }  // namespace gw::settings

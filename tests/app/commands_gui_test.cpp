@@ -183,3 +183,43 @@ TEST(CommandsGui, PasteFollowsTheClipboardAndTheBackgroundEmptiesTheReadOuts) {
     QApplication::sendEvent(e->centralWidget(), &move);
     EXPECT_TRUE(position->text().isEmpty());
 }
+
+TEST(CommandsGui, TheDesktopsKeysWorkBesideTheDesigns) {
+    Editor e;
+    e->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.form.get()));
+    const auto& history = e->document().history();
+    e->document().image().setPixel(0, 0, 0);
+    e->session().pushUndo();
+    // Redo: the design's Ctrl+Y and the desktop's Ctrl+Shift+Z; Undo stays Ctrl+Z.
+    for (const Qt::KeyboardModifiers redo : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        const Qt::Key redoKey = redo & Qt::ShiftModifier ? Qt::Key_Z : Qt::Key_Y;
+        Key(e.form.get(), Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(history.canRedo());
+        Key(e.form.get(), redoKey, redo);
+        EXPECT_FALSE(history.canRedo()) << "redo with " << (redo & Qt::ShiftModifier ? "Ctrl+Shift+Z" : "Ctrl+Y");
+        EXPECT_EQ(e->document().image().pixel(0, 0), 0u);
+    }
+    // Save As: the design's Ctrl+U and the desktop's Ctrl+Shift+S (the file dialog is cancelled).
+    for (const auto& [key, mods] : {std::pair{Qt::Key_U, Qt::KeyboardModifiers(Qt::ControlModifier)},
+                                    std::pair{Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier}}) {
+        e.prompts.lastFilterIndex = 0;
+        Key(e.form.get(), key, mods);
+        EXPECT_NE(e.prompts.lastFilterIndex, 0) << "no save dialog for key " << key;
+    }
+}
+
+TEST(CommandsGui, NoKeyRunsTwoCommands) {
+    // Qt runs neither of two items that share a key.
+    Editor e;
+    QHash<QKeySequence, QString> owner;
+    for (QAction* action : e->findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            EXPECT_FALSE(owner.contains(key)) << key.toString().toStdString() << ": "
+                                              << action->objectName().toStdString() << " and "
+                                              << owner.value(key).toStdString();
+            owner.insert(key, action->objectName());
+        }
+    }
+    EXPECT_GT(owner.size(), 20);
+}

@@ -12,6 +12,7 @@
 #include "app/HotSpotViews.h"
 #include "app/GridView.h"
 #include "fake_prompts.h"
+#include "gw/project_info.h"
 #include "iconfile/decode.h"
 
 using gw::platform::Answer;
@@ -165,4 +166,31 @@ TEST(DialogsGui, RecentFilesShiftAndSurviveARestart) {
         EXPECT_TRUE(action->isVisible());
         EXPECT_EQ(action->data().toString(), dir.filePath(QStringLiteral("f%1.ico").arg(6 - i)));
     }
+}
+
+TEST(DialogsGui, AssociationSaysWhenItFailsAndNothingWhenItWorks) {
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Editor e;
+    auto* associate = e->findChild<QAction*>(QStringLiteral("mnuAssoc"));
+    // Below a file no folder can be made.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName() + QStringLiteral("/share")));
+    e.prompts.answers = {gw::platform::Answer::Yes};
+    associate->trigger();
+    qputenv("XDG_DATA_HOME", dataHome);
+    ASSERT_EQ(e.prompts.asked.size(), 2);
+    EXPECT_TRUE(e.prompts.asked[1].startsWith(e->message(7) + QStringLiteral("|Cannot create the folder ")))
+        << e.prompts.asked[1].toStdString();
+    EXPECT_TRUE(e.prompts.asked[1].contains(blocker.fileName())) << e.prompts.asked[1].toStdString();
+
+    e.prompts.asked.clear();
+    e.prompts.answers = {gw::platform::Answer::Yes};
+    associate->trigger();
+    EXPECT_EQ(e.prompts.asked.size(), 1) << "only the question";
+    const QString entry = QStringLiteral("/applications/") + QString::fromUtf8(gw::project::kAppId.data()) +
+                          QStringLiteral(".desktop");
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(dataHome) + entry));
 }

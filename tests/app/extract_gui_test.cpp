@@ -70,7 +70,7 @@ void ExpectCurrentFile(MainWindow& form, const QString& program) {
     const QString iconPath = QFileInfo(program).path() + QStringLiteral("/setup.ico");
     EXPECT_EQ(form.fileCommands().currentPath(), iconPath);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("setup.ico - Glyphwright"));
-    EXPECT_EQ(AppSettings().store().get("RecentFiles", "0"), program.toStdString());
+    EXPECT_EQ(FirstRecentFile(program.toStdString()), program.toStdString());
     EXPECT_EQ(form.commandTable().action(QStringLiteral("mnuRecentFiles_0"))->text(), program);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <QStringList>
@@ -97,6 +98,14 @@ struct Editor {
 };
 
 // Runs `act` on the next modal dialog once it is shown (dialogs block in exec()).
+// The first recent file, given a moment to become `expected`: a file opened
+// at start goes on the recent lists once the window has painted.
+inline std::string FirstRecentFile(const std::string& expected) {
+    const auto first = [] { return AppSettings().store().get("RecentFiles", "0").value_or(std::string()); };
+    QTest::qWaitFor([&] { return first() == expected; }, 5000);
+    return first();
+}
+
 inline void OnNextModal(std::function<void(QDialog*)> act) {
     auto* timer = new QTimer;
     timer->setInterval(10);

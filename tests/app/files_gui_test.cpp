@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -13,6 +14,7 @@
 #include "iconfile/decode.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
+#include "settings/recently_used.h"
 
 using gw::core::Image;
 using gw::platform::FileChoice;
@@ -245,4 +247,45 @@ TEST_F(FilesTest, AnExtensionAddedToTheTypedNameAsksBeforeReplacing) {
     e.prompts.answers = {gw::platform::Answer::Yes};
     EXPECT_TRUE(e->fileCommands().saveAs());
     EXPECT_NE(ReadBytes(file("plain.bmp")), before);
+}
+
+namespace {
+
+QString DesktopRecentList() {
+    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/recently-used.xbel");
+}
+
+bool OnDesktopRecentList(const QString& path) {
+    const QByteArray list = ReadBytes(DesktopRecentList());
+    const std::string uri = gw::settings::FileUri(QFile::encodeName(path).toStdString());
+    return list.contains(QByteArray::fromStdString("href=\"" + uri + "\""));
+}
+
+}  // namespace
+
+TEST_F(FilesTest, OpenedAndSavedFilesGoOnTheDesktopsRecentList) {
+    QFile::remove(DesktopRecentList());
+    WriteBytes(file("in.ico"), gw::iconfile::WriteIconFile(Smiley(16, 16), 0xC5C5C5, 8).value());
+    WriteBytes(file("bad.ico"), {1, 2, 3});
+    e->fileCommands().openFile(file("bad.ico"));
+    EXPECT_FALSE(OnDesktopRecentList(file("bad.ico")));
+    e->fileCommands().openFile(file("in.ico"));
+    EXPECT_TRUE(OnDesktopRecentList(file("in.ico")));
+    EXPECT_TRUE(ReadBytes(DesktopRecentList()).contains("mime-type type=\"image/vnd.microsoft.icon\""));
+    e.prompts.files = {FileChoice{file("out.ico"), 1}};
+    OnNextModal([](QDialog* d) { d->accept(); });  // the depth dialog
+    e->fileCommands().saveAs();
+    EXPECT_TRUE(OnDesktopRecentList(file("out.ico")));
+    EXPECT_EQ(AppSettings().store().get("RecentFiles", "0"), file("out.ico").toStdString());
+}
+
+TEST(FilesAtStart, TheCommandLineFileGoesOnBothRecentListsOnceTheWindowIsPainted) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("start.ico"));
+    WriteBytes(path, gw::iconfile::WriteIconFile(Smiley(16, 16), 0xC5C5C5, 8).value());
+    Editor e(path);
+    EXPECT_EQ(e->fileCommands().currentPath(), path);
+    const auto onTop = [&] { return AppSettings().store().get("RecentFiles", "0") == path.toStdString(); };
+    EXPECT_TRUE(QTest::qWaitFor(onTop, 10000));
+    EXPECT_TRUE(OnDesktopRecentList(path));
 }

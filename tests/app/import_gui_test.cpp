@@ -73,7 +73,7 @@ TEST(ImportGui, APictureFromTheCommandLineIsImportedByDoubleClickAndSavedPixelFo
     EXPECT_EQ(e->windowTitle(), QStringLiteral("wide.ico - Glyphwright"));
     EXPECT_FALSE(doc.modified);
     EXPECT_EQ(e->session().tools().modes().active(), gw::tools::Tool::Pencil);
-    EXPECT_EQ(AppSettings().store().get("RecentFiles", "0"), path.toStdString());
+    EXPECT_EQ(FirstRecentFile(path.toStdString()), path.toStdString());
 
     e->session().setSaveDepth(24);
     e->fileCommands().save();

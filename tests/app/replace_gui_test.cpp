@@ -172,7 +172,7 @@ TEST(ReplaceNames, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes) {
     EXPECT_EQ(gw::platform::BytesFromPath(e->fileCommands().currentPath()), name);
     EXPECT_EQ(e->windowTitle(), QStringLiteral("lat\uFFFD.ico - Glyphwright"));
     EXPECT_EQ(e->document().image().pixel(3, 3), kBlue);
-    EXPECT_EQ(AppSettings().store().get("RecentFiles", "0"), name);
+    EXPECT_EQ(FirstRecentFile(name), name);
 
     e->document().image().fill(0);
     e->session().finishEdit();

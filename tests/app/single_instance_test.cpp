@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -55,34 +57,72 @@ TEST(SingleInstance, LockIsExclusiveAndFreedWithItsHolder) {
     EXPECT_TRUE(third.acquire());
 }
 
-TEST(SingleInstance, AnUnreadableLockIsTakenOverOnceItIsOld) {
-    struct Case {
-        const char* what;
-        std::function<void(const QString&)> make;
+TEST(SingleInstance, WhatTheLockFileHoldsDoesNotMatter) {
+    // Left by a crash, by an older version or by anything else: the lock is
+    // the kernel's, so the file is taken at once, whatever its age.
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", ""},
+        {"garbage", "\x01\xff no pid here"},
+        {"a live process id", QByteArray::number(::getppid()) + "\nGlyphwright\nhost\n"},
     };
-    const Case cases[] = {
-        {"empty", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); }},
-        {"garbage", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); f.write("\x01\xff no pid here"); }},
-        {"folder", [](const QString& p) { QDir().mkdir(p); }},
-    };
-    for (const Case& c : cases) {
+    for (const auto& [what, content] : cases) {
         PrivateDir dir;
         SingleInstance instance(dir.path());
-        c.make(instance.lockPath());
-        AgeFile(instance.lockPath(), 60);
-        EXPECT_TRUE(instance.acquire()) << c.what << ": " << instance.message().toStdString();
+        {
+            QFile f(instance.lockPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QElapsedTimer t;
+        t.start();
+        EXPECT_TRUE(instance.acquire()) << what << ": " << instance.message().toStdString();
+        EXPECT_LT(t.elapsed(), 1000) << what;
     }
 }
 
-TEST(SingleInstance, ARecentUnreadableLockIsWaitedForThenTakenOver) {
+TEST(SingleInstance, AFolderAtTheLockPathIsRemovedOnceItIsOldAndEmpty) {
+    {
+        PrivateDir dir;
+        SingleInstance instance(dir.path());
+        QDir().mkdir(instance.lockPath());
+        AgeFile(instance.lockPath(), 60);
+        EXPECT_TRUE(instance.acquire()) << instance.message().toStdString();
+    }
+    {
+        PrivateDir dir;
+        SingleInstance instance(dir.path());
+        QDir().mkdir(instance.lockPath());
+        AgeFile(instance.lockPath(), 1);
+        QElapsedTimer t;
+        t.start();
+        EXPECT_TRUE(instance.acquire()) << instance.message().toStdString();
+        EXPECT_GE(t.elapsed(), 1000);  // not removed while another start could still be at work
+    }
+    {
+        PrivateDir dir;
+        SingleInstance instance(dir.path());
+        QDir().mkpath(instance.lockPath() + QStringLiteral("/kept"));
+        AgeFile(instance.lockPath(), 60);
+        EXPECT_EQ(instance.start({}), SingleInstance::Outcome::Failed);
+        EXPECT_TRUE(instance.message().contains(QLatin1String("cannot be removed"))) << instance.message().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(instance.lockPath() + QStringLiteral("/kept")));
+    }
+}
+
+TEST(SingleInstance, ALockPathThatIsASymbolicLinkIsNotFollowed) {
     PrivateDir dir;
     SingleInstance instance(dir.path());
-    { QFile f(instance.lockPath()); f.open(QIODevice::WriteOnly); }
-    AgeFile(instance.lockPath(), 1);
-    QElapsedTimer t;
-    t.start();
-    EXPECT_TRUE(instance.acquire()) << instance.message().toStdString();
-    EXPECT_GE(t.elapsed(), 1000);  // not taken while another start could still be writing it
+    const QString target = dir.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QFile::link(target, instance.lockPath()));
+    EXPECT_EQ(instance.start({}), SingleInstance::Outcome::Failed);
+    EXPECT_TRUE(instance.message().contains(QLatin1String("symbolic link"))) << instance.message().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target)) << "the link's target was created";
+}
+
+TEST(SingleInstance, NoPrivateFolderLetsTheEditorRunUnguarded) {
+    SingleInstance nowhere{QString()};
+    EXPECT_EQ(nowhere.start({}), SingleInstance::Outcome::Unguarded);
+    EXPECT_FALSE(nowhere.message().isEmpty());
 }
 
 TEST(SingleInstance, ALaterStartHandsItsRequestToTheRunningEditor) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "gw/project_info.h"
 #include "iconfile/cursor.h"
 #include "iconfile/decode.h"
 #include "iconfile/write_bmp.h"
@@ -230,7 +231,8 @@ TEST_F(Gwtool, HelpAndVersion) {
     }
     o = run("--version");
     EXPECT_EQ(o.exitCode, 0);
-    EXPECT_EQ(o.out, std::string("gwtool ") + GW_VERSION + "\n");
+    EXPECT_EQ(o.out, "gwtool " + std::string(project::kVersion) + "\n");
+    EXPECT_TRUE(o.err.empty());
 }
 
 }  // namespace

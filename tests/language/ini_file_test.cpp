@@ -81,3 +81,21 @@ TEST(IniFile, LoadsAWindows1252File) {
     EXPECT_EQ(IniFile::Load(path.string()).value("msgx", "0"), "Gr\xC3\xBC\xC3\x9F" "e");
     std::filesystem::remove(path);
 }
+
+TEST(IniFile, ReadsLongFilesUpToTheLimit) {
+    const auto path = std::filesystem::temp_directory_path() / "gw-ini-long.ini";
+    // Comment lines push the keys past several read pieces, and one past 4 MiB.
+    const std::string filler = "; " + std::string(1021, 'x') + "\n";  // 1 KiB a line
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "[A]\n";
+        for (int i = 0; i < 200; ++i) out << filler;
+        out << "near=1\n";
+        for (int i = 0; i < 4 * 1024; ++i) out << filler;
+        out << "far=2\n";
+    }
+    const IniFile ini = IniFile::Load(path.string());
+    EXPECT_EQ(ini.value("A", "near"), "1");
+    EXPECT_EQ(ini.value("A", "far"), std::nullopt) << "past the first 4 MiB";
+    std::filesystem::remove(path);
+}

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -248,6 +250,69 @@ TEST(LanguageData, MenusKeepSeparatorsAndShowNoShortcutText) {
       }
     }
   }
+}
+
+// The items of each menu, as the window builds them; the recent-file entries
+// show paths, not language texts. The menu bar itself is a menu too.
+const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> kMenus = {
+    {"menu bar", {"mnuFile", "MnuEdit", "nmuEffects", "mnuOther", "mnuHelp"}},
+    {"File", {"mnuNew", "mnuOpen", "mnuExtract", "mnuNormalSave", "mnuSave", "mnuSize", "mnuAssoc", "mnuExit"}},
+    {"Edit",
+     {"MnuEditOpts_0", "MnuEditOpts_1", "MnuEditOpts_3", "MnuEditOpts_4", "MnuEditOpts_5", "MnuEditOpts_7",
+      "MnuEditOpts_8", "MnuEditOpts_9", "mnuSelectAll"}},
+    {"Effects", {"mnuHorz", "mnuVert", "mnuRotateLeft", "mnuRotateRight"}},
+    {"Animated cursor", {"mnuAni", "nmuAni"}},
+    {"Help", {"mnuHelpContent", "mnuHelpAbout"}},
+    {"grid pop-up", {"mnuPopCut", "mnuPopCopy", "mnuPopPaste", "mnuPopDelete", "mnuPopCancel"}},
+};
+
+// The letter after the first single '&' ("&&" is a literal ampersand), lower
+// case, as UTF-8; "" when the caption has none.
+std::string Mnemonic(std::string_view caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    const auto lead = static_cast<unsigned char>(caption[i + 1]);
+    if (lead < 0x80) return std::string(1, static_cast<char>(std::tolower(lead)));
+    // Two-byte letters of Latin-1 (Ä, Ö, Ü, ...): upper case is U+00C0..U+00DE.
+    if (lead == 0xC3 && i + 2 < caption.size()) {
+      auto second = static_cast<unsigned char>(caption[i + 2]);
+      if (second >= 0x80 && second <= 0x9E && second != 0x97) second += 0x20;
+      return std::string{static_cast<char>(lead), static_cast<char>(second)};
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    return std::string(caption.substr(i + 1, length));
+  }
+  return {};
+}
+
+TEST(LanguageData, NoTwoItemsOfAMenuShareAMnemonic) {
+  for (const auto& lang : Languages()) {
+    for (const auto& [menu, items] : kMenus) {
+      std::map<std::string, std::string_view> taken;
+      for (const auto item : items) {
+        const std::string letter = Mnemonic(ValueOf(lang, "Form1", item));
+        if (letter.empty()) continue;
+        const auto [it, fresh] = taken.emplace(letter, item);
+        EXPECT_TRUE(fresh) << lang.name << ".ini, " << menu << " menu: " << item << " and " << it->second
+                           << " both use '" << letter << "'";
+      }
+    }
+  }
+}
+
+TEST(LanguageDataCheckers, MnemonicIsTheLetterAfterASingleAmpersand) {
+  EXPECT_EQ(Mnemonic("&File"), "f");
+  EXPECT_EQ(Mnemonic("Save &As"), "a");
+  EXPECT_EQ(Mnemonic("Save"), "");
+  EXPECT_EQ(Mnemonic("Tom && &Jerry"), "j");
+  EXPECT_EQ(Mnemonic("Tom && Jerry"), "");
+  EXPECT_EQ(Mnemonic("\xC3\x9C&ber"), "b");
+  EXPECT_EQ(Mnemonic("&\xC3\x96" "ffnen"), "\xC3\xB6");  // Ö as ö
+  EXPECT_EQ(Mnemonic("trailing&"), "");
 }
 
 TEST(LanguageData, MessageTableIsComplete) {

@@ -10,6 +10,10 @@
 #include <map>
 #include <sstream>
 
+#include "gw/project_info.h"
+#include "settings/desktop_database.h"
+#include "settings/desktop_entry.h"
+
 namespace gw::settings {
 namespace {
 
@@ -40,7 +44,7 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "gw-assoc-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
-        dirs_ = {root_ / "data", root_ / "config"};
+        dirs_ = {root_ / "data", root_ / "config", {}};
         program_ = root_ / "bin" / "glyphwright";
         WriteText(program_, "#!/bin/sh\n");
         fs::permissions(program_, fs::perms::owner_all);
@@ -49,7 +53,7 @@ protected:
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
-    fs::path desktopFile() const { return dirs_.dataHome / "applications" / "glyphwright.desktop"; }
+    fs::path desktopFile() const { return dirs_.dataHome / "applications" / DesktopFileName(); }
     fs::path mimeapps() const { return dirs_.configHome / "mimeapps.list"; }
 
     fs::path root_;
@@ -57,26 +61,20 @@ protected:
     fs::path program_;
 };
 
+const std::string kId(project::kAppId);
+
 TEST_F(Association, WritesTheDesktopEntryAndTheDefaults) {
     ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
-    EXPECT_EQ(ReadText(desktopFile()),
-              "[Desktop Entry]\n"
-              "Type=Application\n"
-              "Version=1.4\n"
-              "Name=Glyphwright\n"
-              "GenericName=Icon Editor\n"
-              "Comment=Edit Windows icons and cursors\n"
-              "Exec=" + program_.string() + " /open %f\n"
-              "MimeType=image/vnd.microsoft.icon;image/x-icon;\n"
-              "Categories=Graphics;2DGraphics;RasterGraphics;\n"
-              "Terminal=false\n");
+    const std::string entry = ReadText(desktopFile());
+    EXPECT_EQ(entry, DesktopEntry(program_.string(), kId));
+    EXPECT_NE(entry.find("\nExec=" + program_.string() + " %f\n"), std::string::npos) << entry;
     EXPECT_EQ(ReadText(mimeapps()),
               "[Default Applications]\n"
-              "image/vnd.microsoft.icon=glyphwright.desktop;\n"
-              "image/x-icon=glyphwright.desktop;\n");
+              "image/vnd.microsoft.icon=" + kId + ".desktop;\n"
+              "image/x-icon=" + kId + ".desktop;\n");
     EXPECT_EQ(fs::status(dirs_.configHome).permissions() & fs::perms::all, fs::perms::owner_all);
-    for (const auto& entry : fs::directory_iterator(dirs_.configHome))
-        EXPECT_EQ(entry.path().filename(), "mimeapps.list") << "no temporary file left behind";
+    for (const auto& file : fs::directory_iterator(dirs_.configHome))
+        EXPECT_EQ(file.path().filename(), "mimeapps.list") << "no temporary file left behind";
 }
 
 TEST_F(Association, SecondRunLeavesIdenticalFiles) {
@@ -102,8 +100,8 @@ TEST_F(Association, ExistingEntriesAndPermissionsAreKept) {
     EXPECT_EQ(ReadText(mimeapps()),
               "[Default Applications]\n"
               "text/plain=org.gnome.TextEditor.desktop\n"
-              "image/vnd.microsoft.icon=glyphwright.desktop;\n"
-              "image/x-icon=glyphwright.desktop;\n"
+              "image/vnd.microsoft.icon=" + kId + ".desktop;\n"
+              "image/x-icon=" + kId + ".desktop;\n"
               "\n"
               "[Added Associations]\n"
               "image/png=org.gnome.eog.desktop;\n");
@@ -117,13 +115,13 @@ TEST_F(Association, SymlinkedMimeappsListIsWrittenThroughTheLink) {
     fs::create_symlink(real, mimeapps());
     ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(mimeapps()));
-    EXPECT_NE(ReadText(real).find("image/x-icon=glyphwright.desktop;"), std::string::npos);
+    EXPECT_NE(ReadText(real).find("image/x-icon=" + kId + ".desktop;"), std::string::npos);
 }
 
 TEST_F(Association, ProgramPathWithSpacesIsQuoted) {
     const fs::path spaced = root_ / "My Programs" / "glyphwright";
     ASSERT_EQ(AssociateIcoFiles(spaced, dirs_), std::nullopt);
-    EXPECT_NE(ReadText(desktopFile()).find("Exec=\"" + spaced.string() + "\" /open %f\n"), std::string::npos);
+    EXPECT_NE(ReadText(desktopFile()).find("Exec=\"" + spaced.string() + "\" %f\n"), std::string::npos);
 }
 
 TEST_F(Association, FailuresAreReportedAndTouchNothing) {
@@ -140,7 +138,7 @@ TEST_F(Association, FailuresAreReportedAndTouchNothing) {
     EXPECT_TRUE(fs::is_directory(mimeapps()));
 
     WriteText(root_ / "blocked", "");
-    e = AssociateIcoFiles(program_, XdgDirs{dirs_.dataHome, root_ / "blocked" / "config"});
+    e = AssociateIcoFiles(program_, XdgDirs{dirs_.dataHome, root_ / "blocked" / "config", {}});
     ASSERT_TRUE(e);
     EXPECT_EQ(e->code, AssociationErrc::CannotCreateDirectory);
 }
@@ -239,8 +237,90 @@ TEST_F(Association, XdgMimeAnswersWithOurEntry) {
     }
     ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
     for (const char* type : {"image/vnd.microsoft.icon", "image/x-icon"}) {
-        EXPECT_EQ(query(type), "glyphwright.desktop\n") << type;
+        EXPECT_EQ(query(type), kId + ".desktop\n") << type;
     }
+}
+
+TEST(XdgDirsTest, DataDirsKeepTheirOrderAndDefault) {
+    using Dirs = std::vector<fs::path>;
+    EXPECT_EQ(XdgDataDirs(EnvOf({})), (Dirs{"/usr/local/share", "/usr/share"}));
+    EXPECT_EQ(XdgDataDirs(EnvOf({{"XDG_DATA_DIRS", ""}})), (Dirs{"/usr/local/share", "/usr/share"}));
+    EXPECT_EQ(XdgDataDirs(EnvOf({{"XDG_DATA_DIRS", "/opt/share::rel:/usr/share/"}})),
+              (Dirs{"/opt/share", "/usr/share/"}));
+    EXPECT_EQ(XdgDataDirs(EnvOf({{"XDG_DATA_DIRS", "relative"}})), (Dirs{"/usr/local/share", "/usr/share"}));
+}
+
+TEST_F(Association, IconIsTheThemeNameWhereTheDesktopFindsIt) {
+    const fs::path scalable = fs::path("icons/hicolor/scalable/apps") / (kId + ".svg");
+    // Neither installed nor beside the program: the name, for a theme to supply.
+    EXPECT_EQ(DesktopIconFor(program_, dirs_), kId);
+    // Beside the program only (an unpacked or built copy): the file itself.
+    const fs::path beside = (program_.parent_path() / std::string(project::kDataDirFromBin) / ".." / scalable)
+                                .lexically_normal();
+    WriteText(beside, "<svg/>");
+    EXPECT_EQ(DesktopIconFor(program_, dirs_), beside.string());
+    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    EXPECT_NE(ReadText(desktopFile()).find("\nIcon=" + beside.string() + "\n"), std::string::npos);
+    // In a theme folder the desktop searches: the name again.
+    XdgDirs withSystem = dirs_;
+    withSystem.dataDirs = {root_ / "usr-share"};
+    WriteText(root_ / "usr-share" / scalable, "<svg/>");
+    EXPECT_EQ(DesktopIconFor(program_, withSystem), kId);
+}
+
+// A stand-in for update-desktop-database that records its arguments.
+class DesktopDatabase : public Association {
+protected:
+    void SetUp() override {
+        Association::SetUp();
+        tools_ = root_ / "tools";
+        fs::create_directories(tools_);
+    }
+    void writeTool(const std::string& body) {
+        WriteText(tools_ / "update-desktop-database", "#!/bin/sh\n" + body + "\n");
+        fs::permissions(tools_ / "update-desktop-database", fs::perms::owner_all);
+    }
+    GetEnv env() const {
+        return EnvOf({{"HOME", root_.string()},
+                      {"XDG_DATA_HOME", dirs_.dataHome.string()},
+                      {"XDG_CONFIG_HOME", dirs_.configHome.string()},
+                      {"PATH", "relative-dir:" + tools_.string()}});
+    }
+    fs::path tools_;
+};
+
+TEST_F(DesktopDatabase, IsRefreshedAfterTheEntryIsWritten) {
+    const fs::path log = root_ / "calls";
+    writeTool("ls \"$1\" >'" + log.string() + "'");
+    ASSERT_EQ(AssociateIcoFiles(program_, env()), std::nullopt);
+    EXPECT_EQ(ReadText(log), DesktopFileName() + "\n") << "run on the applications folder, after the entry exists";
+}
+
+TEST_F(DesktopDatabase, MissingOrFailingToolIsNoFailure) {
+    const GetEnv noTool = EnvOf({{"HOME", root_.string()},
+                                 {"XDG_DATA_HOME", dirs_.dataHome.string()},
+                                 {"XDG_CONFIG_HOME", dirs_.configHome.string()},
+                                 {"PATH", tools_.string()}});
+    EXPECT_EQ(RefreshDesktopDatabase(dirs_.dataHome, noTool), DatabaseRefresh::ToolMissing);
+    EXPECT_EQ(AssociateIcoFiles(program_, noTool), std::nullopt);
+    writeTool("exit 3");
+    EXPECT_EQ(RefreshDesktopDatabase(dirs_.dataHome, env()), DatabaseRefresh::ToolFailed);
+    EXPECT_EQ(AssociateIcoFiles(program_, env()), std::nullopt);
+    EXPECT_TRUE(fs::exists(desktopFile()));
+}
+
+TEST_F(DesktopDatabase, HangingToolIsStopped) {
+    // Waited for to its end, it would count as a success.
+    writeTool("sleep 30; exit 0");
+    EXPECT_EQ(RefreshDesktopDatabase(dirs_.dataHome, env(), std::chrono::milliseconds(200)),
+              DatabaseRefresh::ToolFailed);
+}
+
+TEST(AssociationErrorText, NamesWhatAndWhere) {
+    EXPECT_EQ(Describe({AssociationErrc::CannotWriteFile, "/home/ann/.config/mimeapps.list", "Permission denied"}),
+              "Cannot write /home/ann/.config/mimeapps.list: Permission denied");
+    EXPECT_EQ(Describe({AssociationErrc::NoHomeDirectory, {}, "HOME is not an absolute path"}),
+              "Cannot find the home folder: HOME is not an absolute path");
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <vector>
+
+#include "gw/project_info.h"
 
 namespace gw::settings {
 namespace {
@@ -70,8 +75,8 @@ TEST(DesktopEntry, ExecArgumentReadsBackAsThePath) {
     for (std::string_view path : paths) {
         auto arg = ExecArgument(path);
         ASSERT_TRUE(arg) << path;
-        std::vector<std::string> expected{std::string(path), "/open", "%f"};
-        EXPECT_EQ(ParseExec(*arg + " /open %f"), expected) << *arg;
+        std::vector<std::string> expected{std::string(path), "%f"};
+        EXPECT_EQ(ParseExec(*arg + " %f"), expected) << *arg;
     }
 }
 
@@ -82,8 +87,34 @@ TEST(DesktopEntry, UnwritablePathsAreRefused) {
     };
     for (std::string_view path : bad) {
         EXPECT_FALSE(ExecArgument(path)) << testing::PrintToString(std::string(path));
-        EXPECT_FALSE(IcoDesktopEntry(path));
+        EXPECT_FALSE(DesktopEntry(path, "glyphwright"));
+        if (!path.empty()) {
+            EXPECT_FALSE(DesktopEntry("/usr/bin/glyphwright", path)) << "as the icon";
+        }
     }
+}
+
+// The entry the association writes is the installed one with another Exec
+// (and, for a copy outside the icon theme's folders, another Icon).
+TEST(DesktopEntry, InstalledEntryIsTheOneTheProgramWrites) {
+    const char* path = std::getenv("GW_INSTALLED_DESKTOP_ENTRY");
+    ASSERT_NE(path, nullptr) << "run through ctest";
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    std::ostringstream installed;
+    installed << in.rdbuf();
+    EXPECT_EQ(DesktopEntry("glyphwright", project::kAppId), installed.str());
+    EXPECT_EQ(DesktopFileName(), std::string(project::kAppId) + ".desktop");
+}
+
+TEST(DesktopEntry, ListsEveryTypeTheEditorOpens) {
+    const auto entry = DesktopEntry("/opt/gw/bin/glyphwright", "/opt/gw/share/icons/g\\w.svg");
+    ASSERT_TRUE(entry);
+    EXPECT_NE(entry->find("\nMimeType=image/vnd.microsoft.icon;image/x-icon;image/x-win-bitmap;"
+                          "application/x-navi-animation;\n"),
+              std::string::npos);
+    EXPECT_NE(entry->find("\nExec=/opt/gw/bin/glyphwright %f\n"), std::string::npos);
+    EXPECT_NE(entry->find("\nIcon=/opt/gw/share/icons/g\\\\w.svg\n"), std::string::npos);
 }
 
 }  // namespace

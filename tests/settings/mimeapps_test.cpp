@@ -7,7 +7,7 @@
 namespace gw::settings {
 namespace {
 
-std::string Apply(std::string_view text) { return WithDefaultApplication(text, kDesktopFileName, kIcoMimeTypes); }
+std::string Apply(std::string_view text) { return WithDefaultApplication(text, "glyphwright.desktop", kIcoMimeTypes); }
 
 constexpr std::string_view kOurs =
     "image/vnd.microsoft.icon=glyphwright.desktop;\n"

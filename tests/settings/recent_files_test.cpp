@@ -55,5 +55,38 @@ TEST(RecentFiles, PathIsKeptAsItStands) {
     EXPECT_EQ(AddRecentFile(store, odd)[0], Shown(odd));
 }
 
+// Counts the writes: each may be a write of the whole settings file.
+class CountingStore final : public SettingsStore {
+public:
+    std::optional<std::string> get(std::string_view section, std::string_view key) const override {
+        return inner.get(section, key);
+    }
+    void set(std::string_view section, std::string_view key, std::string_view value) override {
+        ++writes;
+        inner.set(section, key, value);
+    }
+    void remove(std::string_view section, std::string_view key) override {
+        ++writes;
+        inner.remove(section, key);
+    }
+    MemorySettingsStore inner;
+    int writes = 0;
+};
+
+TEST(RecentFiles, WritesOnlyTheKeysThatChange) {
+    CountingStore store;
+    AddRecentFile(store, "/i/a.ico");
+    EXPECT_EQ(store.writes, 1) << "first file of an empty list: key 0 only";
+    store.writes = 0;
+    AddRecentFile(store, "/i/a.ico");
+    EXPECT_EQ(store.writes, 1) << "the same file again: key 1 gets it, key 0 stays";
+    for (std::string name : {"b", "c", "d", "e", "f"}) AddRecentFile(store, "/i/" + name + ".ico");
+    store.writes = 0;
+    AddRecentFile(store, "/i/g.ico");
+    EXPECT_EQ(store.writes, 6) << "a full list shifts every key";
+    EXPECT_EQ(store.get("RecentFiles", "0"), "/i/g.ico");
+    EXPECT_EQ(store.get("RecentFiles", "5"), "/i/b.ico");
+}
+
 }  // namespace
 }  // namespace gw::settings
