@@ -64,11 +64,15 @@ Result<Picture> DecodePicture(ByteSpan data, std::string_view fileName, const De
     std::optional<PictureFormat> format = DetectFormat(data);
     if (!format) format = FormatFromName(fileName);
     if (!format) {
-        if (data.empty()) return MakeError("", "file is empty");
-        if (LowerExtension(fileName) == "wmf") return MakeError("", "metafile pictures are not supported");
-        return MakeError("", "not a picture this program reads (ICO, CUR, BMP, PNG, JPEG or GIF)");
+        if (data.empty()) return MakeError(ErrorKind::CutShort, "", "file is empty");
+        if (LowerExtension(fileName) == "wmf") return MakeError(ErrorKind::Unsupported, "", "metafile pictures are not supported");
+        return MakeError(ErrorKind::NotAPicture, "", "not a picture this program reads (ICO, CUR, BMP, PNG, JPEG or GIF)");
     }
-    return DecodeAs(*format, data, limits);
+    Result<Picture> picture = DecodeAs(*format, data, limits);
+    if (picture) return picture;
+    Error error = picture.error();
+    error.fileType = std::string(FileTypeName(*format));
+    return error;
 }
 
 Result<Picture> DecodePictureFile(const std::filesystem::path& path, const DecodeLimits& limits) {

@@ -33,7 +33,7 @@ void ApplyAndMask(ByteSpan maskBits, int width, int height, std::vector<std::uin
 
 Result<Picture> DecodeIconBitmap(ByteSpan image, const DecodeLimits& limits) {
     if (image.size() < kBitmapInfoHeaderSize) {
-        return MakeError("icon bitmap header", "image of " + Num(image.size()) + " bytes is shorter than its 40-byte header");
+        return MakeError(ErrorKind::CutShort, "icon bitmap header", "image of " + Num(image.size()) + " bytes is shorter than its 40-byte header");
     }
     const std::uint8_t* h = image.data();
     const std::uint32_t headerSize = LoadU32(h);
@@ -41,7 +41,7 @@ Result<Picture> DecodeIconBitmap(ByteSpan image, const DecodeLimits& limits) {
         return MakeError("icon bitmap header size", Num(headerSize) + " is not a known bitmap header size");
     }
     if (headerSize > image.size()) {
-        return MakeError("icon bitmap header", Num(headerSize) + " bytes run past the image's " + Num(image.size()));
+        return MakeError(ErrorKind::CutShort, "icon bitmap header", Num(headerSize) + " bytes run past the image's " + Num(image.size()));
     }
     const std::int64_t width = LoadI32(h + 4);
     const std::int64_t doubleHeight = LoadI32(h + 8);
@@ -69,7 +69,7 @@ Result<Picture> DecodeIconBitmap(ByteSpan image, const DecodeLimits& limits) {
     std::uint64_t offset = headerSize;
     if (bitfields) {
         const std::uint64_t maskOffset = headerSize >= 52 ? 40 : offset;
-        if (!HasBytes(image, maskOffset, 12)) return MakeError("icon colour masks", "run past the end of the image");
+        if (!HasBytes(image, maskOffset, 12)) return MakeError(ErrorKind::CutShort, "icon colour masks", "run past the end of the image");
         layout.masks = {LoadU32(h + maskOffset), LoadU32(h + maskOffset + 4), LoadU32(h + maskOffset + 8),
                         headerSize >= 56 ? LoadU32(h + 52) : 0u};
         if (headerSize < 52) offset += 12;
@@ -83,7 +83,7 @@ Result<Picture> DecodeIconBitmap(ByteSpan image, const DecodeLimits& limits) {
         }
         const std::uint64_t count = coloursUsed ? coloursUsed : maxColours;
         if (!HasBytes(image, offset, 4 * count)) {
-            return MakeError("icon palette", Num(count) + " entries run past the end of the image (" + Num(image.size()) + " bytes)");
+            return MakeError(ErrorKind::CutShort, "icon palette", Num(count) + " entries run past the end of the image (" + Num(image.size()) + " bytes)");
         }
         palette = LoadPalette(image, static_cast<std::size_t>(offset), static_cast<std::size_t>(count), 4);
         layout.palette = palette;
@@ -91,7 +91,7 @@ Result<Picture> DecodeIconBitmap(ByteSpan image, const DecodeLimits& limits) {
     }
     const std::uint64_t colourBytes = DibRowSize(static_cast<std::uint64_t>(width), bitCount) * static_cast<std::uint64_t>(height);
     if (!HasBytes(image, offset, colourBytes)) {
-        return MakeError("icon colour bits", Num(static_cast<std::uint64_t>(height)) + " rows need " + Num(colourBytes) +
+        return MakeError(ErrorKind::CutShort, "icon colour bits", Num(static_cast<std::uint64_t>(height)) + " rows need " + Num(colourBytes) +
                                                  " bytes from image offset " + Num(offset) + "; the image has " + Num(image.size()));
     }
     const std::uint64_t maskOffset = offset + colourBytes;
@@ -99,7 +99,7 @@ Result<Picture> DecodeIconBitmap(ByteSpan image, const DecodeLimits& limits) {
     const bool hasMask = HasBytes(image, maskOffset, maskBytes);
     // 32-bit images carry their transparency in alpha; some writers leave out the mask.
     if (!hasMask && bitCount != 32) {
-        return MakeError("icon AND mask", Num(maskBytes) + " bytes from image offset " + Num(maskOffset) +
+        return MakeError(ErrorKind::CutShort, "icon AND mask", Num(maskBytes) + " bytes from image offset " + Num(maskOffset) +
                                               " run past the end of the image (" + Num(image.size()) + " bytes)");
     }
 
@@ -128,7 +128,7 @@ Result<Picture> DecodeIconBitmap(ByteSpan image, const DecodeLimits& limits) {
 
 Result<IconDirectory> ReadIconDirectory(ByteSpan data) {
     if (data.size() < kIconDirSize) {
-        return MakeError("icon directory", "file is " + Num(data.size()) + " bytes, shorter than the 6-byte directory");
+        return MakeError(ErrorKind::CutShort, "icon directory", "file is " + Num(data.size()) + " bytes, shorter than the 6-byte directory");
     }
     IconDirectory directory;
     directory.dir = LoadIconDir(data.data());
@@ -140,7 +140,7 @@ Result<IconDirectory> ReadIconDirectory(ByteSpan data) {
     if (dir.count == 0) return MakeError("image count", "the file holds no image");
     const std::uint64_t directoryEnd = kIconDirSize + kIconDirEntrySize * std::uint64_t{dir.count};
     if (directoryEnd > data.size()) {
-        return MakeError("icon directory", Num(dir.count) + " entries need " + Num(directoryEnd) +
+        return MakeError(ErrorKind::CutShort, "icon directory", Num(dir.count) + " entries need " + Num(directoryEnd) +
                                                " bytes; the file has " + Num(data.size()));
     }
     for (std::size_t i = 0; i < dir.count; ++i) {
@@ -160,11 +160,11 @@ Result<Picture> DecodeIconEntry(ByteSpan data, std::size_t index, const DecodeLi
     const std::string entryName = dir.count > 1 ? "entry " + Num(index + 1) + " " : "";
     const std::uint64_t directoryEnd = kIconDirSize + kIconDirEntrySize * std::uint64_t{dir.count};
     if (e.imageOffset < directoryEnd || e.imageOffset >= data.size()) {
-        return MakeError(entryName + "image offset", Num(e.imageOffset) + " lies outside the image data of the " +
+        return MakeError(ErrorKind::CutShort, entryName + "image offset", Num(e.imageOffset) + " lies outside the image data of the " +
                                                          Num(data.size()) + "-byte file");
     }
     if (e.bytesInImage == 0 || !HasBytes(data, e.imageOffset, e.bytesInImage)) {
-        return MakeError(entryName + "bytes in image", Num(e.bytesInImage) + " bytes from offset " +
+        return MakeError(ErrorKind::CutShort, entryName + "bytes in image", Num(e.bytesInImage) + " bytes from offset " +
                                                            Num(e.imageOffset) + " run past the end of the file (" +
                                                            Num(data.size()) + " bytes)");
     }
@@ -172,9 +172,10 @@ Result<Picture> DecodeIconEntry(ByteSpan data, std::size_t index, const DecodeLi
     const bool png = IsPng(image);
     Result<Picture> decoded = png ? DecodePng(image, limits) : DecodeIconBitmap(image, limits);
     if (!decoded) {
-        const Error& inner = decoded.error();
-        if (!png) return MakeError(entryName + inner.field, inner.reason);
-        return MakeError(entryName + (inner.field.empty() ? "PNG image" : "PNG image, " + inner.field), inner.reason);
+        Error inner = decoded.error();
+        if (png) inner.field = inner.field.empty() ? "PNG image" : "PNG image, " + inner.field;
+        inner.field = entryName + inner.field;
+        return inner;
     }
     Picture picture = std::move(decoded).value();
     const bool cursor = dir.type == kCursorType;

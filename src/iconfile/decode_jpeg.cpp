@@ -48,6 +48,13 @@ void OnMessage(j_common_ptr cinfo, int level) {
     if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) OnFatal(cinfo);
 }
 
+// The decoder's failure as an Error: input that ends early means a file cut short.
+Error DecoderError(const char* field, const JpegDecoder& d) {
+    const int code = d.error.mgr.msg_code;
+    const bool cutShort = code == JWRN_JPEG_EOF || code == JERR_INPUT_EMPTY || code == JERR_INPUT_EOF;
+    return MakeError(cutShort ? ErrorKind::CutShort : ErrorKind::Damaged, field, d.error.message);
+}
+
 void OnProgress(j_common_ptr cinfo) {
     auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
     if (d->input_scan_number > kMaxScans) {
@@ -106,7 +113,7 @@ bool DecodeRows(JpegDecoder& d, core::Color* pixels, JDIMENSION width, JDIMENSIO
 
 Result<Picture> DecodeJpeg(ByteSpan data, const DecodeLimits& limits) {
     JpegDecoder d;
-    if (!ReadHeader(d, data)) return MakeError("JPEG header", d.error.message);
+    if (!ReadHeader(d, data)) return DecoderError("JPEG header", d);
     const JDIMENSION w = d.cinfo.image_width, h = d.cinfo.image_height;
     if (Status s = CheckDimensions(w, h, limits, "JPEG header"); !s) return s.error();
     // Progressive files keep every coefficient in memory; more than the
@@ -116,7 +123,7 @@ Result<Picture> DecodeJpeg(ByteSpan data, const DecodeLimits& limits) {
     picture.format = PictureFormat::Jpeg;
     picture.bitCount = 8 * d.cinfo.num_components;
     picture.image = core::Image(static_cast<int>(w), static_cast<int>(h));
-    if (!DecodeRows(d, picture.image.data(), w, h)) return MakeError("JPEG data", d.error.message);
+    if (!DecodeRows(d, picture.image.data(), w, h)) return DecoderError("JPEG data", d);
     picture.mask.assign(static_cast<std::size_t>(w) * h, 0);
     return picture;
 }

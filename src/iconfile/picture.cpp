@@ -16,6 +16,18 @@ std::string_view FormatName(PictureFormat format) {
     return "unknown";
 }
 
+std::string_view FileTypeName(PictureFormat format) {
+    switch (format) {
+        case PictureFormat::Icon: return "ICO";
+        case PictureFormat::Cursor: return "CUR";
+        case PictureFormat::Bmp: return "BMP";
+        case PictureFormat::Png: return "PNG";
+        case PictureFormat::Jpeg: return "JPEG";
+        case PictureFormat::Gif: return "GIF";
+    }
+    return "";
+}
+
 bool Picture::hasTransparency() const {
     return std::any_of(mask.begin(), mask.end(), [](std::uint8_t m) { return m != 0; });
 }

@@ -17,6 +17,8 @@ enum class PictureFormat { Icon, Cursor, Bmp, Png, Jpeg, Gif };
 
 // Short lower-case name: "icon", "cursor", "bmp", "png", "jpeg", "gif".
 std::string_view FormatName(PictureFormat format);
+// The type as file names show it to users: "ICO", "CUR", "BMP", "PNG", "JPEG", "GIF".
+std::string_view FileTypeName(PictureFormat format);
 
 // Pixels from the image's left and top edges.
 struct HotSpot {
