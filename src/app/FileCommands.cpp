@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/AppSettings.h"
+#include "app/FileDialogFilters.h"
 #include "app/HotSpotDialog.h"
 #include "app/LanguageTexts.h"
 #include "app/SaveDepthDialog.h"
@@ -14,6 +15,7 @@
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
 #include "platform/data_paths.h"
+#include "platform/file_error_box.h"
 #include "platform/user_prompts.h"
 #include "tools/edit_session.h"
 #include "tools/save_steps.h"
@@ -26,13 +28,6 @@ struct BusyPointer {
     ~BusyPointer() { QApplication::restoreOverrideCursor(); }
 };
 
-const QStringList kOpenFilters = {QStringLiteral("Icons (*.ico *.cur)"),
-                                  QStringLiteral("Images (*.bmp *.png *.jpg *.jpeg *.gif)")};
-const QStringList kSaveFilters = {QStringLiteral("Icons (*.ico)"), QStringLiteral("Bitmaps (*.bmp)"),
-                                  QStringLiteral("Cursors (*.cur)")};
-
-// The error number shown for a file that cannot be written or read.
-constexpr int kFileAccessError = 75;
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
@@ -45,7 +40,12 @@ FileCommands::FileCommands(gw::tools::EditSession& session, gw::platform::UserPr
 
 QString FileCommands::currentPath() const { return FromStd(session_.currentPath()); }
 
-void FileCommands::report(const QString& text) { prompts_.inform(window_, text, QStringLiteral("Glyphwright")); }
+void FileCommands::report(const QString& text) { prompts_.warn(window_, text, QStringLiteral("Glyphwright")); }
+
+void FileCommands::reportFileError(gw::language::FileAction action, const QString& path,
+                                   const gw::iconfile::Error& error) {
+    gw::platform::ShowFileError(prompts_, window_, texts_.words(), action, path, error);
+}
 
 bool FileCommands::askSaveChanges() {
     if (!session_.document().modified) return true;
@@ -66,7 +66,7 @@ void FileCommands::open() {
     if (!askSaveChanges()) return;
     AppSettings settings;
     const auto start = settings.table().dialogStart(gw::settings::FileDialog::Open);
-    const auto chosen = prompts_.openFile(window_, start ? FromStd(start->folder) : QString(), kOpenFilters,
+    const auto chosen = prompts_.openFile(window_, start ? FromStd(start->folder) : QString(), OpenFilters(texts_),
                                           start ? start->filterIndex : 1);
     if (!chosen) return;
     settings.table().rememberDialog(gw::settings::FileDialog::Open, chosen->path.toStdString(), chosen->filterIndex);
@@ -79,7 +79,7 @@ void FileCommands::openFile(const QString& path) {
     auto picture = gw::iconfile::DecodePictureFile(path.toStdString());
     busy.reset();
     if (!picture) {
-        report(QStringLiteral("Error:") + FromStd(picture.error().message()));
+        reportFileError(gw::language::FileAction::Open, path, picture.error());
         return;
     }
     // Pictures larger than an icon are imported by choosing an area of them.
@@ -92,10 +92,12 @@ void FileCommands::openFile(const QString& path) {
 }
 
 void FileCommands::refuseLargePicture(const QString& path, const gw::iconfile::Picture& picture) {
-    report(QStringLiteral("%1 is %2 x %3 pixels. Icons are at most 64 x 64 pixels; the picture was not opened.")
-               .arg(QFileInfo(path).fileName())
-               .arg(picture.width())
-               .arg(picture.height()));
+    prompts_.inform(window_,
+                    texts_.text("Texts", "PictureTooLarge")
+                        .arg(QFileInfo(path).fileName())
+                        .arg(picture.width())
+                        .arg(picture.height()),
+                    QStringLiteral("Glyphwright"));
 }
 
 void FileCommands::extractFile(const QString& path) { lastExtractRequest_ = path; }
@@ -125,7 +127,7 @@ void FileCommands::drop(const QString& path) {
 bool FileCommands::writeFile(const QString& path, const gw::iconfile::Bytes& bytes) {
     const auto status = gw::iconfile::WriteFileAtomically(path.toStdString(), bytes);
     if (status) return true;
-    report(QStringLiteral("Error # %1 - %2").arg(kFileAccessError).arg(FromStd(status.error().message())));
+    reportFileError(gw::language::FileAction::Save, path, status.error());
     return false;
 }
 
@@ -161,7 +163,7 @@ bool FileCommands::writeCursor(const QString& target, bool askSize) {
     const auto& doc = session_.document();
     const auto written = WriteTempIcon(doc.image(), doc.transparentColor, session_.saveDepth(), temp);
     if (!written) {
-        report(QStringLiteral("Error # %1 - %2").arg(kFileAccessError).arg(FromStd(written.error().message())));
+        reportFileError(gw::language::FileAction::TemporaryIcon, temp, written.error());
         return false;
     }
     if (HotSpotDialog::Run(dialogs_, window_, temp, target) != HotSpotDialog::Result::Written) return false;
@@ -196,7 +198,7 @@ void FileCommands::saveAs() {
     AppSettings settings;
     const auto start = settings.table().dialogStart(gw::settings::FileDialog::SaveAs);
     const QString name = FromStd(gw::tools::SuggestedSaveName(session_.currentPath(), texts_.message(10).toStdString()));
-    auto chosen = prompts_.saveFile(window_, start ? FromStd(start->folder) : QString(), name, kSaveFilters,
+    auto chosen = prompts_.saveFile(window_, start ? FromStd(start->folder) : QString(), name, SaveFilters(texts_),
                                     start ? start->filterIndex : 1);
     if (!chosen) return;
     const gw::tools::SaveTarget target = gw::tools::SaveAsTarget(chosen->path.toStdString(), chosen->filterIndex);

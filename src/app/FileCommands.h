@@ -14,7 +14,11 @@ class LanguageTexts;
 class SaveDepthDialog;
 
 namespace gw::iconfile {
+struct Error;
 struct Picture;
+}
+namespace gw::language {
+enum class FileAction;
 }
 namespace gw::platform {
 class UserPrompts;
@@ -63,6 +67,7 @@ private:
     bool writeCursor(const QString& target, bool askSize);
     void refuseLargePicture(const QString& path, const gw::iconfile::Picture& picture);
     void report(const QString& text);
+    void reportFileError(gw::language::FileAction action, const QString& path, const gw::iconfile::Error& error);
 
     gw::tools::EditSession& session_;
     gw::platform::UserPrompts& prompts_;

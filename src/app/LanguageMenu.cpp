@@ -12,6 +12,7 @@
 #include "app/LanguageTexts.h"
 #include "app/NamedWidgets.h"
 #include "platform/data_paths.h"
+#include "platform/qt_translations.h"
 
 LanguageMenu::LanguageMenu(LanguageTexts& texts, QWidget* window)
     : QObject(window), texts_(texts), window_(window) {
@@ -45,6 +46,12 @@ void LanguageMenu::setLanguage(const QString& name) {
 }
 
 void LanguageMenu::apply() {
+    // Qt's own texts first (message-box buttons, file, colour and font
+    // dialogs, shortcut names in the menus); without a translation for the
+    // language they stay English.
+    const QString locale = gw::platform::LocaleForLanguage(
+        texts_.name(), QString::fromStdString(texts_.file().value("Language", "Locale", "")));
+    gw::platform::InstallQtTranslations(locale);
     texts_.applyTo(window_);
     emit languageChanged();
 }

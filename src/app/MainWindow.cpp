@@ -72,7 +72,8 @@ gw::platform::UserPrompts& MainWindow::prompts() {
 
 DialogContext MainWindow::dialogContext() {
     return DialogContext{[this](QWidget* w) { texts_.applyTo(w); }, [this] { return skin_; },
-                         [this](int i) { return texts_.message(i); }, &prompts()};
+                         [this](int i) { return texts_.message(i); }, &prompts(),
+                         [this]() -> const gw::language::IniFile& { return texts_.words(); }};
 }
 
 void MainWindow::buildParts() {

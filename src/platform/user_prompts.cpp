@@ -36,6 +36,10 @@ void QtUserPrompts::critical(QWidget* parent, const QString& text, const QString
     QMessageBox::critical(parent, title, text);
 }
 
+void QtUserPrompts::warn(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox::warning(parent, title, text);
+}
+
 std::optional<QColor> QtUserPrompts::chooseColor(QWidget* parent, const QColor& initial) {
     QColorDialog dialog(initial, parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog, false);

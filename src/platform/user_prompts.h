@@ -25,6 +25,9 @@ public:
     virtual Answer askYesNo(QWidget* parent, const QString& text, const QString& title) = 0;
     virtual void inform(QWidget* parent, const QString& text, const QString& title) = 0;
     virtual void critical(QWidget* parent, const QString& text, const QString& title) = 0;
+    // Something went wrong and the program goes on: the warning icon and OK.
+    // Prompts without a box of this kind show it as information.
+    virtual void warn(QWidget* parent, const QString& text, const QString& title) { inform(parent, text, title); }
     // The colour dialog, opened with its custom colours shown; nothing on Cancel.
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
     // File dialogs; nothing on Cancel. `filters` are Qt name filters such as
@@ -43,6 +46,7 @@ public:
     Answer askYesNo(QWidget* parent, const QString& text, const QString& title) override;
     void inform(QWidget* parent, const QString& text, const QString& title) override;
     void critical(QWidget* parent, const QString& text, const QString& title) override;
+    void warn(QWidget* parent, const QString& text, const QString& title) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     std::optional<FileChoice> openFile(QWidget* parent, const QString& folder, const QStringList& filters,
                                        int filterIndex) override;
