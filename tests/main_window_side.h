@@ -33,6 +33,7 @@ struct MainWindowSideOf {
         c.styleSheet = [this] { return skin; };
         c.message = [this](int index) { return message(index); };
         c.prompts = &prompts;
+        c.words = [this]() -> const gw::language::IniFile& { return ini; };
         return c;
     }
 };

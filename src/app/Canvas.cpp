@@ -81,7 +81,8 @@ void Canvas::refresh() {
 }
 
 void Canvas::applyTexts() {
-    session_.tools().pointer().setReadoutTexts({texts_.messages()[28], texts_.messages()[38]});
+    session_.tools().pointer().setReadoutTexts(
+        {texts_.messages()[28], texts_.messages()[38], texts_.text("Texts", "PositionIs").toStdString()});
 }
 
 void Canvas::placeFrame() {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/AppSettings.h"
+#include "app/FileDialogFilters.h"
 #include "app/HotSpotDialog.h"
 #include "app/LanguageTexts.h"
 #include "app/PictureImport.h"
@@ -20,6 +21,7 @@
 #include "iconfile/write_icon.h"
 #include "platform/data_paths.h"
 #include "platform/native_path.h"
+#include "platform/file_error_box.h"
 #include "platform/user_prompts.h"
 #include "tools/edit_session.h"
 #include "tools/save_steps.h"
@@ -37,13 +39,6 @@ struct BusyPointer {
     ~BusyPointer() { QApplication::restoreOverrideCursor(); }
 };
 
-const QStringList kOpenFilters = {QStringLiteral("Icons (*.ico *.cur)"),
-                                  QStringLiteral("Images (*.bmp *.png *.jpg *.jpeg *.gif *.wmf)")};
-const QStringList kSaveFilters = {QStringLiteral("Icons (*.ico)"), QStringLiteral("Bitmaps (*.bmp)"),
-                                  QStringLiteral("Cursors (*.cur)")};
-
-// The error number shown for a file that cannot be written or read.
-constexpr int kFileAccessError = 75;
 // Bitmaps are written at 24 bits per pixel (iconfile/write_bmp.h).
 constexpr int kBitmapBits = 24;
 // How often a later start's request looks again for the end of a modal dialog.
@@ -71,10 +66,11 @@ FileCommands::FileCommands(gw::tools::EditSession& session, gw::platform::UserPr
 
 QString FileCommands::currentPath() const { return PathFromBytes(session_.currentPath()); }
 
-void FileCommands::report(const QString& text) { prompts_.inform(window_, text, QStringLiteral("Glyphwright")); }
+void FileCommands::report(const QString& text) { prompts_.warn(window_, text, QStringLiteral("Glyphwright")); }
 
-void FileCommands::reportWriteError(const QString& path, const QString& reason) {
-    report(QStringLiteral("Error # %1 - %2: %3").arg(kFileAccessError).arg(DisplayPath(path), reason));
+void FileCommands::reportFileError(gw::language::FileAction action, const QString& path,
+                                   const gw::iconfile::Error& error) {
+    gw::platform::ShowFileError(prompts_, window_, texts_.words(), action, path, error);
 }
 
 QString FileCommands::notice(const char* key, const char* english) const {
@@ -104,7 +100,7 @@ void FileCommands::open() {
     if (!askSaveChanges()) return;
     AppSettings settings;
     const auto start = settings.table().dialogStart(gw::settings::FileDialog::Open);
-    const auto chosen = prompts_.openFile(window_, start ? PathFromBytes(start->folder) : QString(), kOpenFilters,
+    const auto chosen = prompts_.openFile(window_, start ? PathFromBytes(start->folder) : QString(), OpenFilters(texts_),
                                           start ? start->filterIndex : 1);
     if (!chosen) return;
     settings.table().rememberDialog(gw::settings::FileDialog::Open, BytesFromPath(chosen->path), chosen->filterIndex);
@@ -117,7 +113,7 @@ bool FileCommands::openFile(const QString& path) {
     auto picture = gw::iconfile::DecodePictureFile(FsPath(path));
     busy.reset();
     if (!picture) {
-        report(QStringLiteral("Error:") + FromStd(picture.error().message()));
+        reportFileError(gw::language::FileAction::Open, path, picture.error());
         return false;
     }
     // Pictures larger than an icon are imported by choosing an area of them.
@@ -225,7 +221,7 @@ bool FileCommands::confirmAddedExtension(const QString& chosen, const QString& t
 bool FileCommands::writeFile(const QString& path, const gw::iconfile::Bytes& bytes) {
     const auto status = gw::iconfile::WriteFileAtomically(FsPath(path), bytes);
     if (status) return true;
-    reportWriteError(path, FromStd(status.error().message()));
+    reportFileError(gw::language::FileAction::Save, path, status.error());
     return false;
 }
 
@@ -261,7 +257,7 @@ bool FileCommands::writeCursor(const QString& target, bool askSize) {
     const auto& doc = session_.document();
     const auto written = WriteTempIcon(doc.image(), doc.transparentColor, session_.saveDepth(), temp);
     if (!written) {
-        reportWriteError(temp, FromStd(written.error().message()));
+        reportFileError(gw::language::FileAction::TemporaryIcon, temp, written.error());
         return false;
     }
     if (HotSpotDialog::Run(dialogs_, window_, temp, target) != HotSpotDialog::Result::Written) return false;
@@ -308,7 +304,7 @@ bool FileCommands::saveAs() {
     const auto start = settings.table().dialogStart(gw::settings::FileDialog::SaveAs);
     const QString name =
         PathFromBytes(gw::tools::SuggestedSaveName(session_.currentPath(), texts_.message(10).toStdString()));
-    auto chosen = prompts_.saveFile(window_, start ? PathFromBytes(start->folder) : QString(), name, kSaveFilters,
+    auto chosen = prompts_.saveFile(window_, start ? PathFromBytes(start->folder) : QString(), name, SaveFilters(texts_),
                                     start ? start->filterIndex : 1);
     if (!chosen) return false;
     const std::string chosenBytes = BytesFromPath(chosen->path);

@@ -20,6 +20,13 @@
 class LanguageTexts;
 class SaveDepthDialog;
 
+namespace gw::iconfile {
+struct Error;
+struct Picture;
+}
+namespace gw::language {
+enum class FileAction;
+}
 namespace gw::platform {
 class UserPrompts;
 }
@@ -89,7 +96,7 @@ private:
     bool writeCursor(const QString& target, bool askSize);
     void markSaved(const QString& path);
     void report(const QString& text);
-    void reportWriteError(const QString& path, const QString& reason);
+    void reportFileError(gw::language::FileAction action, const QString& path, const gw::iconfile::Error& error);
     QString notice(const char* key, const char* english) const;
 
     gw::tools::EditSession& session_;

@@ -1,6 +1,7 @@
 #include "app/HotSpotDialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include "iconfile/read_file.h"
 #include "iconfile/write_icon.h"
 #include "platform/native_path.h"
+#include "platform/file_error_box.h"
 #include "platform/user_prompts.h"
 
 namespace {
@@ -26,8 +28,6 @@ constexpr int kHotSpotFirstMessage = 29;
 
 // Names keep their bytes, also those that are not UTF-8.
 using gw::platform::FsPath;
-
-QString Reason(const gw::iconfile::Error& error) { return QString::fromStdString(error.message()); }
 
 QLineEdit* PixelReadOut(const char* name, QWidget* parent) {
     auto* box = ReadOut(name, parent);
@@ -107,9 +107,8 @@ bool HotSpotDialog::load(const QString& tempIconPath, const QString& targetPath)
     testArea_->unsetCursor();
 
     const auto fail = [&](const gw::iconfile::Error& error) {
-        tell(QStringLiteral("The temporary icon %1 could not be read: %2")
-                 .arg(QDir::toNativeSeparators(tempIconPath), Reason(error)),
-             true);
+        gw::platform::ShowFileError(prompts(), this, words(), gw::language::FileAction::TemporaryIcon, tempIconPath,
+                                    error);
         return false;
     };
     gw::iconfile::Result<gw::iconfile::Bytes> bytes = gw::iconfile::ReadWholeFile(FsPath(tempIconPath));
@@ -132,8 +131,7 @@ bool HotSpotDialog::writeCursorFile(QPoint pixel) {
 
     const gw::iconfile::HotSpot spot{pixel.x(), pixel.y()};
     const auto fail = [&](const gw::iconfile::Error& error) {
-        tell(QStringLiteral("The cursor could not be saved as %1: %2").arg(QDir::toNativeSeparators(targetPath_), Reason(error)),
-             true);
+        gw::platform::ShowFileError(prompts(), this, words(), gw::language::FileAction::Save, targetPath_, error);
         return false;
     };
     const gw::iconfile::Bytes cursor = gw::iconfile::BuildCursorFile(*tempIcon_, spot);
@@ -158,7 +156,7 @@ void HotSpotDialog::ok() {
         done(QDialog::Accepted);
         return;
     }
-    tell(message(kHotSpotFirstMessage), false);
+    prompts().inform(this, message(kHotSpotFirstMessage), QStringLiteral("Glyphwright"));
 }
 
 void HotSpotDialog::cancel() {
@@ -171,15 +169,6 @@ void HotSpotDialog::reject() { cancel(); }
 void HotSpotDialog::showReadout(std::optional<QPoint> pixel) {
     xReadout_->setText(pixel ? QString::number(pixel->x()) : QString());
     yReadout_->setText(pixel ? QString::number(pixel->y()) : QString());
-}
-
-void HotSpotDialog::tell(const QString& text, bool error) {
-    const QString title = QStringLiteral("Glyphwright");
-    if (error) {
-        prompts().critical(this, text, title);
-    } else {
-        prompts().inform(this, text, title);
-    }
 }
 
 void HotSpotDialog::mouseMoveEvent(QMouseEvent* event) {

@@ -71,7 +71,6 @@ protected:
 
 private:
     void showReadout(std::optional<QPoint> pixel);
-    void tell(const QString& text, bool error);
 
     IconPickView* iconView_ = nullptr;
     HotSpotTestArea* testArea_ = nullptr;

@@ -12,5 +12,7 @@ void IconSizeCommand::ask() {
         connect(dialog_, &SizeDialog::sizeChosen, this,
                 [this](int width, int height) { session_.resize(width, height); });
     }
+    const auto& g = session_.document().geometry();
+    dialog_->setCurrentSize(QSize(g.iconWidth, g.iconHeight));
     dialog_->exec();
 }

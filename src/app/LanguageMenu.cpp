@@ -14,6 +14,7 @@
 #include "platform/data_paths.h"
 #include "platform/user_prompts.h"
 #include "platform/qt_image.h"
+#include "platform/qt_translations.h"
 
 LanguageMenu::LanguageMenu(LanguageTexts& texts, gw::platform::UserPrompts& prompts, QWidget* window)
     : QObject(window), texts_(texts), prompts_(prompts), window_(window) {
@@ -62,6 +63,12 @@ void LanguageMenu::tellIfUnusable() {
 }
 
 void LanguageMenu::apply() {
+    // Qt's own texts first (message-box buttons, file, colour and font
+    // dialogs, shortcut names in the menus); without a translation for the
+    // language they stay English.
+    const QString locale = gw::platform::LocaleForLanguage(
+        texts_.name(), QString::fromStdString(texts_.file().value("Language", "Locale", "")));
+    gw::platform::InstallQtTranslations(locale);
     texts_.applyTo(window_);
     emit languageChanged();
 }

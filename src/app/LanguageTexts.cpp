@@ -29,6 +29,14 @@ void LanguageTexts::load(const QString& name) {
         }
     }
     messages_ = gw::language::LoadMessages(file_);
+    words_ = file_;
+    const QString english = QStringLiteral("English");
+    if (name != english)
+        words_.addMissing(gw::language::IniFile::Load(gw::platform::LanguageFilePath(english).toStdString()));
+}
+
+QString LanguageTexts::text(const char* section, const char* key) const {
+    return QString::fromStdString(words_.value(section, key, ""));
 }
 
 QString LanguageTexts::message(int index) const { return QString::fromStdString(messages_[index]); }

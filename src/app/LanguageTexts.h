@@ -1,7 +1,8 @@
 #pragma once
 // The texts of the current language: its file (window and control texts by
-// objectName, tooltips by button name) and its message table. The language
-// menu loads it; the other parts only read it.
+// objectName, tooltips by button name), its message table, and the named
+// texts the program composes itself (sections such as [Texts] and
+// [FileErrors]). The language menu loads it; the other parts only read it.
 #include <QString>
 #include <string_view>
 
@@ -28,6 +29,13 @@ public:
     // The language asked for by the last load() when its file could not be used; empty otherwise.
     const QString& unusable() const { return unusable_; }
     const gw::language::IniFile& file() const { return file_; }
+    // The file with every key it lacks taken from English.ini: for the named
+    // texts, so a partial translation still says something. (Window texts and
+    // messages keep the file's own defaults.)
+    const gw::language::IniFile& words() const { return words_; }
+    // A named text of words(): key `key` of section `section`, "" when no
+    // language has it.
+    QString text(const char* section, const char* key) const;
     const gw::language::Messages& messages() const { return messages_; }
     // Message `index`; "" past the table.
     QString message(int index) const;
@@ -42,5 +50,6 @@ private:
     QString name_;
     QString unusable_;
     gw::language::IniFile file_;
+    gw::language::IniFile words_;
     gw::language::Messages messages_;
 };

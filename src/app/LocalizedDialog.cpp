@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "app/NamedWidgets.h"
+#include "language/ini_file.h"
 #include "platform/user_prompts.h"
 
 LocalizedDialog::LocalizedDialog(const char* objectName, DialogContext context, QWidget* parent)
@@ -26,6 +27,15 @@ void LocalizedDialog::applyLanguageTo(QWidget* panel) {
 }
 
 QString LocalizedDialog::message(int index) const { return context_.message ? context_.message(index) : QString(); }
+
+const gw::language::IniFile& LocalizedDialog::words() const {
+    static const gw::language::IniFile kNone;
+    return context_.words ? context_.words() : kNone;
+}
+
+QString LocalizedDialog::text(const char* section, const char* key) const {
+    return QString::fromStdString(words().value(section, key, ""));
+}
 
 gw::platform::UserPrompts& LocalizedDialog::prompts() {
     if (context_.prompts) return *context_.prompts;

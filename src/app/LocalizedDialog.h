@@ -13,6 +13,9 @@
 class QHBoxLayout;
 class QShowEvent;
 
+namespace gw::language {
+class IniFile;
+}
 namespace gw::platform {
 class UserPrompts;
 }
@@ -28,6 +31,9 @@ struct DialogContext {
     std::function<QString(int index)> message;
     // Message boxes; the real ones when null.
     gw::platform::UserPrompts* prompts = nullptr;
+    // The current language file with its gaps filled from English, for named
+    // texts such as [Texts] and [FileErrors] (LanguageTexts::words()).
+    std::function<const gw::language::IniFile&()> words;
 };
 
 class LocalizedDialog : public QDialog {
@@ -49,6 +55,10 @@ protected:
     void applyLanguageTo(QWidget* panel);
     // Message `index` of the current language ("" without a message table).
     QString message(int index) const;
+    // The named texts of the current language (an empty file without them).
+    const gw::language::IniFile& words() const;
+    // Key `key` of section `section` of words(); "" when missing.
+    QString text(const char* section, const char* key) const;
     // The message boxes of the context, or the real ones.
     gw::platform::UserPrompts& prompts();
     // The OK (default button, so Enter acts as OK) and Cancel buttons,

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -76,7 +77,8 @@ gw::platform::UserPrompts& MainWindow::prompts() {
 
 DialogContext MainWindow::dialogContext() {
     return DialogContext{[this](QWidget* w) { texts_.applyTo(w); }, [this] { return skin_; },
-                         [this](int i) { return texts_.message(i); }, &prompts()};
+                         [this](int i) { return texts_.message(i); }, &prompts(),
+                         [this]() -> const gw::language::IniFile& { return texts_.words(); }};
 }
 
 void MainWindow::buildParts() {
@@ -161,10 +163,14 @@ bool MainWindow::start() {
     toolBox_->resetBrushWidth();
     document_.transparentColor = gw::core::kDefaultTransparent;
     recent_->reload();
-    // The display must be large and deep enough.
+    // The screen must hold the window, at the size it takes with these texts
+    // and this skin, and show enough colours.
     if (options_.checkDisplay) {
-        if (auto problem = gw::platform::CheckDisplay(gw::platform::PrimaryDisplay())) {
-            prompts().critical(nullptr, *problem, gw::platform::DisplayErrorTitle());
+        ensurePolished();
+        layout()->activate();
+        if (auto problem = gw::platform::CheckDisplay(gw::platform::DisplayOf(this), size())) {
+            prompts().critical(nullptr, gw::platform::DisplayProblemText(*problem, texts_.words()),
+                               gw::platform::DisplayErrorTitle(texts_.words()));
             return false;
         }
     }
@@ -196,7 +202,7 @@ void MainWindow::languageChanged() {
     palette_->applyTexts();
     commands_->applyToolTips(texts_.file());
     showPath();
-    status_->showSize();
+    status_->applyTexts();
     recent_->reload();
 }
 

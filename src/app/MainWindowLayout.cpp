@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/NamedWidgets.h"
 #include "app/PalettePanel.h"
+#include "app/LinesReadOut.h"
 #include "app/StatusReadouts.h"
 #include "app/ToolBox.h"
 
@@ -41,7 +42,13 @@ void MainWindow::layOut() {
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    canvas_->addPreviewTo(column);
+    // The actual-size view with the colour read-out beside it.
+    auto* previewRow = new QHBoxLayout;
+    column->addLayout(previewRow);
+    auto* previewColumn = new QVBoxLayout;
+    previewRow->addLayout(previewColumn);
+    canvas_->addPreviewTo(previewColumn);
+    previewRow->addWidget(status_->colorReadout(), 1, Qt::AlignBottom);
     column->addWidget(status_->sizeReadout());
     column->addWidget(toolBox_->brushWidthFrame());
     palette_->addTo(column);
@@ -53,11 +60,17 @@ void MainWindow::layOut() {
     middle->addWidget(side, 0, Qt::AlignTop);
     middle->addStretch(1);
     outer->addLayout(middle);
-    outer->addWidget(status_->pointerPanel());
-    outer->addWidget(buildHiddenControls());
+    // Should the window ever be made larger than it wants, the spare room
+    // lies between the grid and the position read-out, which stays at the bottom.
     outer->addStretch(1);
+    outer->addWidget(status_->positionReadout());
+    outer->addWidget(buildHiddenControls());
 
     setCentralWidget(central);
+    // The grid has a fixed size, so the window keeps the size its parts ask
+    // for: it follows the texts and the font, and offers no maximising.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
 QWidget* MainWindow::buildToolBar() {

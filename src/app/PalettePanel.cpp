@@ -72,6 +72,10 @@ PalettePanel::PalettePanel(gw::tools::EditSession& session, gw::platform::UserPr
     left_->move(2, 2);
     transparent_ = ColorBox("picTransparent", session_.document().transparentColor, QSize(24, 24), window);
     transparentLabel_ = NamedLabel("Label5", window);
+    // Its text, however long, wraps within the column instead of widening
+    // it; two lines are always kept for it, so a new colour moves nothing.
+    transparentLabel_->setWordWrap(true);
+    transparentLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     change_ = Named<QPushButton>("cmdChangeTC", window);
     moreColors_ = Named<QPushButton>("cmdMore", window);
 
@@ -111,6 +115,7 @@ void PalettePanel::addTo(QVBoxLayout* column) {
     colors->addStretch(1);
     column->addLayout(colors);
 
+    transparentLabel_->setMinimumHeight(2 * transparentLabel_->fontMetrics().lineSpacing());
     auto* transparentRow = new QHBoxLayout;
     transparentRow->addWidget(transparent_);
     transparentRow->addWidget(transparentLabel_, 1);

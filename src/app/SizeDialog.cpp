@@ -80,6 +80,14 @@ void SizeDialog::selectOption(int index) {
     enableCustomBoxes();
 }
 
+void SizeDialog::applyLanguageAndSkin() {
+    LocalizedDialog::applyLanguageAndSkin();
+    if (selectedOption() == kCustom && current_.isValid() && !current_.isEmpty()) {
+        widthBox_->setText(QString::number(current_.width()));
+        heightBox_->setText(QString::number(current_.height()));
+    }
+}
+
 void SizeDialog::enableCustomBoxes() {
     const bool custom = selectedOption() == kCustom;
     widthBox_->setEnabled(custom);

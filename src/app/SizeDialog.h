@@ -2,7 +2,8 @@
 // The icon-size dialog: five square presets and a custom width and height.
 // It is hidden, not destroyed, when it closes, so the chosen option stays
 // selected for the next showing; each showing takes the current language
-// texts (which also refill the width and height boxes) and the skin.
+// texts (which also refill the width and height boxes, unless Custom is
+// selected: then they show the image's current size) and the skin.
 #include <QSize>
 
 #include "app/LocalizedDialog.h"
@@ -19,6 +20,9 @@ public:
     int selectedOption() const;
     // The last size chosen with OK; 0 x 0 before the first.
     QSize chosenSize() const { return chosen_; }
+    // The image's size now. When Custom is selected at a showing, the width
+    // and height boxes show it, so OK keeps a custom size as it is.
+    void setCurrentSize(QSize size) { current_ = size; }
 
     // OK: the size of the selected option, or for Custom the checked size of
     // the two boxes. A refused custom size shows its message and leaves the
@@ -37,6 +41,9 @@ signals:
     // The size to apply to the image, in pixels. Emitted before the dialog hides.
     void sizeChosen(int width, int height);
 
+protected:
+    void applyLanguageAndSkin() override;
+
 private:
     void enableCustomBoxes();
 
@@ -44,4 +51,5 @@ private:
     QLineEdit* widthBox_ = nullptr;
     QLineEdit* heightBox_ = nullptr;
     QSize chosen_;
+    QSize current_;
 };

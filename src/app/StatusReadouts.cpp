@@ -1,10 +1,9 @@
 #include "app/StatusReadouts.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include "app/LanguageTexts.h"
+#include "app/LinesReadOut.h"
 #include "app/NamedWidgets.h"
 #include "tools/edit_session.h"
 #include "tools/readout.h"
@@ -14,22 +13,19 @@ StatusReadouts::StatusReadouts(gw::tools::EditSession& session, const LanguageTe
     size_ = ReadOut("lblD", window);
     size_->setMinimumWidth(180);
 
-    panel_ = new QWidget(window);
-    auto* row = new QHBoxLayout(panel_);
-    row->setContentsMargins(0, 0, 0, 0);
-    position_ = ReadOut("lblMsePos", panel_);
-    position_->setFixedWidth(220);
-    row->addWidget(position_);
-    color_ = Named<QPlainTextEdit>("lblRGB", panel_);
-    color_->setReadOnly(true);
-    color_->setFocusPolicy(Qt::NoFocus);
-    color_->setFixedHeight(40);
-    color_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    row->addWidget(color_, 1);
+    position_ = ReadOut("lblMsePos", window);
+    // R, G, B and the value.
+    color_ = new LinesReadOut("lblRGB", 4, window);
 
     session_.addListener([this](unsigned changes) {
         if (changes & (gw::tools::kImageChanged | gw::tools::kPathChanged)) showSize();
     });
+}
+
+void StatusReadouts::applyTexts() {
+    color_->setSample(QString::fromStdString(gw::tools::ColorReadout(texts_.messages()[38], 0xFFFFFF))
+                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    showSize();
 }
 
 void StatusReadouts::showSize() {

@@ -1,13 +1,14 @@
 #pragma once
-// The read-outs: the icon size beside the grid (lblD), which follows the
-// document, and below the grid the pointer position (lblMsePos) and the
-// colour under the pointer (lblRGB).
+// The read-outs: the icon size (lblD), which follows the document, the
+// pointer position (lblMsePos, along the bottom of the window) and the colour
+// under the pointer (lblRGB, its four lines always whole, beside the
+// actual-size view).
 #include <QObject>
 #include <string>
 
 class LanguageTexts;
+class LinesReadOut;
 class QLineEdit;
-class QPlainTextEdit;
 class QWidget;
 
 namespace gw::tools {
@@ -20,9 +21,12 @@ public:
     StatusReadouts(gw::tools::EditSession& session, const LanguageTexts& texts, QWidget* window);
 
     QLineEdit* sizeReadout() const { return size_; }
-    // The row of the position and colour read-outs.
-    QWidget* pointerPanel() const { return panel_; }
+    QLineEdit* positionReadout() const { return position_; }
+    LinesReadOut* colorReadout() const { return color_; }
 
+    // The texts of the current language: the size read-out anew, and the
+    // colour read-out sized for its longest text.
+    void applyTexts();
     // " <message 2> =W ; <message 3> = H" of the current size.
     void showSize();
     // The texts the grid's pointer handlers made (lines end in "\r\n").
@@ -38,7 +42,6 @@ private:
     gw::tools::EditSession& session_;
     const LanguageTexts& texts_;
     QLineEdit* size_ = nullptr;
-    QWidget* panel_ = nullptr;
     QLineEdit* position_ = nullptr;
-    QPlainTextEdit* color_ = nullptr;
+    LinesReadOut* color_ = nullptr;
 };

@@ -17,8 +17,9 @@ namespace {
 // font keeps the dialog on the screen.
 constexpr double kMaxShownPoints = 36;
 
-QPushButton* Button(const char* name, const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
+// Its caption comes from the language file at each showing.
+QPushButton* Button(const char* name, QWidget* parent) {
+    auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     return button;
 }
@@ -27,19 +28,18 @@ QPushButton* Button(const char* name, const QString& text, QWidget* parent) {
 
 TextDialog::TextDialog(DialogContext context, ChooseFont chooseFont, QWidget* parent)
     : LocalizedDialog("Form4", std::move(context), parent), chooseFont_(std::move(chooseFont)) {
-    setWindowTitle(QStringLiteral("Text Editing"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     font_.family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     font_.pointSize = 8;
 
-    textBox_ = new QLineEdit(QStringLiteral("Text"), this);
+    textBox_ = new QLineEdit(this);
     textBox_->setObjectName(QStringLiteral("Text1"));
     textBox_->setMinimumWidth(280);
-    auto* fontButton = Button("cmdFont", QStringLiteral("Font..."), this);
-    auto* okButton = Button("cmdOK", QStringLiteral("OK"), this);
-    auto* cancelButton = Button("cmdCancel", QStringLiteral("Cancel"), this);
+    auto* fontButton = Button("cmdFont", this);
+    auto* okButton = Button("cmdOK", this);
+    auto* cancelButton = Button("cmdCancel", this);
     // Enter in the text box reaches the dialog, which clicks its default button.
     okButton->setDefault(true);
 
@@ -78,7 +78,8 @@ void TextDialog::setTextFont(const gw::platform::TextFont& font) {
 
 void TextDialog::chooseFont() {
     const FontPick now{font_, color_};
-    const auto chosen = chooseFont_ ? chooseFont_(this, now) : TextFontDialog::Choose(this, now);
+    const FontDialogTexts texts{text("Texts", "FontTitle"), text("Texts", "FontColor"), text("Texts", "TextColorTitle")};
+    const auto chosen = chooseFont_ ? chooseFont_(this, now, texts) : TextFontDialog::Choose(this, now, texts);
     if (!chosen) return;  // cancelled: nothing changes
     font_ = chosen->font;
     color_ = chosen->color;

@@ -23,8 +23,9 @@ struct TextChoice {
 class TextDialog : public LocalizedDialog {
     Q_OBJECT
 public:
-    // The font picker behind cmdFont.
-    using ChooseFont = std::function<std::optional<FontPick>(QWidget* parent, const FontPick& current)>;
+    // The font picker behind cmdFont, with its texts in the current language.
+    using ChooseFont = std::function<std::optional<FontPick>(QWidget* parent, const FontPick& current,
+                                                             const FontDialogTexts& texts)>;
 
     // `chooseFont` empty: TextFontDialog::Choose.
     explicit TextDialog(DialogContext context, ChooseFont chooseFont = {}, QWidget* parent = nullptr);

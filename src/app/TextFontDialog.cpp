@@ -42,8 +42,9 @@ QFont ChooserFont(const gw::platform::TextFont& font) {
 
 }  // namespace
 
-TextFontDialog::TextFontDialog(const FontPick& start, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(tr("Font"));
+TextFontDialog::TextFontDialog(const FontPick& start, QWidget* parent, const FontDialogTexts& texts)
+    : QDialog(parent), colorTitle_(texts.colorTitle) {
+    setWindowTitle(texts.title);
 
     // Qt's chooser lives inside this dialog as a plain widget; its own buttons
     // are replaced by ours, below the colour row.
@@ -56,7 +57,7 @@ TextFontDialog::TextFontDialog(const FontPick& start, QWidget* parent) : QDialog
     // Escape inside the chooser ends its own dialog loop; it ends ours instead.
     connect(fonts_, &QDialog::finished, this, [this] { reject(); });
 
-    auto* colorLabel = new QLabel(tr("Color:"), this);
+    auto* colorLabel = new QLabel(texts.colorLabel, this);
     colorButton_ = new QPushButton(this);
     colorButton_->setAutoDefault(false);
     colorLabel->setBuddy(colorButton_);
@@ -97,7 +98,7 @@ void TextFontDialog::setColor(gw::core::Color color) {
 }
 
 void TextFontDialog::chooseColor() {
-    const QColor chosen = QColorDialog::getColor(gw::platform::ToQColor(color_), this, tr("Text Color"));
+    const QColor chosen = QColorDialog::getColor(gw::platform::ToQColor(color_), this, colorTitle_);
     if (chosen.isValid()) setColor(gw::core::Rgb(chosen.red(), chosen.green(), chosen.blue()));
 }
 
@@ -113,8 +114,8 @@ bool TextFontDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-std::optional<FontPick> TextFontDialog::Choose(QWidget* parent, const FontPick& start) {
-    TextFontDialog dialog(start, parent);
+std::optional<FontPick> TextFontDialog::Choose(QWidget* parent, const FontPick& start, const FontDialogTexts& texts) {
+    TextFontDialog dialog(start, parent, texts);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.pick();
 }

@@ -44,6 +44,10 @@ ToolBox::ToolBox(gw::tools::EditSession& session, CommandTable& commands, QWidge
     }
 
     brushFrame_ = Named<QGroupBox>("frameBW", window);
+    // Hidden, it keeps its room: nothing below it moves when a tool changes.
+    QSizePolicy keepRoom = brushFrame_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    brushFrame_->setSizePolicy(keepRoom);
     auto* row = new QHBoxLayout(brushFrame_);
     brushWidth_ = Named<QComboBox>("cmbBW", brushFrame_);
     brushWidth_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),

@@ -8,7 +8,6 @@
 #include "gw/project_info.h"
 #include "platform/app_icon.h"
 #include "platform/data_paths.h"
-#include "platform/display_check.h"
 #include "platform/native_path.h"
 #include "platform/palette_switch.h"
 #include "platform/single_instance.h"
@@ -50,7 +49,7 @@ int main(int argc, char** argv) {
     if (!dataFound) {
         gw::platform::QtUserPrompts().critical(nullptr, QString::fromStdString(
                                                             gw::settings::MissingDataMessage(dataCandidates)),
-                                               gw::platform::DisplayErrorTitle());
+                                               QStringLiteral("Glyphwright - Error"));  // no language file without the data
         return 1;
     }
     QApplication::setWindowIcon(gw::platform::ApplicationIcon());

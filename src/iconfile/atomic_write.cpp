@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "iconfile/system_error.h"
+
 namespace gw::iconfile {
 namespace {
 
@@ -18,8 +20,6 @@ namespace fs = std::filesystem;
 
 // As many links as the kernel itself follows in one path (MAXSYMLINKS).
 constexpr int kMaxLinkHops = 40;
-
-Error SystemError(const std::string& what, int err) { return MakeError("", what + ": " + std::strerror(err)); }
 
 // A name no other writer picks: the start of the target's name (short enough
 // that the whole stays within the 255-byte name limit), the process id and a
@@ -37,7 +37,7 @@ Result<fs::path> ReadLink(const fs::path& link) {
         const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size());
         if (n < 0) return SystemError("cannot read the link " + link.string(), errno);
         if (static_cast<std::size_t>(n) < buffer.size()) return fs::path(std::string(buffer.data(), static_cast<std::size_t>(n)));
-        if (buffer.size() >= 65536) return MakeError("", "the link " + link.string() + " is too long");
+        if (buffer.size() >= 65536) return MakeError(ErrorKind::SystemFailure, "", "the link " + link.string() + " is too long");
         buffer.resize(buffer.size() * 2);
     }
 }
@@ -80,7 +80,7 @@ Status FillTemp(int fd, ByteSpan bytes, const struct stat* replaced, bool flush)
 
 Error CannotCreateIn(const fs::path& folder, int err) {
     if (err == EACCES || err == EPERM || err == EROFS)
-        return MakeError("", "cannot save in " + folder.string() + ": the folder must be writable (" +
+        return MakeError(ErrorKindOf(err), "", "cannot save in " + folder.string() + ": the folder must be writable (" +
                                  std::strerror(err) + ")");
     return SystemError("cannot create a file in " + folder.string(), err);
 }
@@ -104,14 +104,14 @@ Result<Prepared> PrepareReplacement(const fs::path& path, ByteSpan bytes, bool f
     auto resolved = ResolveLinkChain(path);
     if (!resolved) return resolved.error();
     const fs::path target = std::move(resolved).value();
-    if (target.filename().empty()) return MakeError("", "names a folder, not a file");
+    if (target.filename().empty()) return MakeError(ErrorKind::NotAFile, "", "names a folder, not a file");
     struct stat existing {};
     bool exists = false;
     if (::lstat(target.c_str(), &existing) == 0) {
         exists = true;
-        if (S_ISDIR(existing.st_mode)) return MakeError("", "is a folder, not a file");
+        if (S_ISDIR(existing.st_mode)) return MakeError(ErrorKind::NotAFile, "", "is a folder, not a file");
         if (!S_ISREG(existing.st_mode))
-            return MakeError("", target.string() + " is not a regular file (a device, pipe or socket); it is left alone");
+            return MakeError(ErrorKind::NotAFile, "", target.string() + " is not a regular file (a device, pipe or socket); it is left alone");
     } else if (errno != ENOENT) {
         return SystemError("cannot look at " + target.string(), errno);
     }
@@ -124,7 +124,7 @@ Result<Prepared> PrepareReplacement(const fs::path& path, ByteSpan bytes, bool f
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return CannotCreateIn(folder, errno);
     }
-    if (fd < 0) return MakeError("", "cannot create a temporary file in " + folder.string());
+    if (fd < 0) return MakeError(ErrorKind::SystemFailure, "", "cannot create a temporary file in " + folder.string());
 
     if (Status status = FillTemp(fd, bytes, exists ? &existing : nullptr, flush); !status) {
         ::unlink(temp.c_str());
@@ -153,7 +153,7 @@ Result<fs::path> ResolveLinkChain(const fs::path& path) {
             return SystemError("cannot look at " + current.string(), errno);
         }
         if (!S_ISLNK(st.st_mode)) return current;
-        if (hops >= kMaxLinkHops) return MakeError("", path.string() + ": too many levels of symbolic links");
+        if (hops >= kMaxLinkHops) return MakeError(ErrorKind::SystemFailure, "", path.string() + ": too many levels of symbolic links");
         auto next = ReadLink(current);
         if (!next) return next.error();
         current = next->is_absolute() ? next.value() : current.parent_path() / next.value();

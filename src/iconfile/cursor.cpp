@@ -8,7 +8,7 @@ namespace gw::iconfile {
 
 Result<TempIcon> ReadTempIcon(ByteSpan file) {
     if (file.size() < kIconDirRecordSize) {
-        return MakeError("icon directory", "file is " + std::to_string(file.size()) +
+        return MakeError(ErrorKind::CutShort, "icon directory", "file is " + std::to_string(file.size()) +
                                                " bytes, shorter than the 22-byte directory record");
     }
     TempIcon icon;
@@ -22,7 +22,7 @@ Result<TempIcon> ReadTempIcon(ByteSpan file) {
         return MakeError("image offset", std::to_string(e.imageOffset) + "; expected 22");
     }
     if (e.bytesInImage == 0 || !HasBytes(file, kIconDirRecordSize, e.bytesInImage)) {
-        return MakeError("bytes in image", std::to_string(e.bytesInImage) + " bytes from offset 22 do not fit in the " +
+        return MakeError(ErrorKind::CutShort, "bytes in image", std::to_string(e.bytesInImage) + " bytes from offset 22 do not fit in the " +
                                                std::to_string(file.size()) + "-byte file");
     }
     icon.imageBytes.assign(file.begin() + kIconDirRecordSize,

@@ -64,15 +64,19 @@ std::optional<PictureFormat> FormatFromName(std::string_view fileName) {
 }
 
 Error UnknownPictureError(ByteSpan data, std::string_view /*fileName*/) {
-    if (data.empty()) return MakeError("", "file is empty");
-    return MakeError("", "not a picture this program reads (ICO, CUR, BMP, PNG, JPEG, GIF or WMF)");
+    if (data.empty()) return MakeError(ErrorKind::CutShort, "", "file is empty");
+    return MakeError(ErrorKind::NotAPicture, "", "not a picture this program reads (ICO, CUR, BMP, PNG, JPEG, GIF or WMF)");
 }
 
 Result<Picture> DecodePicture(ByteSpan data, std::string_view fileName, const DecodeLimits& limits) {
     std::optional<PictureFormat> format = DetectFormat(data);
     if (!format) format = FormatFromName(fileName);
     if (!format) return UnknownPictureError(data, fileName);
-    return DecodeAs(*format, data, limits);
+    Result<Picture> picture = DecodeAs(*format, data, limits);
+    if (picture) return picture;
+    Error error = picture.error();
+    error.fileType = std::string(FileTypeName(*format));
+    return error;
 }
 
 Result<Picture> DecodePictureFile(const std::filesystem::path& path, const DecodeLimits& limits) {

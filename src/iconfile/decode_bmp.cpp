@@ -23,7 +23,7 @@ constexpr std::uint64_t kMaxRlePixelsPerByte = 2048;
 Result<BmpLayout> ParseBmp(ByteSpan data, const DecodeLimits& limits) {
     constexpr std::size_t kInfo = kBitmapFileHeaderSize;  // where the bitmap header starts
     if (data.size() < kInfo + 4) {
-        return MakeError("bitmap file header", "file is " + Num(data.size()) + " bytes, too short for a bitmap");
+        return MakeError(ErrorKind::CutShort, "bitmap file header", "file is " + Num(data.size()) + " bytes, too short for a bitmap");
     }
     if (data[0] != 'B' || data[1] != 'M') return MakeError("bitmap file header", "does not start with \"BM\"");
     const std::uint32_t pixelOffset = LoadU32(data.data() + 10);
@@ -32,7 +32,7 @@ Result<BmpLayout> ParseBmp(ByteSpan data, const DecodeLimits& limits) {
         return MakeError("bitmap header size", Num(headerSize) + " is not a known bitmap header size");
     }
     if (!HasBytes(data, kInfo, headerSize)) {
-        return MakeError("bitmap header", Num(headerSize) + " bytes from offset 14 run past the end of the file (" +
+        return MakeError(ErrorKind::CutShort, "bitmap header", Num(headerSize) + " bytes from offset 14 run past the end of the file (" +
                                               Num(data.size()) + " bytes)");
     }
     const std::uint8_t* h = data.data() + kInfo;
@@ -61,7 +61,7 @@ Result<BmpLayout> ParseBmp(ByteSpan data, const DecodeLimits& limits) {
     const bool bitfields = compression == kBiBitfields || compression == kBiAlphaBitfields;
     const bool rle = compression == kBiRle8 || compression == kBiRle4;
     if (compression > kBiBitfields && compression != kBiAlphaBitfields) {
-        return MakeError("bitmap header compression", Num(compression) + " (JPEG, PNG or unknown) is not supported");
+        return MakeError(ErrorKind::Unsupported, "bitmap header compression", Num(compression) + " (JPEG, PNG or unknown) is not supported");
     }
     if ((compression == kBiRle8 && bitCount != 8) || (compression == kBiRle4 && bitCount != 4) ||
         (bitfields && bitCount != 16 && bitCount != 32)) {
@@ -84,7 +84,7 @@ Result<BmpLayout> ParseBmp(ByteSpan data, const DecodeLimits& limits) {
         const std::uint64_t maskCount = compression == kBiAlphaBitfields ? 4 : 3;
         const std::uint64_t maskOffset = headerSize >= 52 ? kInfo + 40 : paletteOffset;
         if (!HasBytes(data, maskOffset, 4 * maskCount)) {
-            return MakeError("bitmap colour masks", "run past the end of the file");
+            return MakeError(ErrorKind::CutShort, "bitmap colour masks", "run past the end of the file");
         }
         layout.masks = {0u, 0u, 0u, 0u};
         for (std::size_t i = 0; i < maskCount; ++i) layout.masks[i] = LoadU32(data.data() + maskOffset + 4 * i);
@@ -100,7 +100,7 @@ Result<BmpLayout> ParseBmp(ByteSpan data, const DecodeLimits& limits) {
         const std::uint64_t count = coloursUsed ? coloursUsed : maxColours;
         const int entrySize = core ? 3 : 4;
         if (!HasBytes(data, paletteOffset, count * static_cast<std::uint64_t>(entrySize))) {
-            return MakeError("bitmap palette", Num(count) + " entries from offset " + Num(paletteOffset) +
+            return MakeError(ErrorKind::CutShort, "bitmap palette", Num(count) + " entries from offset " + Num(paletteOffset) +
                                                    " run past the end of the file (" + Num(data.size()) + " bytes)");
         }
         parsed.palette = LoadPalette(data, static_cast<std::size_t>(paletteOffset), static_cast<std::size_t>(count), entrySize);
@@ -125,7 +125,7 @@ Result<BmpLayout> ParseBmp(ByteSpan data, const DecodeLimits& limits) {
     if (!rle) {
         const std::uint64_t need = DibRowSize(static_cast<std::uint64_t>(width), bitCount) * static_cast<std::uint64_t>(height);
         if (need > data.size() - pixelOffset) {
-            return MakeError("bitmap pixel data", Num(static_cast<std::uint64_t>(height)) + " rows need " + Num(need) +
+            return MakeError(ErrorKind::CutShort, "bitmap pixel data", Num(static_cast<std::uint64_t>(height)) + " rows need " + Num(need) +
                                                       " bytes from offset " + Num(pixelOffset) + "; the file has " +
                                                       Num(data.size() - pixelOffset));
         }

@@ -40,6 +40,16 @@ std::string GifMessage(int code) {
     return text ? text : "error " + std::to_string(code);
 }
 
+// giflib's error `code` as an Error: reads past the end (the screen
+// descriptor is read right after the signature) mean a file cut short. A
+// read at the end of the data in some places fails without a code (0).
+Error GifError(const char* field, int code) {
+    if (code == 0) return MakeError(ErrorKind::CutShort, field, "the data ends too early");
+    const bool cutShort = code == D_GIF_ERR_READ_FAILED || code == D_GIF_ERR_EOF_TOO_SOON ||
+                          code == D_GIF_ERR_NO_SCRN_DSCR;
+    return MakeError(cutShort ? ErrorKind::CutShort : ErrorKind::Damaged, field, GifMessage(code));
+}
+
 }  // namespace
 
 Result<Picture> DecodeGif(ByteSpan data, const DecodeLimits& limits) {
@@ -47,31 +57,31 @@ Result<Picture> DecodeGif(ByteSpan data, const DecodeLimits& limits) {
     Source source{data};
     int openError = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, ReadBytes, &openError));
-    if (!gif) return MakeError("GIF header", GifMessage(openError));
+    if (!gif) return GifError("GIF header", openError);
 
     int transparentIndex = -1;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
-        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) return MakeError("GIF data", GifMessage(gif->Error));
+        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) return GifError("GIF data", gif->Error);
         if (type == TERMINATE_RECORD_TYPE) return MakeError("GIF data", "the file holds no image");
         if (type == EXTENSION_RECORD_TYPE) {
             int code = 0;
             GifByteType* block = nullptr;
             if (DGifGetExtension(gif.get(), &code, &block) == GIF_ERROR) {
-                return MakeError("GIF extension", GifMessage(gif->Error));
+                return GifError("GIF extension", gif->Error);
             }
             if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr && block[0] >= 4 && (block[1] & 1) != 0) {
                 transparentIndex = block[4];
             }
             while (block != nullptr) {
                 if (DGifGetExtensionNext(gif.get(), &block) == GIF_ERROR) {
-                    return MakeError("GIF extension", GifMessage(gif->Error));
+                    return GifError("GIF extension", gif->Error);
                 }
             }
             continue;
         }
         if (type != IMAGE_DESC_RECORD_TYPE) continue;
-        if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return MakeError("GIF image descriptor", GifMessage(gif->Error));
+        if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return GifError("GIF image descriptor", gif->Error);
         break;
     }
 
@@ -108,7 +118,7 @@ Result<Picture> DecodeGif(ByteSpan data, const DecodeLimits& limits) {
         const int step = frame.Interlace ? kStep[pass] : 1;
         for (int row = start; row < frame.Height; row += step) {
             if (DGifGetLine(gif.get(), line.data(), frame.Width) == GIF_ERROR) {
-                return MakeError("GIF image data", GifMessage(gif->Error));
+                return GifError("GIF image data", gif->Error);
             }
             storeRow(row);
         }

@@ -23,7 +23,7 @@ bool IsPng(ByteSpan data) {
 
 Result<IconDirectory> ReadIconDirectory(ByteSpan data) {
     if (data.size() < kIconDirSize) {
-        return MakeError("icon directory", "file is " + Num(data.size()) + " bytes, shorter than the 6-byte directory");
+        return MakeError(ErrorKind::CutShort, "icon directory", "file is " + Num(data.size()) + " bytes, shorter than the 6-byte directory");
     }
     IconDirectory directory;
     directory.dir = LoadIconDir(data.data());
@@ -35,7 +35,7 @@ Result<IconDirectory> ReadIconDirectory(ByteSpan data) {
     if (dir.count == 0) return MakeError("image count", "the file holds no image");
     const std::uint64_t directoryEnd = kIconDirSize + kIconDirEntrySize * std::uint64_t{dir.count};
     if (directoryEnd > data.size()) {
-        return MakeError("icon directory", Num(dir.count) + " entries need " + Num(directoryEnd) +
+        return MakeError(ErrorKind::CutShort, "icon directory", Num(dir.count) + " entries need " + Num(directoryEnd) +
                                                " bytes; the file has " + Num(data.size()));
     }
     directory.entries.reserve(dir.count);
@@ -55,11 +55,11 @@ Result<IconEntryBytes> LocateIconEntry(ByteSpan data, const IconDirectory& direc
     out.name = dir.count > 1 ? "entry " + Num(index + 1) + " " : "";
     const std::uint64_t directoryEnd = kIconDirSize + kIconDirEntrySize * std::uint64_t{dir.count};
     if (e.imageOffset < directoryEnd || e.imageOffset >= data.size()) {
-        return MakeError(out.name + "image offset", Num(e.imageOffset) + " lies outside the image data of the " +
+        return MakeError(ErrorKind::CutShort, out.name + "image offset", Num(e.imageOffset) + " lies outside the image data of the " +
                                                         Num(data.size()) + "-byte file");
     }
     if (e.bytesInImage == 0 || !HasBytes(data, e.imageOffset, e.bytesInImage)) {
-        return MakeError(out.name + "bytes in image", Num(e.bytesInImage) + " bytes from offset " +
+        return MakeError(ErrorKind::CutShort, out.name + "bytes in image", Num(e.bytesInImage) + " bytes from offset " +
                                                           Num(e.imageOffset) + " run past the end of the file (" +
                                                           Num(data.size()) + " bytes)");
     }

@@ -58,6 +58,13 @@ void OnProgress(j_common_ptr cinfo) {
     }
 }
 
+// The decoder's failure as an Error: input that ends early means a file cut short.
+Error DecoderError(const char* field, const JpegDecoder& d) {
+    const int code = d.error.mgr.msg_code;
+    const bool cutShort = code == JWRN_JPEG_EOF || code == JERR_INPUT_EMPTY || code == JERR_INPUT_EOF;
+    return MakeError(cutShort ? ErrorKind::CutShort : ErrorKind::Damaged, field, d.error.message);
+}
+
 bool ReadHeader(JpegDecoder& d, ByteSpan data) {
     d.cinfo.err = jpeg_std_error(&d.error.mgr);
     d.error.mgr.error_exit = OnFatal;
@@ -106,7 +113,7 @@ bool DecodeRows(JpegDecoder& d, core::Color* pixels, JDIMENSION width, JDIMENSIO
 // The header as libjpeg reads it, checked against the limits and against
 // the data left for the image.
 Result<PictureProbe> CheckedHeader(JpegDecoder& d, ByteSpan data, const DecodeLimits& limits) {
-    if (!ReadHeader(d, data)) return MakeError("JPEG header", d.error.message);
+    if (!ReadHeader(d, data)) return DecoderError("JPEG header", d);
     const JDIMENSION w = d.cinfo.image_width, h = d.cinfo.image_height;
     if (Status s = CheckDimensions(w, h, limits, "JPEG header"); !s) return s.error();
     if (Status s = CheckJpegDataSize(w, h, d.cinfo.arith_code != 0, d.cinfo.src->bytes_in_buffer); !s) return s.error();
@@ -137,7 +144,7 @@ Result<Picture> DecodeJpeg(ByteSpan data, const DecodeLimits& limits) {
     picture.format = PictureFormat::Jpeg;
     picture.bitCount = probe->bitCount;
     picture.image = core::Image(static_cast<int>(w), static_cast<int>(h));
-    if (!DecodeRows(d, picture.image.data(), w, h)) return MakeError("JPEG data", d.error.message);
+    if (!DecodeRows(d, picture.image.data(), w, h)) return DecoderError("JPEG data", d);
     picture.mask.assign(static_cast<std::size_t>(w) * h, 0);
     return picture;
 }

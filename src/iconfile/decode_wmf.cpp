@@ -74,7 +74,8 @@ Result<WmfLayout> MeasureWmf(ByteSpan data, const DecodeLimits& limits) {
     const bool placeable = data.size() >= 4 && LoadU32(data.data()) == kPlaceableKey;
     const std::size_t headerAt = placeable ? kPlaceableSize : 0;
     if (!IsMetaHeader(data, headerAt)) {
-        return MakeError("metafile header", "missing or not of type 1 or 2, 9 words, version 0x100 or 0x300");
+        return MakeError(data.size() < headerAt + 18 ? ErrorKind::CutShort : ErrorKind::Damaged, "metafile header",
+                         "missing or not of type 1 or 2, 9 words, version 0x100 or 0x300");
     }
     WmfLayout layout;
     layout.objects = LoadU16(data.data() + headerAt + 10);

@@ -117,7 +117,7 @@ Status DecodeRle(ByteSpan bits, const DibLayout& layout, core::Image& out) {
     while (row < h) {
         if (size - pos < 2) {
             if (pos == size) return {};  // no end-of-bitmap code: keep what was decoded
-            return MakeError("RLE data", "ends inside a code at byte " + std::to_string(pos));
+            return MakeError(ErrorKind::CutShort, "RLE data", "ends inside a code at byte " + std::to_string(pos));
         }
         const unsigned count = bits[pos], value = bits[pos + 1];
         pos += 2;
@@ -133,7 +133,7 @@ Status DecodeRle(ByteSpan bits, const DibLayout& layout, core::Image& out) {
         } else if (value == 1) {  // end of bitmap
             return {};
         } else if (value == 2) {  // move right and up
-            if (size - pos < 2) return MakeError("RLE data", "a move code at byte " + std::to_string(pos - 2) + " is cut off");
+            if (size - pos < 2) return MakeError(ErrorKind::CutShort, "RLE data", "a move code at byte " + std::to_string(pos - 2) + " is cut off");
             x += bits[pos];
             row += bits[pos + 1];
             pos += 2;
@@ -141,7 +141,7 @@ Status DecodeRle(ByteSpan bits, const DibLayout& layout, core::Image& out) {
             const std::size_t dataBytes = rle4 ? (value + 1) / 2 : value;
             const std::size_t padded = (dataBytes + 1) & ~std::size_t{1};
             if (size - pos < dataBytes) {
-                return MakeError("RLE data", "a run of " + std::to_string(value) + " stored pixels at byte " +
+                return MakeError(ErrorKind::CutShort, "RLE data", "a run of " + std::to_string(value) + " stored pixels at byte " +
                                                  std::to_string(pos - 2) + " runs past the end of the data");
             }
             for (unsigned i = 0; i < value; ++i) {

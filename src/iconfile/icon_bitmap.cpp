@@ -25,7 +25,7 @@ void ApplyAndMask(ByteSpan maskBits, int width, int height, std::vector<std::uin
 
 Result<IconBitmapLayout> ParseIconBitmap(ByteSpan image, const DecodeLimits& limits) {
     if (image.size() < kBitmapInfoHeaderSize) {
-        return MakeError("icon bitmap header", "image of " + Num(image.size()) + " bytes is shorter than its 40-byte header");
+        return MakeError(ErrorKind::CutShort, "icon bitmap header", "image of " + Num(image.size()) + " bytes is shorter than its 40-byte header");
     }
     const std::uint8_t* h = image.data();
     const std::uint32_t headerSize = LoadU32(h);
@@ -62,7 +62,7 @@ Result<IconBitmapLayout> ParseIconBitmap(ByteSpan image, const DecodeLimits& lim
     std::uint64_t offset = headerSize;
     if (bitfields) {
         const std::uint64_t maskOffset = headerSize >= 52 ? 40 : offset;
-        if (!HasBytes(image, maskOffset, 12)) return MakeError("icon colour masks", "run past the end of the image");
+        if (!HasBytes(image, maskOffset, 12)) return MakeError(ErrorKind::CutShort, "icon colour masks", "run past the end of the image");
         dib.masks = {LoadU32(h + maskOffset), LoadU32(h + maskOffset + 4), LoadU32(h + maskOffset + 8),
                      headerSize >= 56 ? LoadU32(h + 52) : 0u};
         if (headerSize < 52) offset += 12;
@@ -75,14 +75,14 @@ Result<IconBitmapLayout> ParseIconBitmap(ByteSpan image, const DecodeLimits& lim
         }
         const std::uint64_t count = coloursUsed ? coloursUsed : maxColours;
         if (!HasBytes(image, offset, 4 * count)) {
-            return MakeError("icon palette", Num(count) + " entries run past the end of the image (" + Num(image.size()) + " bytes)");
+            return MakeError(ErrorKind::CutShort, "icon palette", Num(count) + " entries run past the end of the image (" + Num(image.size()) + " bytes)");
         }
         layout.palette = LoadPalette(image, static_cast<std::size_t>(offset), static_cast<std::size_t>(count), 4);
         offset += 4 * count;
     }
     const std::uint64_t colourBytes = DibRowSize(static_cast<std::uint64_t>(width), bitCount) * static_cast<std::uint64_t>(height);
     if (!HasBytes(image, offset, colourBytes)) {
-        return MakeError("icon colour bits", Num(static_cast<std::uint64_t>(height)) + " rows need " + Num(colourBytes) +
+        return MakeError(ErrorKind::CutShort, "icon colour bits", Num(static_cast<std::uint64_t>(height)) + " rows need " + Num(colourBytes) +
                                                  " bytes from image offset " + Num(offset) + "; the image has " + Num(image.size()));
     }
     layout.colourOffset = offset;
@@ -91,7 +91,7 @@ Result<IconBitmapLayout> ParseIconBitmap(ByteSpan image, const DecodeLimits& lim
     layout.hasMask = HasBytes(image, layout.maskOffset, maskBytes);
     // 32-bit images carry their transparency in alpha; some writers leave out the mask.
     if (!layout.hasMask && bitCount != 32) {
-        return MakeError("icon AND mask", Num(maskBytes) + " bytes from image offset " + Num(layout.maskOffset) +
+        return MakeError(ErrorKind::CutShort, "icon AND mask", Num(maskBytes) + " bytes from image offset " + Num(layout.maskOffset) +
                                               " run past the end of the image (" + Num(image.size()) + " bytes)");
     }
     return layout;

@@ -30,7 +30,7 @@ Result<IconSize> Clamped(std::int64_t width, std::int64_t height, const char* wh
 }
 
 Result<IconSize> BitmapSize(ByteSpan file) {
-    if (file.size() < 26) return MakeError("bitmap header", "file is too short for a bitmap header");
+    if (file.size() < 26) return MakeError(ErrorKind::CutShort, "bitmap header", "file is too short for a bitmap header");
     std::int64_t width = 0, height = 0;
     if (LoadU32(file.data() + kBitmapFileHeaderSize) == 12) {  // BITMAPCOREHEADER: 16-bit sizes
         width = LoadU16(file.data() + 18);
@@ -50,7 +50,7 @@ Result<IconSize> ReadIconFileSize(ByteSpan file, std::string_view path) {
     const bool iconContent = content == PictureFormat::Icon || content == PictureFormat::Cursor;
     if (iconContent || (!content && NameEndsInIconExtension(path))) {
         if (file.size() < kIconDirRecordSize) {
-            return MakeError("icon directory", "file is " + std::to_string(file.size()) +
+            return MakeError(ErrorKind::CutShort, "icon directory", "file is " + std::to_string(file.size()) +
                                                    " bytes, shorter than the 22-byte directory record");
         }
         const int width = file[6], height = file[7];

@@ -17,7 +17,7 @@ Status CheckDimensions(std::int64_t width, std::int64_t height, const DecodeLimi
     }
     if (width > limits.maxWidth || height > limits.maxHeight ||
         static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > limits.maxPixels) {
-        return MakeError(what, "size " + std::to_string(width) + "x" + std::to_string(height) +
+        return MakeError(ErrorKind::TooLarge, what, "size " + std::to_string(width) + "x" + std::to_string(height) +
                                    " is larger than this program reads (at most " +
                                    std::to_string(limits.maxWidth) + "x" +
                                    std::to_string(limits.maxHeight) + ", " +

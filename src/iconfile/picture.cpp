@@ -17,6 +17,19 @@ std::string_view FormatName(PictureFormat format) {
     return "unknown";
 }
 
+std::string_view FileTypeName(PictureFormat format) {
+    switch (format) {
+        case PictureFormat::Icon: return "ICO";
+        case PictureFormat::Cursor: return "CUR";
+        case PictureFormat::Bmp: return "BMP";
+        case PictureFormat::Png: return "PNG";
+        case PictureFormat::Jpeg: return "JPEG";
+        case PictureFormat::Gif: return "GIF";
+        case PictureFormat::Wmf: return "WMF";
+    }
+    return "";
+}
+
 std::string_view AlphaUseName(AlphaUse use) {
     switch (use) {
         case AlphaUse::None: return "no";

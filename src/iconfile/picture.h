@@ -18,6 +18,8 @@ enum class PictureFormat { Icon, Cursor, Bmp, Png, Jpeg, Gif, Wmf };
 
 // Short lower-case name: "icon", "cursor", "bmp", "png", "jpeg", "gif", "wmf".
 std::string_view FormatName(PictureFormat format);
+// The type as file names show it to users: "ICO", "CUR", "BMP", "PNG", "JPEG", "GIF".
+std::string_view FileTypeName(PictureFormat format);
 
 // How a stored image is transparent: not at all, through a mask (an icon's
 // AND mask, GIF's transparent index) or through an alpha channel.

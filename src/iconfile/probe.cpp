@@ -67,10 +67,11 @@ bool PngHasTransparencyChunk(ByteSpan data) {
 Result<PictureProbe> ProbePng(ByteSpan data, const DecodeLimits& limits) {
     static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (data.size() < 8 || std::memcmp(data.data(), kSignature, 8) != 0) {
-        return MakeError("PNG header", "the PNG signature is missing");
+        return MakeError(data.size() < 8 ? ErrorKind::CutShort : ErrorKind::Damaged, "PNG header", "the PNG signature is missing");
     }
     if (data.size() < 33 || LoadBigU32(data.data() + 8) != 13 || std::memcmp(data.data() + 12, "IHDR", 4) != 0) {
-        return MakeError("PNG header", "the IHDR chunk is missing or cut off");
+        return MakeError(data.size() < 33 ? ErrorKind::CutShort : ErrorKind::Damaged, "PNG header",
+                         "the IHDR chunk is missing or cut off");
     }
     const std::uint8_t* ihdr = data.data() + 16;
     const std::uint32_t width = LoadBigU32(ihdr), height = LoadBigU32(ihdr + 4);
@@ -82,7 +83,7 @@ Result<PictureProbe> ProbePng(ByteSpan data, const DecodeLimits& limits) {
     const std::uint64_t rowBits = std::uint64_t{width} * PngChannels(colourType) * depth;
     const std::uint64_t rawBytes = ((rowBits + 7) / 8 + 1) * height;
     if (rawBytes / kMaxDeflateRatio > data.size()) {
-        return MakeError("PNG data", "a " + Num(width) + "x" + Num(height) + " image cannot fit in " +
+        return MakeError(ErrorKind::CutShort, "PNG data", "a " + Num(width) + "x" + Num(height) + " image cannot fit in " +
                                          Num(data.size()) + " bytes");
     }
     PictureProbe probe;
@@ -99,32 +100,33 @@ Status CheckJpegDataSize(std::uint64_t width, std::uint64_t height, bool arithme
     constexpr std::uint64_t kMaxPixelsPerByte = 64 * 8;
     constexpr std::uint64_t kSlackBytes = 64;
     if (arithmetic || (width * height) / kMaxPixelsPerByte <= bytesAfterHeaders + kSlackBytes) return {};
-    return MakeError("JPEG data", "a " + Num(width) + "x" + Num(height) + " image cannot fit in " +
+    return MakeError(ErrorKind::CutShort, "JPEG data", "a " + Num(width) + "x" + Num(height) + " image cannot fit in " +
                                       Num(bytesAfterHeaders) + " bytes");
 }
 
 Result<PictureProbe> ProbeGif(ByteSpan data, const DecodeLimits& limits) {
     if (data.size() < 13 || (std::memcmp(data.data(), "GIF87a", 6) != 0 && std::memcmp(data.data(), "GIF89a", 6) != 0)) {
-        return MakeError("GIF header", "the GIF signature or screen descriptor is missing");
+        return MakeError(data.size() < 13 ? ErrorKind::CutShort : ErrorKind::Damaged, "GIF header",
+                         "the GIF signature or screen descriptor is missing");
     }
     const std::uint8_t screenFlags = data[10];
     std::uint64_t pos = 13;
     if (screenFlags & 0x80) pos += 3ull << ((screenFlags & 7) + 1);  // global colour table
     bool transparent = false;
     for (;;) {
-        if (!HasBytes(data, pos, 1)) return MakeError("GIF data", "the file ends before an image");
+        if (!HasBytes(data, pos, 1)) return MakeError(ErrorKind::CutShort, "GIF data", "the file ends before an image");
         const std::uint8_t block = data[pos];
         if (block == 0x3B) return MakeError("GIF data", "the file holds no image");
         if (block == 0x21) {  // extension: label, then sub-blocks up to an empty one
-            if (!HasBytes(data, pos, 2)) return MakeError("GIF extension", "is cut off");
+            if (!HasBytes(data, pos, 2)) return MakeError(ErrorKind::CutShort, "GIF extension", "is cut off");
             const std::uint8_t label = data[pos + 1];
             pos += 2;
             bool first = true;
             for (;;) {
-                if (!HasBytes(data, pos, 1)) return MakeError("GIF extension", "is cut off");
+                if (!HasBytes(data, pos, 1)) return MakeError(ErrorKind::CutShort, "GIF extension", "is cut off");
                 const std::uint8_t size = data[pos];
                 if (size == 0) break;
-                if (!HasBytes(data, pos + 1, size)) return MakeError("GIF extension", "is cut off");
+                if (!HasBytes(data, pos + 1, size)) return MakeError(ErrorKind::CutShort, "GIF extension", "is cut off");
                 if (first && label == 0xF9 && size >= 4) transparent = (data[pos + 1] & 1) != 0;
                 first = false;
                 pos += 1 + std::uint64_t{size};
@@ -133,7 +135,7 @@ Result<PictureProbe> ProbeGif(ByteSpan data, const DecodeLimits& limits) {
             continue;
         }
         if (block != 0x2C) return MakeError("GIF data", "unknown block " + Num(block) + " at byte " + Num(pos));
-        if (!HasBytes(data, pos, 10)) return MakeError("GIF image descriptor", "is cut off");
+        if (!HasBytes(data, pos, 10)) return MakeError(ErrorKind::CutShort, "GIF image descriptor", "is cut off");
         const std::uint16_t width = LoadU16(data.data() + pos + 5), height = LoadU16(data.data() + pos + 7);
         const std::uint8_t frameFlags = data[pos + 9];
         if (Status s = CheckDimensions(width, height, limits, "GIF frame"); !s) return s.error();
@@ -142,7 +144,7 @@ Result<PictureProbe> ProbeGif(ByteSpan data, const DecodeLimits& limits) {
         const std::uint64_t pixels = std::uint64_t{width} * height;
         const std::uint64_t rest = pos < data.size() ? data.size() - pos : 0;
         if (pixels / kMaxLzwPixelsPerByte > rest) {
-            return MakeError("GIF image data", "a " + Num(width) + "x" + Num(height) + " frame cannot fit in " +
+            return MakeError(ErrorKind::CutShort, "GIF image data", "a " + Num(width) + "x" + Num(height) + " frame cannot fit in " +
                                                    Num(rest) + " bytes");
         }
         PictureProbe probe;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "iconfile/system_error.h"
+
 namespace gw::iconfile {
 namespace {
 
@@ -25,20 +27,18 @@ private:
     int fd_;
 };
 
-Error SystemError(const char* what) { return MakeError("", std::string(what) + ": " + std::strerror(errno)); }
-
 }  // namespace
 
 Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
     // Non-blocking, so that a FIFO named by mistake is refused below instead of waiting for a writer.
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) return SystemError("cannot open");
+    if (fd.get() < 0) return SystemError("cannot open", errno);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return SystemError("cannot read");
-    if (S_ISDIR(st.st_mode)) return MakeError("", "is a folder, not a file");
-    if (!S_ISREG(st.st_mode)) return MakeError("", "is not a regular file");
+    if (::fstat(fd.get(), &st) != 0) return SystemError("cannot read", errno);
+    if (S_ISDIR(st.st_mode)) return MakeError(ErrorKind::NotAFile, "", "is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return MakeError(ErrorKind::NotAFile, "", "is not a regular file");
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
-        return MakeError("", "file of " + std::to_string(st.st_size) + " bytes is larger than this program reads (" +
+        return MakeError(ErrorKind::TooLarge, "", "file of " + std::to_string(st.st_size) + " bytes is larger than this program reads (" +
                                  std::to_string(maxBytes) + " bytes)");
     }
     Bytes data(static_cast<std::size_t>(st.st_size));
@@ -47,7 +47,7 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t max
         const ssize_t n = ::read(fd.get(), data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return SystemError("cannot read");
+            return SystemError("cannot read", errno);
         }
         if (n == 0) break;  // the file shrank while being read
         done += static_cast<std::size_t>(n);

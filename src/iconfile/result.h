@@ -8,16 +8,42 @@
 
 namespace gw::iconfile {
 
+// What kind of trouble an Error reports, for telling a user in plain words
+// (language/file_error_text.h); the field and reason keep the detail.
+enum class ErrorKind {
+    Damaged,        // the content breaks its format's rules (what an unmarked error is)
+    CutShort,       // the data ends before its format says it does; an empty file too
+    NotAPicture,    // no format this program reads
+    Unsupported,    // a variant of a known format this program does not read
+    TooLarge,       // beyond what this program reads: the file's or the picture's size
+    NotFound,       // no such file or folder
+    NoPermission,   // the system refused access, a read-only disk included
+    NotAFile,       // a folder, device, pipe or socket where a file was meant
+    NoSpace,        // the disk or the user's quota is full
+    SystemFailure,  // any other failure of the system or of this program
+};
+
 struct Error {
     std::string field;   // the structure or field at fault, e.g. "image offset"; may be empty
     std::string reason;  // what is wrong with it, in plain words
+    ErrorKind kind = ErrorKind::Damaged;
+    // The type of file the bytes turned out to be ("PNG", "ICO", ...), when
+    // known; DecodePicture fills it in.
+    std::string fileType;
 
     // "field: reason", or the reason alone when no field is named.
     std::string message() const { return field.empty() ? reason : field + ": " + reason; }
 };
 
+inline Error MakeError(ErrorKind kind, std::string field, std::string reason) {
+    Error error;
+    error.field = std::move(field);
+    error.reason = std::move(reason);
+    error.kind = kind;
+    return error;
+}
 inline Error MakeError(std::string field, std::string reason) {
-    return Error{std::move(field), std::move(reason)};
+    return MakeError(ErrorKind::Damaged, std::move(field), std::move(reason));
 }
 
 template <class T>

@@ -10,7 +10,7 @@ Status ForEachWmfRecord(ByteSpan records, const std::function<bool(WmfRecord, co
     while (offset < records.size()) {
         ++index;
         if (!HasBytes(records, offset, 6)) {
-            return MakeError("metafile record " + std::to_string(index),
+            return MakeError(ErrorKind::CutShort, "metafile record " + std::to_string(index),
                              "its 6-byte head runs past the end of the file");
         }
         const std::uint64_t words = LoadU32(records.data() + offset);
@@ -19,7 +19,7 @@ Status ForEachWmfRecord(ByteSpan records, const std::function<bool(WmfRecord, co
             return MakeError("metafile record " + std::to_string(index) + " size",
                              std::to_string(words) + " words is less than its head");
         if (!HasBytes(records, offset, 2 * words)) {
-            return MakeError("metafile record " + std::to_string(index) + " size",
+            return MakeError(ErrorKind::CutShort, "metafile record " + std::to_string(index) + " size",
                              std::to_string(words) + " words from offset " + std::to_string(offset) +
                                  " run past the end of the file");
         }

@@ -88,4 +88,12 @@ std::string IniFile::value(std::string_view section, std::string_view key, std::
     return v ? *v : std::string(fallback);
 }
 
+void IniFile::addMissing(const IniFile& other) {
+    for (const auto& [name, keys] : other.sections_) {
+        Section& mine = sections_[name];
+        for (const auto& [key, value] : keys) mine.try_emplace(key, value);
+    }
+    loaded_ = loaded_ || other.loaded_;
+}
+
 }  // namespace gw::language

@@ -26,6 +26,9 @@ public:
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::string value(std::string_view section, std::string_view key, std::string_view fallback) const;
     bool loaded() const { return loaded_; }
+    // Takes every section and key of `other` that this file lacks; what this
+    // file has stays. (A partial translation falls back to a complete one.)
+    void addMissing(const IniFile& other);
 
 private:
     struct CaseLess {

@@ -36,4 +36,21 @@ std::string ControlText(const IniFile& file, std::string_view window, std::strin
 
 std::string IndexSuffix(int index) { return index < 0 ? std::string() : "_" + std::to_string(index); }
 
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < arguments.size()) {
+                out += *(arguments.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace gw::language

@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the current language: window captions and control texts by window
 // section, the numbered messages of section MSGX, and the tool-button tooltips.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,11 @@ std::string WindowCaption(const IniFile& file, std::string_view window);
 std::string ControlText(const IniFile& file, std::string_view window, std::string_view key);
 // "_" and the index for a member of a control array, "" otherwise (index < 0).
 std::string IndexSuffix(int index);
+
+// `pattern` with %1, %2, ... replaced by `arguments` in order, for texts that
+// take values; other text, and a placeholder without its argument, stay as
+// they are.
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 
 }  // namespace gw::language

@@ -103,7 +103,7 @@ Result<IconGroup> ReadGroup(const PeFile& pe, std::size_t index, const ResourceD
     if (!bytes) return bytes.error();
     const ByteSpan dir = bytes.value();
     if (dir.size() < kGroupHeaderSize)
-        return MakeError(what, "directory of " + Num(dir.size()) + " bytes is shorter than 6");
+        return MakeError(iconfile::ErrorKind::CutShort, what, "directory of " + Num(dir.size()) + " bytes is shorter than 6");
     if (LoadU16(dir.data()) != 0 || LoadU16(dir.data() + 2) != 1) {
         return MakeError(what, "directory is not an icon directory (reserved 0, type 1)");
     }

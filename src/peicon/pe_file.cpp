@@ -61,7 +61,7 @@ bool LooksLikePe(ByteSpan data) {
 
 Result<PeFile> PeFile::Parse(ByteSpan file) {
     if (!HasBytes(file, 0, kDosHeaderSize)) {
-        return MakeError("DOS header", "file is " + Num(file.size()) + " bytes, shorter than the 64-byte DOS header");
+        return MakeError(iconfile::ErrorKind::CutShort, "DOS header", "file is " + Num(file.size()) + " bytes, shorter than the 64-byte DOS header");
     }
     if (file[0] != 'M' || file[1] != 'Z') return MakeError("DOS header", "does not start with \"MZ\"");
     const std::uint32_t peOffset = LoadU32(file.data() + kPeOffsetField);
@@ -81,7 +81,7 @@ Result<PeFile> PeFile::Parse(ByteSpan file) {
     const std::uint16_t optionalSize = LoadU16(coff + 16);
     const std::uint64_t optionalOffset = std::uint64_t{peOffset} + 4 + kCoffHeaderSize;
     if (!HasBytes(file, optionalOffset, optionalSize)) {
-        return MakeError("optional header", Num(optionalSize) + " bytes from offset " + Num(optionalOffset) +
+        return MakeError(iconfile::ErrorKind::CutShort, "optional header", Num(optionalSize) + " bytes from offset " + Num(optionalOffset) +
                                                 " run past the end of the file (" + Num(file.size()) + " bytes)");
     }
     if (optionalSize < 2) return MakeError("optional header", "is missing (size " + Num(optionalSize) + ")");
@@ -110,7 +110,7 @@ Result<PeFile> PeFile::Parse(ByteSpan file) {
     }
     const std::uint64_t tableOffset = optionalOffset + optionalSize;
     if (!HasBytes(file, tableOffset, kSectionHeaderSize * sectionCount)) {
-        return MakeError("section table", Num(sectionCount) + " sections from offset " + Num(tableOffset) +
+        return MakeError(iconfile::ErrorKind::CutShort, "section table", Num(sectionCount) + " sections from offset " + Num(tableOffset) +
                                               " run past the end of the file (" + Num(file.size()) + " bytes)");
     }
     out.sections_.reserve(sectionCount);
@@ -131,7 +131,7 @@ Result<ByteSpan> PeFile::map(std::uint32_t rva, std::uint32_t size, const std::s
         }
         const std::uint64_t offset = std::uint64_t{s.rawOffset} + within;
         if (!HasBytes(file_, offset, size)) {
-            return MakeError(what, Num(size) + " bytes at file offset " + Num(offset) +
+            return MakeError(iconfile::ErrorKind::CutShort, what, Num(size) + " bytes at file offset " + Num(offset) +
                                        " run past the end of the file (" + Num(file_.size()) + " bytes)");
         }
         return file_.subspan(static_cast<std::size_t>(offset), size);
@@ -147,7 +147,7 @@ Result<ByteSpan> PeFile::mapToSectionEnd(std::uint32_t rva, const std::string& w
         if (within >= backed) return MakeError(what, "RVA " + Hex(rva) + " lies past the file data of its section");
         const std::uint64_t offset = std::uint64_t{s.rawOffset} + within;
         if (offset >= file_.size()) {
-            return MakeError(what, "file offset " + Num(offset) + " lies past the end of the file (" +
+            return MakeError(iconfile::ErrorKind::CutShort, what, "file offset " + Num(offset) + " lies past the end of the file (" +
                                        Num(file_.size()) + " bytes)");
         }
         const std::uint64_t length = std::min<std::uint64_t>(backed - within, file_.size() - offset);

@@ -56,7 +56,7 @@ public:
     // The entries of the directory at `offset`, counted against the budget.
     Result<std::vector<Entry>> directory(std::uint32_t offset, const std::string& what) {
         if (!HasBytes(tree_, offset, kDirectoryHeaderSize)) {
-            return MakeError(what, "directory at offset " + Num(offset) + " runs past the resource data (" +
+            return MakeError(iconfile::ErrorKind::CutShort, what, "directory at offset " + Num(offset) + " runs past the resource data (" +
                                        Num(tree_.size()) + " bytes)");
         }
         const std::uint8_t* d = tree_.data() + offset;
@@ -111,7 +111,7 @@ public:
 
     Result<ResourceData> dataEntry(std::uint32_t offset, const std::string& what) const {
         if (!HasBytes(tree_, offset, kDataEntrySize)) {
-            return MakeError(what, "data entry at offset " + Num(offset) + " runs past the resource data (" +
+            return MakeError(iconfile::ErrorKind::CutShort, what, "data entry at offset " + Num(offset) + " runs past the resource data (" +
                                        Num(tree_.size()) + " bytes)");
         }
         ResourceData data;

@@ -25,7 +25,8 @@ public:
     virtual Answer askYesNo(QWidget* parent, const QString& text, const QString& title) = 0;
     virtual void inform(QWidget* parent, const QString& text, const QString& title) = 0;
     virtual void critical(QWidget* parent, const QString& text, const QString& title) = 0;
-    // A message with the exclamation icon; prompts without one of their own tell it as inform does.
+    // Something went wrong and the program goes on: the warning icon and OK.
+    // Prompts without a box of this kind show it as information.
     virtual void warn(QWidget* parent, const QString& text, const QString& title) { inform(parent, text, title); }
     // The colour dialog, opened with its custom colours shown; nothing on Cancel.
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;

@@ -84,7 +84,7 @@ PointerResult PointerController::move(const PointerEvent& raw) {
     PointerResult out;
     const GridGeometry g = geometry();
     out.readoutsChanged = true;
-    out.positionReadout = PositionReadout(texts_.positionLabel, g, ev.x, ev.y);
+    out.positionReadout = PositionReadout(texts_.positionLabel, texts_.positionJoin, g, ev.x, ev.y);
     out.colorReadout = ColorReadout(texts_.colorLabel, GridColorAt(image_, g, settings_.gridLineColor, ev.x, ev.y));
     if (hooks_) hooks_->hover(ev, out);
 

@@ -14,9 +14,10 @@ long long OneBasedCell(double unit, int cell) {
 
 }  // namespace
 
-std::string PositionReadout(const std::string& label, const GridGeometry& geometry,
+std::string PositionReadout(const std::string& label, const std::string& join, const GridGeometry& geometry,
                             double unitX, double unitY) {
-    return label + " (X,Y) is " + std::to_string(OneBasedCell(unitX, geometry.cellWidth)) + "," +
+    return label + " " + (join.empty() ? std::string() : join + " ") +
+           std::to_string(OneBasedCell(unitX, geometry.cellWidth)) + "," +
            std::to_string(OneBasedCell(unitY, geometry.cellHeight));
 }
 

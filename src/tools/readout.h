@@ -9,13 +9,15 @@ namespace gw::tools {
 
 // Language-dependent parts of the read-outs, supplied by the caller.
 struct ReadoutTexts {
-    std::string positionLabel;  // message 28, put before " (X,Y) is "
+    std::string positionLabel;  // message 28, the first words of the position read-out
     std::string colorLabel;     // message 38, put before the colour value
+    std::string positionJoin;   // what stands between the label and the numbers: "(X,Y) is"
 };
 
-// "<label> (X,Y) is X,Y" with 1-based X = floor(x / cellWidth) + 1 and
-// Y = floor(y / cellHeight) + 1 from the exact quotient of the grid position.
-std::string PositionReadout(const std::string& label, const GridGeometry& geometry,
+// "<label> <join> X,Y" ("Pointer position (X,Y) is 3,4"; without a join one
+// blank) with 1-based X = floor(x / cellWidth) + 1 and Y = floor(y /
+// cellHeight) + 1 from the exact quotient of the grid position.
+std::string PositionReadout(const std::string& label, const std::string& join, const GridGeometry& geometry,
                             double unitX, double unitY);
 
 // Channel split of a signed colour value: R = c mod 256, G = (c div 256) mod 256,

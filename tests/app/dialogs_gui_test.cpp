@@ -69,6 +69,41 @@ TEST(DialogsGui, IconSizeRescalesMarksModifiedAndUndoes) {
     EXPECT_EQ(e->document().geometry().cellHeight, 32);
 }
 
+TEST(DialogsGui, IconSizeReopensWithTheCurrentCustomSize) {
+    Editor e;
+    const auto boxes = [](QDialog* d) {
+        return d->findChild<QLineEdit*>(QStringLiteral("lblW"))->text() + QLatin1Char('x') +
+               d->findChild<QLineEdit*>(QStringLiteral("lblH"))->text();
+    };
+    OnNextModal([](QDialog* d) {
+        d->findChild<QRadioButton*>(QStringLiteral("optSize_5"))->click();
+        d->findChild<QLineEdit*>(QStringLiteral("lblW"))->setText(QStringLiteral("64"));
+        d->findChild<QLineEdit*>(QStringLiteral("lblH"))->setText(QStringLiteral("16"));
+        ClickOk(d);
+    });
+    e->findChild<QAction*>(QStringLiteral("mnuSize"))->trigger();
+    ASSERT_EQ(QSize(e->document().geometry().iconWidth, e->document().geometry().iconHeight), QSize(64, 16));
+    // Reopened with Custom still selected: the boxes show 64 x 16, and OK keeps it.
+    QString shown;
+    OnNextModal([&](QDialog* d) {
+        shown = boxes(d);
+        ClickOk(d);
+    });
+    e->findChild<QAction*>(QStringLiteral("mnuSize"))->trigger();
+    EXPECT_EQ(shown, QStringLiteral("64x16"));
+    EXPECT_EQ(QSize(e->document().geometry().iconWidth, e->document().geometry().iconHeight), QSize(64, 16));
+    // The current size is what shows, also after an undo took the size back.
+    e->session().undo();
+    e->session().undo();
+    ASSERT_EQ(e->document().geometry().iconWidth, 32);
+    OnNextModal([&](QDialog* d) {
+        shown = boxes(d);
+        d->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    e->findChild<QAction*>(QStringLiteral("mnuSize"))->trigger();
+    EXPECT_EQ(shown, QStringLiteral("32x32"));
+}
+
 TEST(DialogsGui, SaveAsAtEachDepthKeepsTheDepthForSave) {
     QTemporaryDir dir;
     for (const char* option : {"opt1Bit", "opt4Bit", "opt8Bit", "opt24Bit"}) {

@@ -45,6 +45,11 @@ struct FakePrompts : gw::platform::UserPrompts {
     }
     void inform(QWidget*, const QString& text, const QString& title) override { asked << title + QLatin1Char('|') + text; }
     void critical(QWidget*, const QString& text, const QString& title) override { asked << title + QLatin1Char('|') + text; }
+    QStringList warnings;  // "title|text" of the warning boxes, which also count as asked
+    void warn(QWidget*, const QString& text, const QString& title) override {
+        asked << title + QLatin1Char('|') + text;
+        warnings << asked.last();
+    }
     // Answers of the file dialogs; none left, or one with an empty path: Cancel. The last request is kept.
     std::deque<gw::platform::FileChoice> files;
     QString lastFolder, lastName;
@@ -58,13 +63,16 @@ struct FakePrompts : gw::platform::UserPrompts {
         if (f.path.isEmpty()) return std::nullopt;
         return f;
     }
-    std::optional<gw::platform::FileChoice> openFile(QWidget*, const QString& folder, const QStringList&,
+    QStringList lastFilters;
+    std::optional<gw::platform::FileChoice> openFile(QWidget*, const QString& folder, const QStringList& filters,
                                                      int index) override {
+        lastFilters = filters;
         return nextFile(folder, index);
     }
     std::optional<gw::platform::FileChoice> saveFile(QWidget*, const QString& folder, const QString& name,
-                                                     const QStringList&, int index) override {
+                                                     const QStringList& filters, int index) override {
         lastName = name;
+        lastFilters = filters;
         return nextFile(folder, index);
     }
     std::deque<std::optional<QColor>> colors;  // answers of the colour dialog; empty: Cancel

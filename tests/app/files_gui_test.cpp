@@ -79,17 +79,25 @@ TEST_F(FilesTest, OpeningANonSquareBitmapShowsEveryPixel) {
 
 TEST_F(FilesTest, BadFilesAndACancelledImportChangeNothing) {
     const Image before = e->document().image();
+    // Errors are warnings that name the file and say what is wrong in plain
+    // words; the decoder's detail follows on a line of its own.
     WriteBytes(file("broken.ico"), {0, 0, 1, 0, 1, 0, 16, 16});
     e->fileCommands().openFile(file("broken.ico"));
-    ASSERT_EQ(e.prompts.asked.size(), 1);
-    EXPECT_TRUE(e.prompts.asked[0].contains(QStringLiteral("Error:"))) << e.prompts.asked[0].toStdString();
+    ASSERT_EQ(e.prompts.warnings.size(), 1);
+    EXPECT_TRUE(e.prompts.warnings[0].startsWith(QStringLiteral("Glyphwright|“%1” could not be opened. This ICO file is "
+                                                                "empty or cut short.\nDetails: ")
+                                                     .arg(file("broken.ico"))))
+        << e.prompts.warnings[0].toStdString();
     // A large picture opens the import window; its Cancel ends the open.
     WriteBytes(file("big.bmp"), gw::iconfile::WriteBmpFile(Image(300, 200, 0)));
     OnNextModal([](QDialog* d) { d->reject(); });
     e->fileCommands().openFile(file("big.bmp"));
     EXPECT_EQ(e.prompts.asked.size(), 1);
     e->fileCommands().openFile(file("missing.ico"));
-    EXPECT_EQ(e.prompts.asked.size(), 2);
+    ASSERT_EQ(e.prompts.warnings.size(), 2);
+    EXPECT_TRUE(e.prompts.warnings[1].startsWith(
+        QStringLiteral("Glyphwright|“%1” could not be opened. There is no such file or folder.\n").arg(file("missing.ico"))))
+        << e.prompts.warnings[1].toStdString();
     EXPECT_EQ(e->document().image(), before);
     EXPECT_EQ(e->fileCommands().currentPath(), QString());
 }
@@ -158,8 +166,11 @@ TEST_F(FilesTest, WriteIntoAMissingFolderFailsCleanly) {
     OnNextModal([](QDialog* d) { d->accept(); });
     e->fileCommands().saveAs();
     EXPECT_TRUE(e->document().modified);
-    ASSERT_FALSE(e.prompts.asked.isEmpty());
-    EXPECT_TRUE(e.prompts.asked.last().contains(QStringLiteral("Error # "))) << e.prompts.asked.last().toStdString();
+    ASSERT_EQ(e.prompts.warnings.size(), 1);
+    EXPECT_TRUE(e.prompts.warnings[0].startsWith(
+        QStringLiteral("Glyphwright|“%1” could not be saved. There is no such file or folder.\nDetails: ")
+            .arg(file("no/such/folder/x.ico"))))
+        << e.prompts.warnings[0].toStdString();
     EXPECT_FALSE(AppSettings().store().get("RecentFiles", "0").has_value() &&
                  *AppSettings().store().get("RecentFiles", "0") == file("no/such/folder/x.ico").toStdString());
 }

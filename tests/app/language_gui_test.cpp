@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,4 +123,40 @@ TEST(LanguageGui, AnUnreadableLanguageFileFallsBackToEnglish) {
         EXPECT_FALSE(e->findChild<QMenu*>(QStringLiteral("mnuFile"))->title().isEmpty()) << c.what;
         EXPECT_EQ(e.prompts.asked.size(), 1) << c.what;
     }
+}
+
+TEST(LanguageGui, QtsOwnTextsFollowTheLanguage) {
+    const auto yes = [] {
+        QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Yes)->text() + QLatin1Char('|') + box.button(QDialogButtonBox::No)->text() +
+               QLatin1Char('|') + box.button(QDialogButtonBox::Cancel)->text();
+    };
+    const auto shortcut = [] { return QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText); };
+    {
+        Editor e(QString(), QStringLiteral("German"));  // at start
+        EXPECT_EQ(yes(), QStringLiteral("&Ja|&Nein|Abbrechen"));
+        EXPECT_EQ(shortcut(), QStringLiteral("Strg+S"));
+        e->languageMenu().setLanguage(QStringLiteral("English"));  // and at each switch
+        EXPECT_EQ(yes(), QStringLiteral("&Yes|&No|Cancel"));
+        EXPECT_EQ(shortcut(), QStringLiteral("Ctrl+S"));
+        e->languageMenu().setLanguage(QStringLiteral("German"));
+        EXPECT_EQ(yes(), QStringLiteral("&Ja|&Nein|Abbrechen"));
+        e->languageMenu().setLanguage(QStringLiteral("English"));
+    }
+    // A language Qt has no translation for keeps Qt's English.
+    Editor e(QString(), QStringLiteral("Klingon"));
+    EXPECT_EQ(yes(), QStringLiteral("&Yes|&No|Cancel"));
+}
+
+TEST(LanguageGui, FileDialogFiltersAreNamedInTheLanguage) {
+    Editor e(QString(), QStringLiteral("German"));
+    e->fileCommands().open();
+    EXPECT_EQ(e.prompts.lastFilters, (QStringList{QStringLiteral("Symbole (*.ico *.cur)"),
+                                                  QStringLiteral("Bilder (*.bmp *.png *.jpg *.jpeg *.gif *.wmf)")}));
+    e->fileCommands().saveAs();
+    EXPECT_EQ(e.prompts.lastFilters, (QStringList{QStringLiteral("Symbole (*.ico)"), QStringLiteral("Bitmaps (*.bmp)"),
+                                                  QStringLiteral("Cursor (*.cur)")}));
+    e->languageMenu().setLanguage(QStringLiteral("English"));
+    e->fileCommands().open();
+    EXPECT_EQ(e.prompts.lastFilters.value(0), QStringLiteral("Icons (*.ico *.cur)"));
 }

@@ -139,7 +139,8 @@ TEST_F(PromptTest, YesThenAFailedSaveKeepsTheImageOnEveryRoute) {
         route.run(e, icon);
         expectKept(route.name);
         ASSERT_EQ(e.prompts.asked.size(), 2) << route.name;
-        EXPECT_TRUE(e.prompts.asked[1].contains(QStringLiteral("Error # "))) << e.prompts.asked[1].toStdString();
+        EXPECT_EQ(e.prompts.warnings.size(), 1) << "a warning: " << e.prompts.asked[1].toStdString();
+        e.prompts.warnings.clear();
         EXPECT_TRUE(e.prompts.asked[1].contains(QStringLiteral("x.bmp"))) << "the error names the file";
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no")))) << route.name;
     }

@@ -30,6 +30,11 @@ struct RecordingPrompts : gw::platform::UserPrompts {
     void critical(QWidget*, const QString& text, const QString& title) override {
         asked << title + QLatin1Char('|') + text;
     }
+    QStringList warnings;  // "title|text" of the warning boxes, which also count as asked
+    void warn(QWidget*, const QString& text, const QString& title) override {
+        asked << title + QLatin1Char('|') + text;
+        warnings << asked.last();
+    }
     std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
     std::optional<gw::platform::FileChoice> openFile(QWidget*, const QString&, const QStringList&, int) override {
         return std::nullopt;

@@ -109,6 +109,7 @@ TEST(AtomicWrite, RefusesLinkLoopsAndAnythingButARegularFile) {
         const Status s = WriteFileAtomically(dir.path(name), Bytes(1, 0));
         ASSERT_FALSE(s.ok()) << name;
         EXPECT_NE(s.error().message().find("not a regular file"), std::string::npos) << s.error().message();
+        EXPECT_EQ(s.error().kind, ErrorKind::NotAFile);
     }
     EXPECT_TRUE(fs::is_fifo(dir.path("pipe.ico")));
     EXPECT_TRUE(fs::is_symlink(dir.path("to-pipe.ico")));
@@ -157,12 +158,13 @@ TEST(AtomicWrite, AReadOnlyFolderLeavesTheOldFileAndSaysWhy) {
     std::string message;
     const bool written = AsAnotherUserIfRoot([&] {
         const Status s = WriteFileAtomically(path, Bytes(1, 1));
-        if (!s.ok()) message = s.error().message();
+        if (!s.ok()) message = (s.error().kind == ErrorKind::NoPermission ? "[no permission] " : "") + s.error().message();
         return s.ok();
     }, message);
     ::chmod(dir.dir().c_str(), 0755);
     ASSERT_FALSE(written);
     EXPECT_NE(message.find("the folder must be writable"), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("[no permission] ", 0), 0u) << message;
     EXPECT_EQ(test::ReadFile(path), Bytes(7, 7));
     EXPECT_EQ(EntriesIn(dir.dir()), 1u);
 }
@@ -183,16 +185,23 @@ TEST(AtomicWrite, AFailedWriteLeavesTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_FALSE(s.ok());
     EXPECT_NE(s.error().message().find("cannot write"), std::string::npos) << s.error().message();
+    EXPECT_EQ(s.error().kind, ErrorKind::NoSpace) << "a file too large for the limit, as for a full disk";
     EXPECT_EQ(test::ReadFile(path), Bytes(7, 7));
     EXPECT_EQ(EntriesIn(dir.dir()), 1u);
 }
 
 TEST(AtomicWrite, RefusesFoldersAndMissingFolders) {
     test::TempDir dir;
-    EXPECT_FALSE(WriteFileAtomically(dir.dir(), Bytes(1, 0)).ok());
-    EXPECT_FALSE(WriteFileAtomically(dir.path("no/such/dir/x.ico"), Bytes(1, 0)).ok());
+    const Status folder = WriteFileAtomically(dir.dir(), Bytes(1, 0));
+    ASSERT_FALSE(folder.ok());
+    EXPECT_EQ(folder.error().kind, ErrorKind::NotAFile);
+    const Status missing = WriteFileAtomically(dir.path("no/such/dir/x.ico"), Bytes(1, 0));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().kind, ErrorKind::NotFound);
     fs::create_directory(dir.path("sub.ico"));
-    EXPECT_FALSE(WriteFileAtomically(dir.path("sub.ico"), Bytes(1, 0)).ok());
+    const Status sub = WriteFileAtomically(dir.path("sub.ico"), Bytes(1, 0));
+    ASSERT_FALSE(sub.ok());
+    EXPECT_EQ(sub.error().kind, ErrorKind::NotAFile);
     EXPECT_TRUE(fs::is_directory(dir.path("sub.ico")));
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "iconfile/decode.h"
+#include "iconfile/read_file.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
 #include "test_support.h"
@@ -173,6 +174,78 @@ TEST(Malformed, EveryTruncation) {
             }
         }
     }
+}
+
+// Each error says what kind of trouble it is, so the user can be told in
+// plain words; DecodePicture adds the type the bytes turned out to be.
+TEST(Malformed, ErrorsSayWhatKindOfTroubleAndTheFileType) {
+    const Bytes icon = GoodIcon();
+    const Bytes png = test::EncodePng(4, 4, std::vector<std::uint8_t>(64, 200));
+    Bytes badCrc = png;
+    badCrc[29] ^= 0xFF;
+    const Bytes bmp = GoodBmp();
+    struct Case {
+        const char* name;
+        Bytes file;
+        const char* fileName;
+        ErrorKind kind;
+        const char* fileType;
+    };
+    const Case cases[] = {
+        {"empty PNG", {}, "x.png", ErrorKind::CutShort, "PNG"},
+        {"PNG signature only", Bytes(png.begin(), png.begin() + 8), "x", ErrorKind::CutShort, "PNG"},
+        {"PNG cut in the data", Bytes(png.begin(), png.end() - 20), "x.png", ErrorKind::CutShort, "PNG"},
+        {"PNG bad checksum", badCrc, "x.png", ErrorKind::Damaged, "PNG"},
+        {"PNG of 16000 x 16000", PngWithSize(png, 16000, 16000), "x.png", ErrorKind::TooLarge, "PNG"},
+        {"icon cut", Bytes(icon.begin(), icon.end() - 1), "x.ico", ErrorKind::CutShort, "ICO"},
+        {"icon of bit count 2", Patched(icon, 36, 2, 2), "x.ico", ErrorKind::Damaged, "ICO"},
+        {"cursor named .ico", Patched(Bytes(icon.begin(), icon.end() - 1), 2, 2, 2), "x.ico", ErrorKind::CutShort, "CUR"},
+        {"bitmap cut", Bytes(bmp.begin(), bmp.end() - 1), "x.bmp", ErrorKind::CutShort, "BMP"},
+        {"bitmap with JPEG inside", Patched(bmp, 30, 4), "x.bmp", ErrorKind::Unsupported, "BMP"},
+        {"JPEG marker only", Bytes{0xFF, 0xD8, 0xFF}, "x.jpg", ErrorKind::CutShort, "JPEG"},
+        {"empty JPEG", {}, "x.jpg", ErrorKind::CutShort, "JPEG"},
+        {"GIF header only", Bytes{'G', 'I', 'F', '8', '9', 'a'}, "x.gif", ErrorKind::CutShort, "GIF"},
+        {"empty without a type", {}, "x", ErrorKind::CutShort, ""},
+        {"text", Bytes{'h', 'e', 'l', 'l', 'o'}, "x.txt", ErrorKind::NotAPicture, ""},
+        {"metafile cut", Bytes{1, 0, 9, 0}, "x.wmf", ErrorKind::CutShort, "WMF"},
+    };
+    for (const Case& c : cases) {
+        const Result<Picture> r = DecodePicture(c.file, c.fileName);
+        ASSERT_FALSE(r.ok()) << c.name;
+        EXPECT_EQ(r.error().kind, c.kind) << c.name << ": " << r.error().message();
+        EXPECT_EQ(r.error().fileType, c.fileType) << c.name;
+    }
+}
+
+// However a file is cut, and whatever its name says, the error calls it cut short.
+TEST(Malformed, EveryTruncationIsCalledCutShort) {
+    const Bytes png = test::EncodePng(3, 3, std::vector<std::uint8_t>(36, 7));
+    const std::pair<const char*, Bytes> samples[] = {
+        {"x.ico", GoodIcon(4)},
+        {"x.bmp", GoodBmp()},
+        {"x.png", png},
+        {"x.ico", test::IconFileAround(png)},
+        {"x.jpg", test::EncodeJpeg(16, 16, std::vector<std::uint8_t>(768, 90))},
+        {"x.gif", test::EncodeGif(4, 4, std::vector<std::uint8_t>(16, 1), {0, 0xFF})},
+    };
+    for (const auto& [name, file] : samples) {
+        for (std::size_t n = 0; n < file.size(); ++n) {
+            const Result<Picture> r = DecodePicture(ByteSpan(file.data(), n), name);
+            if (!r.ok()) {
+                EXPECT_EQ(r.error().kind, ErrorKind::CutShort) << name << " cut to " << n << ": " << r.error().message();
+            }
+        }
+    }
+}
+
+TEST(Malformed, FileSystemTroubleIsToldApart) {
+    test::TempDir dir;
+    EXPECT_EQ(ReadWholeFile(dir.path("missing.ico")).error().kind, ErrorKind::NotFound);
+    EXPECT_EQ(ReadWholeFile(dir.path("missing/x.ico")).error().kind, ErrorKind::NotFound);
+    EXPECT_EQ(ReadWholeFile(dir.dir()).error().kind, ErrorKind::NotAFile);
+    test::WriteFile(dir.path("big.ico"), Bytes(100, 0));
+    EXPECT_EQ(ReadWholeFile(dir.path("big.ico"), 99).error().kind, ErrorKind::TooLarge);
+    EXPECT_EQ(DecodePictureFile(dir.path("missing.png")).error().kind, ErrorKind::NotFound);
 }
 
 TEST(Malformed, LimitsAreCheckedBeforeDecoding) {

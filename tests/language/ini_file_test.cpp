@@ -43,6 +43,14 @@ TEST(IniFile, FirstOccurrenceWins) {
     EXPECT_FALSE(ini.value("S", "j").has_value());
 }
 
+TEST(IniFile, AddMissingFillsGapsAndKeepsWhatIsThere) {
+    IniFile partial = IniFile::Parse("[Texts]\nFontTitle=Schriftart\n");
+    partial.addMissing(IniFile::Parse("[Texts]\nFontTitle=Font\nFontColor=Color:\n[FileErrors]\nNotFound=Gone.\n"));
+    EXPECT_EQ(partial.value("Texts", "FontTitle"), "Schriftart");
+    EXPECT_EQ(partial.value("texts", "fontcolor"), "Color:");
+    EXPECT_EQ(partial.value("FileErrors", "NotFound"), "Gone.");
+}
+
 TEST(IniFile, LongValuesAreCutTo254Characters) {
     const std::string longValue(300, 'x');
     const IniFile ini = IniFile::Parse("[S]\nk=" + longValue + "\nu=" + std::string(300, '\xC3') + "\n");

@@ -45,3 +45,11 @@ TEST(LanguagePack, ToolTipsCaptionsAndControls) {
     EXPECT_EQ(ControlText(ini, "frmSize", "lblW"), "");
     EXPECT_EQ(IndexSuffix(-1), "");
 }
+
+TEST(LanguagePack, FillInReplacesNumberedPlaceholders) {
+    EXPECT_EQ(FillIn("%1 is %2 x %3 pixels", {"a.bmp", "300", "200"}), "a.bmp is 300 x 200 pixels");
+    EXPECT_EQ(FillIn("%2, then %1", {"one", "two"}), "two, then one");
+    EXPECT_EQ(FillIn("100% sure, %1%", {"50"}), "100% sure, 50%");
+    EXPECT_EQ(FillIn("%1 and %2", {"only"}), "only and %2");  // no argument: left as it is
+    EXPECT_EQ(FillIn("%1", {"%2"}), "%2");  // arguments are not read again
+}

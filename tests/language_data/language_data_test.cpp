@@ -75,6 +75,21 @@ const std::vector<SectionKeys> kWindowKeys = {
       "LanguageMissing"}},
 };
 
+// Sections of texts the program composes itself, each key named for its use:
+// the locale of Qt's own texts, and texts with values filled in (%1, %2 ...).
+const std::vector<SectionKeys> kTextKeys = {
+    {"Language", {"Locale"}},
+    {"Texts",
+     {"PositionIs", "FontTitle", "FontColor", "TextColorTitle", "PictureTooLarge", "ScreenTooSmall",
+      "AdjustResolution", "TooFewColors", "AdjustColors", "ErrorTitle", "IconFiles", "ImageFiles",
+      "BitmapFiles", "CursorFiles"}},
+    {"FileErrors",
+     {"CannotOpen", "CannotSave", "CannotUseTemporaryIcon", "NotFound", "NoReadPermission",
+      "NoWritePermission", "NotAFile", "NoSpace", "TooLarge", "ReadFailed", "WriteFailed", "CutShort",
+      "CutShortUnknown", "Damaged", "DamagedUnknown", "Unsupported", "UnsupportedUnknown", "NotAPicture",
+      "Detail"}},
+};
+
 // Names of the skinned tool-box and tool-bar buttons that ask for a tooltip.
 const std::vector<std::string_view> kToolTipNames = {
     "New",    "Open",   "Save",   "Delete", "Cut",        "Copy",  "Paste",         "Undo",
@@ -196,6 +211,35 @@ TEST(LanguageData, EveryWindowKeyIsPresent) {
   }
 }
 
+TEST(LanguageData, EveryNamedTextIsPresent) {
+  for (const auto& lang : Languages())
+    for (const auto& [section, keys] : kTextKeys)
+      for (const auto key : keys)
+        EXPECT_NE(ValueOf(lang, section, key), "") << lang.name << ".ini [" << section << "] " << key
+                                                  << " missing or empty";
+}
+
+// The placeholders %1 ... %9 of a text, sorted.
+std::string Placeholders(const std::string& text) {
+  std::string found;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i)
+    if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9') found += text[i + 1];
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+TEST(LanguageData, TranslationsKeepEveryPlaceholder) {
+  // A value left out of a translation would go missing from what the user reads.
+  const auto english = std::find_if(Languages().begin(), Languages().end(),
+                                    [](const Language& l) { return l.name == "English"; });
+  ASSERT_NE(english, Languages().end());
+  for (const auto& lang : Languages())
+    for (const auto& [section, keys] : kTextKeys)
+      for (const auto key : keys)
+        EXPECT_EQ(Placeholders(ValueOf(lang, section, key)), Placeholders(ValueOf(*english, section, key)))
+            << lang.name << ".ini [" << section << "] " << key;
+}
+
 TEST(LanguageData, NoUnknownSectionsOrKeys) {
   // A misspelt key is as good as a missing one; catch it by name.
   for (const auto& lang : Languages()) {
@@ -218,10 +262,11 @@ TEST(LanguageData, NoUnknownSectionsOrKeys) {
         }
         continue;
       }
-      const auto it = std::find_if(kWindowKeys.begin(), kWindowKeys.end(), [&](const auto& w) {
-        return gwtest::LowerAscii(w.section) == lower;
-      });
-      if (it == kWindowKeys.end()) {
+      const SectionKeys* it = nullptr;
+      for (const auto* table : {&kWindowKeys, &kTextKeys})
+        for (const SectionKeys& known : *table)
+          if (gwtest::LowerAscii(known.section) == lower) it = &known;
+      if (it == nullptr) {
         ADD_FAILURE() << lang.name << ".ini has unknown section [" << s.name << "]";
         continue;
       }

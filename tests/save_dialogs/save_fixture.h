@@ -22,7 +22,7 @@
 // save dialogs only ever inform and report errors.
 struct RecordingPrompts : gw::platform::QtUserPrompts {
     QStringList asked;   // "title|text" of every inform box
-    QStringList errors;  // "title|text" of every critical box
+    QStringList errors;  // "title|text" of every critical or warning box
 
     gw::platform::Answer askYesNoCancel(QWidget*, const QString& text, const QString& title) override {
         asked << title + QLatin1Char('|') + text;
@@ -38,6 +38,11 @@ struct RecordingPrompts : gw::platform::QtUserPrompts {
     void critical(QWidget*, const QString& text, const QString& title) override {
         errors << title + QLatin1Char('|') + text;
     }
+    void warn(QWidget*, const QString& text, const QString& title) override {
+        errors << title + QLatin1Char('|') + text;
+        warnings << errors.last();
+    }
+    QStringList warnings;  // those of the errors shown with the warning icon
 };
 
 using MainWindowSide = MainWindowSideOf<RecordingPrompts>;

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFontDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include "app/TextFontDialog.h"
@@ -68,4 +70,31 @@ TEST(TextFontDialog, EnterAcceptsAndEscapeCancelsFromTheChooser) {
         EXPECT_FALSE(RunDialog(dialog, [&] { Key(dialog.fontChooser(), Qt::Key_Escape); }));
         EXPECT_FALSE(dialog.isVisible());
     }
+}
+
+TEST(TextFontDialog, ShowsTheTextsItIsGiven) {
+    const FontPick start{TextFont{QStringLiteral("DejaVu Sans"), 8}, 0};
+    TextFontDialog dialog(start, nullptr, {QStringLiteral("Schriftart"), QStringLiteral("Farbe:"), QStringLiteral("Textfarbe")});
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Schriftart"));
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Farbe:"))) << labels.join(QLatin1Char('|')).toStdString();
+    // The colour button opens the colour dialog under the given caption.
+    QString colorCaption;
+    QTimer::singleShot(0, &dialog, [&] {
+        QPushButton* colorButton = nullptr;
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text().startsWith(QLatin1Char('#'))) colorButton = b;
+        ASSERT_NE(colorButton, nullptr);
+        QTimer::singleShot(0, [&] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                colorCaption = modal->windowTitle();
+                modal->reject();
+            }
+        });
+        colorButton->click();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(colorCaption, QStringLiteral("Textfarbe"));
 }

@@ -18,9 +18,11 @@ using gw::platform::TextFont;
 namespace {
 
 const gw::language::IniFile kEnglish = gw::language::IniFile::Parse(
-    "[Form4]\nForm4=Text Editing\nText1=Text\ncmdFont=Font...\ncmdOK=OK\ncmdCancel=Cancel\n");
+    "[Form4]\nForm4=Text Editing\nText1=Text\ncmdFont=Font...\ncmdOK=OK\ncmdCancel=Cancel\n"
+    "[Texts]\nFontTitle=Font\nFontColor=Color:\nTextColorTitle=Text Color\n");
 const gw::language::IniFile kGerman = gw::language::IniFile::Parse(
-    "[Form4]\nForm4=Text bearbeiten\nText1=Beispiel\ncmdFont=Schriftart...\ncmdOK=OK\ncmdCancel=Abbrechen\n");
+    "[Form4]\nForm4=Text bearbeiten\nText1=Beispiel\ncmdFont=Schriftart...\ncmdOK=OK\ncmdCancel=Abbrechen\n"
+    "[Texts]\nFontTitle=Schriftart\nFontColor=Farbe:\nTextColorTitle=Textfarbe\n");
 
 const TextFont kDejavu8{QStringLiteral("DejaVu Sans"), 8, false, false, false, false};
 
@@ -31,10 +33,13 @@ struct TextDialogFixture {
     std::optional<FontPick> nextFont;
     int fontAsked = 0;
     FontPick fontOffered;
-    TextDialog dialog{DialogContext{[this](QWidget* w) { ApplyLanguage(w, *language); }, [this] { return skin; }, {}, {}},
-                      [this](QWidget*, const FontPick& current) {
+    FontDialogTexts fontTexts;
+    TextDialog dialog{DialogContext{[this](QWidget* w) { ApplyLanguage(w, *language); }, [this] { return skin; }, {},
+                                    {}, [this]() -> const gw::language::IniFile& { return *language; }},
+                      [this](QWidget*, const FontPick& current, const FontDialogTexts& texts) {
                           ++fontAsked;
                           fontOffered = current;
+                          fontTexts = texts;
                           return nextFont;
                       }};
 
@@ -176,4 +181,19 @@ TEST(TextDialog, LanguageAndSkinAreAppliedAtEachShowing) {
         EXPECT_EQ(d.text1()->text(), QStringLiteral("Mine"));
         d.button("cmdCancel")->click();
     });
+}
+
+TEST(TextDialog, FontDialogSpeaksTheCurrentLanguage) {
+    TextDialogFixture d;
+    for (const auto* language : {&kGerman, &kEnglish}) {
+        d.language = language;
+        d.ask(0, [&] {
+            d.button("cmdFont")->click();
+            d.button("cmdCancel")->click();
+        });
+        const bool german = language == &kGerman;
+        EXPECT_EQ(d.fontTexts.title, german ? QStringLiteral("Schriftart") : QStringLiteral("Font"));
+        EXPECT_EQ(d.fontTexts.colorLabel, german ? QStringLiteral("Farbe:") : QStringLiteral("Color:"));
+        EXPECT_EQ(d.fontTexts.colorTitle, german ? QStringLiteral("Textfarbe") : QStringLiteral("Text Color"));
+    }
 }

@@ -340,7 +340,7 @@ TEST_F(ControllerTest, FloodFillCommitsOnPressEvenWhenNothingChanges) {
 }
 
 TEST_F(ControllerTest, MoveFillsBothReadouts) {
-    ctl.setReadoutTexts({"Mouse Position", "Color: "});
+    ctl.setReadoutTexts({"Mouse Position", "Color: ", "(X,Y) is"});
     image.setPixel(0, 0, core::Rgb(10, 20, 30));
     const PointerResult r = ctl.move(PointerEvent{0, 5, 5});
     EXPECT_TRUE(r.readoutsChanged);

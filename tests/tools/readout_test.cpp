@@ -46,7 +46,10 @@ TEST(Readout, PositionIsOneBasedFloorOfTheExactQuotient) {
         {-3, 5, "Position (X,Y) is 0,1"},      // captured pointer left of the grid
         {-13, -21, "Position (X,Y) is -1,-1"},
     };
-    for (const Case& c : cases) EXPECT_EQ(PositionReadout("Position", g, c.x, c.y), c.text);
+    for (const Case& c : cases) EXPECT_EQ(PositionReadout("Position", "(X,Y) is", g, c.x, c.y), c.text);
+    // Each language says it in its own words, or not at all.
+    EXPECT_EQ(PositionReadout("Zeigerposition", "(X,Y):", g, 5, 5), "Zeigerposition (X,Y): 1,1");
+    EXPECT_EQ(PositionReadout("Position", "", g, 5, 5), "Position 1,1");
 }
 
 TEST(Readout, ColourSplitsWithTruncatingDivision) {

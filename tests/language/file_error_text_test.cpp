@@ -1,0 +1,112 @@
+// Errors of files told in a user's words: which file, what is wrong with it,
+// then the technical detail.
+#include "language/file_error_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "iconfile/decode.h"
+
+using gw::iconfile::ErrorKind;
+using gw::iconfile::MakeError;
+using gw::language::DescribeFileError;
+using gw::language::FileAction;
+using gw::language::IniFile;
+
+namespace {
+
+const IniFile kWords = IniFile::Parse(
+    "[FileErrors]\n"
+    "CannotOpen=<%1> could not be opened.\n"
+    "CannotSave=<%1> could not be saved.\n"
+    "CannotUseTemporaryIcon=Temporary <%1> failed.\n"
+    "NotFound=No such file.\n"
+    "NoReadPermission=No reading.\n"
+    "NoWritePermission=No writing.\n"
+    "NotAFile=Not a file.\n"
+    "NoSpace=Disk full.\n"
+    "TooLarge=Too large.\n"
+    "ReadFailed=Read failed.\n"
+    "WriteFailed=Write failed.\n"
+    "CutShort=This %1 file is empty or cut short.\n"
+    "CutShortUnknown=The file is empty or cut short.\n"
+    "Damaged=This %1 file is damaged.\n"
+    "DamagedUnknown=The file is damaged.\n"
+    "Unsupported=This %1 file is a variant.\n"
+    "UnsupportedUnknown=The format is unknown.\n"
+    "NotAPicture=Not a picture.\n"
+    "Detail=Details: %1\n");
+
+IniFile Shipped(const char* language) {
+    const char* root = std::getenv("GW_SOURCE_DIR");
+    return IniFile::Load(std::string(root ? root : ".") + "/data/Languages/" + language + ".ini");
+}
+
+}  // namespace
+
+TEST(FileErrorText, EachKindInPlainWords) {
+    struct Case {
+        FileAction action;
+        const char* path;
+        ErrorKind kind;
+        const char* fileType;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {FileAction::Open, "/a/b.png", ErrorKind::CutShort, "PNG", "</a/b.png> could not be opened. This PNG file is empty or cut short."},
+        {FileAction::Open, "/a/b.ico", ErrorKind::CutShort, "PNG", "</a/b.ico> could not be opened. This PNG file is empty or cut short."},
+        {FileAction::Open, "/a/b.ico", ErrorKind::CutShort, "", "</a/b.ico> could not be opened. This ICO file is empty or cut short."},
+        {FileAction::Open, "/a/b", ErrorKind::CutShort, "", "</a/b> could not be opened. The file is empty or cut short."},
+        {FileAction::Open, "/a/b.bmp", ErrorKind::Damaged, "BMP", "</a/b.bmp> could not be opened. This BMP file is damaged."},
+        {FileAction::Open, "/a/b.txt", ErrorKind::Damaged, "", "</a/b.txt> could not be opened. The file is damaged."},
+        {FileAction::Open, "/a/b.bmp", ErrorKind::Unsupported, "BMP", "</a/b.bmp> could not be opened. This BMP file is a variant."},
+        {FileAction::Open, "/a/b.wmf", ErrorKind::Unsupported, "", "</a/b.wmf> could not be opened. This WMF file is a variant."},
+        {FileAction::Open, "/a/b.xyz", ErrorKind::Unsupported, "", "</a/b.xyz> could not be opened. The format is unknown."},
+        {FileAction::Open, "/a/b.txt", ErrorKind::NotAPicture, "", "</a/b.txt> could not be opened. Not a picture."},
+        {FileAction::Open, "/a/b.png", ErrorKind::NotFound, "", "</a/b.png> could not be opened. No such file."},
+        {FileAction::Open, "/a/b.png", ErrorKind::NoPermission, "", "</a/b.png> could not be opened. No reading."},
+        {FileAction::Open, "/a", ErrorKind::NotAFile, "", "</a> could not be opened. Not a file."},
+        {FileAction::Open, "/a/b.png", ErrorKind::TooLarge, "PNG", "</a/b.png> could not be opened. Too large."},
+        {FileAction::Open, "/a/b.png", ErrorKind::SystemFailure, "", "</a/b.png> could not be opened. Read failed."},
+        {FileAction::Save, "/a/b.ico", ErrorKind::NoPermission, "", "</a/b.ico> could not be saved. No writing."},
+        {FileAction::Save, "/a/b.ico", ErrorKind::NoSpace, "", "</a/b.ico> could not be saved. Disk full."},
+        {FileAction::Save, "/a/b.ico", ErrorKind::NotFound, "", "</a/b.ico> could not be saved. No such file."},
+        {FileAction::Save, "/a/b.ico", ErrorKind::SystemFailure, "", "</a/b.ico> could not be saved. Write failed."},
+        // What the content is blamed for while writing is a failed write.
+        {FileAction::Save, "/a/b.cur", ErrorKind::Damaged, "", "</a/b.cur> could not be saved. Write failed."},
+        {FileAction::TemporaryIcon, "/run/t.ico", ErrorKind::CutShort, "", "Temporary </run/t.ico> failed. This ICO file is empty or cut short."},
+        {FileAction::TemporaryIcon, "/run/t.ico", ErrorKind::NoSpace, "", "Temporary </run/t.ico> failed. Disk full."},
+    };
+    for (const Case& c : cases) {
+        auto error = MakeError(c.kind, "field", "reason");
+        error.fileType = c.fileType;
+        const auto text = DescribeFileError(kWords, c.action, c.path, error);
+        EXPECT_EQ(text.summary, c.summary);
+        EXPECT_EQ(text.detail, "Details: field: reason");
+        EXPECT_EQ(text.text(), std::string(c.summary) + "\nDetails: field: reason");
+    }
+}
+
+TEST(FileErrorText, MissingWordsLeaveThePathAndTheDetail) {
+    const auto text = DescribeFileError(IniFile{}, FileAction::Open, "/a/b.png", MakeError(ErrorKind::CutShort, "", "file is empty"));
+    EXPECT_EQ(text.text(), "/a/b.png\nfile is empty");
+    EXPECT_EQ(DescribeFileError(kWords, FileAction::Open, "/x", MakeError(ErrorKind::NotFound, "", "")).text(),
+              "</x> could not be opened. No such file.");
+}
+
+TEST(FileErrorText, RealDecoderErrorsInTheShippedLanguages) {
+    // An empty PNG, as a user might pick it.
+    const auto empty = gw::iconfile::DecodePicture({}, "empty.png");
+    ASSERT_FALSE(empty.ok());
+    EXPECT_EQ(DescribeFileError(Shipped("English"), FileAction::Open, "/home/u/empty.png", empty.error()).text(),
+              "“/home/u/empty.png” could not be opened. This PNG file is empty or cut short.\n"
+              "Details: PNG header: the PNG signature is missing");
+    EXPECT_EQ(DescribeFileError(Shipped("German"), FileAction::Open, "/home/u/empty.png", empty.error()).summary,
+              "„/home/u/empty.png“ konnte nicht geöffnet werden. Diese PNG-Datei ist leer oder unvollständig.");
+    const auto missing = gw::iconfile::DecodePictureFile("/nonexistent/folder/x.ico");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(DescribeFileError(Shipped("German"), FileAction::Open, "/nonexistent/folder/x.ico", missing.error()).summary,
+              "„/nonexistent/folder/x.ico“ konnte nicht geöffnet werden. Diese Datei oder dieser Ordner existiert nicht.");
+}
