@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QWidget>
 
 #include "language/language_pack.h"
@@ -23,7 +24,14 @@ void ApplyLanguage(QWidget* window, const gw::language::IniFile& file) {
     const std::string name = window->objectName().toStdString();
     window->setWindowTitle(QString::fromStdString(gw::language::WindowCaption(file, name)));
 
-    for (QObject* object : window->findChildren<QObject*>()) {
+    // Setting a text may make Qt replace helper objects of a control (a
+    // language change rebuilds some of them), so each is looked at only
+    // while it still exists.
+    QList<QPointer<QObject>> objects;
+    for (QObject* object : window->findChildren<QObject*>()) objects.append(object);
+    for (const QPointer<QObject>& guarded : objects) {
+        QObject* object = guarded.data();
+        if (object == nullptr) continue;
         const QString key = object->objectName();
         if (key.isEmpty() || key.startsWith(QLatin1String("qt_")) || object->property("gwSkinButton").toBool())
             continue;
