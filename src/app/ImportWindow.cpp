@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/BusyPointer.h"
 #include "app/NamedWidgets.h"
 #include "app/ImportViews.h"
 #include "import/scroll_layout.h"
@@ -29,11 +30,6 @@ constexpr int kMinPaneHeight = 260;
 constexpr double kScreenShare = 0.8;
 // Areas of more pixels than this show the busy pointer while they are fitted.
 constexpr long long kBusyPixels = 4'000'000;
-
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 

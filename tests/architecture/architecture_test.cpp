@@ -79,7 +79,7 @@ TEST(Architecture, PartsDoNotIncludeEachOther) {
         if (stem.rfind("MainWindow", 0) == 0) continue;  // the window wires the parts
         const std::string text = ReadFile(SourceDir() / file);
         for (const std::string& part : kParts) {
-            if (part == stem) continue;
+            if (stem.rfind(part, 0) == 0) continue;  // the part's own files: Part.cpp, PartMore.cpp
             EXPECT_EQ(text.find("#include \"app/" + part + ".h\""), std::string::npos)
                 << file.string() << " includes the part " << part;
         }
