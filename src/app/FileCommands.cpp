@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <system_error>
 
@@ -38,6 +39,14 @@ struct BusyPointer {
     BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyPointer() { QApplication::restoreOverrideCursor(); }
 };
+
+// Whether a busy pointer could be seen over `window`: not before its first
+// exposure (a file named on the command line opens then), when setting one
+// would only make Qt load the pointer theme during start-up.
+bool OnScreen(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle != nullptr && handle->isExposed();
+}
 
 // Bitmaps are written at 24 bits per pixel (iconfile/write_bmp.h).
 constexpr int kBitmapBits = 24;
@@ -109,7 +118,8 @@ void FileCommands::open() {
 
 bool FileCommands::openFile(const QString& path) {
     lastOpenRequest_ = path;
-    std::optional<BusyPointer> busy(std::in_place);
+    std::optional<BusyPointer> busy;
+    if (OnScreen(window_)) busy.emplace();
     auto picture = gw::iconfile::DecodePictureFile(FsPath(path));
     busy.reset();
     if (!picture) {
