@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 
 #include "app/AppSettings.h"
@@ -23,6 +24,14 @@ namespace {
 using gw::platform::BytesFromPath;
 using gw::platform::FsPath;
 using gw::platform::PathFromBytes;
+
+// Whether a busy pointer could be seen over `window`: not before its first
+// exposure (a file named on the command line opens then), when setting one
+// would only make Qt load the pointer theme during start-up.
+bool OnScreen(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle != nullptr && handle->isExposed();
+}
 
 // How often a later start's request looks again for the end of a modal dialog.
 constexpr int kModalRetryMs = 250;
@@ -85,7 +94,8 @@ void FileCommands::open() {
 
 bool FileCommands::openFile(const QString& path) {
     lastOpenRequest_ = path;
-    std::optional<BusyPointer> busy(std::in_place);
+    std::optional<BusyPointer> busy;
+    if (OnScreen(window_)) busy.emplace();
     auto picture = gw::iconfile::DecodePictureFile(FsPath(path));
     busy.reset();
     if (!picture) {

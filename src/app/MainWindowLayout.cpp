@@ -1,11 +1,11 @@
 // The main window: where its parts sit.
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -100,14 +100,16 @@ QWidget* MainWindow::buildToolBar() {
 QWidget* MainWindow::buildHiddenControls() {
     // Controls that carry a text or picture but are never shown: the current
     // path, the grid cursors' pictures and the tool commands' own buttons.
+    // The last two only keep their language-file texts, so they are actions:
+    // never-shown buttons would still be styled and polished with the window.
     auto* holder = Named<QWidget>("hiddenControls", this);
     holder->hide();
     pathLabel_ = NamedLabel("lblPath", holder);
-    for (int i = 0; i < 5; ++i) Named<QPushButton>(QStringLiteral("cmdCursors_%1").arg(i).toLatin1().constData(), holder);
+    for (int i = 0; i < 5; ++i) Named<QAction>(QStringLiteral("cmdCursors_%1").arg(i).toLatin1().constData(), holder);
     for (const char* name : {"cmdInverse", "cmdMoveR", "cmdMoveL", "cmdChanger", "cmdPicker", "cmdRegion", "cmdText",
                              "cmdCircleDraw", "cmdFillCircleDraw", "cmdFillBox", "cmdRect", "cmdLine", "cmdErase",
                              "cmdFlood", "cmdPencil", "cmdMoveU", "cmdMoveD", "cmdGray", "cmdBlur", "cmdSharp",
                              "cmdRedo", "cmdUndo"})
-        Named<QPushButton>(name, holder);
+        Named<QAction>(name, holder);
     return holder;
 }
