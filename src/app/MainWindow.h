@@ -1,9 +1,8 @@
 #pragma once
-// The main window. It owns the document, the editing session and the parts
-// that show and change them, lays the parts out, declares every menu item and
-// named button once (MainWindowCommands.cpp) and wires the parts together.
-// The parts never reach each other: they talk through the session's notices
-// or through signals connected here.
+// The main window: owns the document, the editing session and the parts that
+// show and change them; lays them out, declares every menu item and named
+// button once (MainWindowCommands.cpp) and wires the parts, which never reach
+// each other: they talk through the session's notices or signals connected here.
 #include <QByteArray>
 #include <QList>
 #include <QMainWindow>
@@ -49,30 +48,23 @@ public:
     explicit MainWindow(Options options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Start-up after construction; false when the program must end (the display check).
-    bool start();
-    // A later start of the program: the window comes to the front and opens
-    // the file its arguments name (taken from its working folder), after the
-    // save question; without a file nothing else happens.
+    bool start();  // after construction; false when the program must end (the display check)
+    // A later start: the window comes to the front and opens the file its arguments
+    // name (from its working folder) after the save question; without a file, nothing more.
     void receiveLaterStart(const QByteArray& workingDir, const QList<QByteArray>& arguments);
 
     gw::core::Document& document() { return document_; }
     gw::tools::EditSession& session() { return session_; }
-    // Message `index` of the current language.
-    QString message(int index) const { return texts_.message(index); }
-    // Redraws the grid and the actual-size view from the document.
-    void refreshGrid();
-    // The key table: `key` is a letter 'A'..'Z' or a key constant of
-    // tools/hot_keys.h, `shift` the modifier state; false for a key it lacks.
+    QString message(int index) const { return texts_.message(index); }  // of the current language
+    void refreshGrid();  // the grid and the actual-size view, from the document
+    // The key table: `key` 'A'..'Z' or a tools/hot_keys.h constant; false for a key it lacks.
     bool runHotKey(int key, int shift);
 
     CommandTable& commandTable() { return *commands_; }
     Canvas& canvas() { return *canvas_; }
-    ToolBox& toolBox() { return *toolBox_; }
     PalettePanel& palettePanel() { return *palette_; }
     StatusReadouts& statusReadouts() { return *status_; }
     FileCommands& fileCommands() { return *files_; }
-    ExtractCommand& extractCommand() { return *extract_; }
     RecentFiles& recentFiles() { return *recent_; }
     EditCommands& editCommands() { return *edit_; }
     EffectsCommands& effectsCommands() { return *effects_; }
@@ -91,9 +83,8 @@ private:
     QWidget* buildToolBar();
     QWidget* buildHiddenControls();
     void connectParts();
-    // Work that start-up asks for but the window's first picture does not
-    // need (settings and recent-list writes, asking the clipboard) waits
-    // until that picture is painted; after start-up, work runs at once.
+    // Start-up work the first picture does not need (settings and recent-list writes,
+    // asking the clipboard) waits until it is painted; after start-up, work runs at once.
     void afterFirstPaint(std::function<void()> work);
     void runWaitingWork();
     void fileUsed(const QString& path);
