@@ -187,12 +187,13 @@ const std::map<QString, Draw>& Drawings() {
          }},
         {"Text",
          [](QPainter& p) {
-             QFont f(QStringLiteral("DejaVu Serif"));
-             f.setBold(true);
-             f.setPixelSize(17);
-             p.setFont(f);
-             p.setPen(kInk);
-             p.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, QStringLiteral("A"));
+             // A bold serif "A" drawn as lines: no font file to load for one letter.
+             p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+             p.drawPolyline(QPolygonF({QPointF(4.5, 16.5), QPointF(10, 3), QPointF(15.5, 16.5)}));
+             p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::FlatCap));
+             p.drawLine(QPointF(6.8, 11.5), QPointF(13.2, 11.5));
+             p.drawLine(QPointF(2.5, 16.7), QPointF(7, 16.7));
+             p.drawLine(QPointF(13, 16.7), QPointF(17.5, 16.7));
          }},
         {"Region",
          [](QPainter& p) {
