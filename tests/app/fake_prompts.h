@@ -105,15 +105,15 @@ struct Editor {
     MainWindow* operator->() { return form.get(); }
 };
 
-// Runs `act` on the next modal dialog once it is shown (dialogs block in exec()).
 // The first recent file, given a moment to become `expected`: a file opened
 // at start goes on the recent lists once the window has painted.
 inline std::string FirstRecentFile(const std::string& expected) {
     const auto first = [] { return AppSettings().store().get("RecentFiles", "0").value_or(std::string()); };
-    QTest::qWaitFor([&] { return first() == expected; }, 5000);
+    (void)QTest::qWaitFor([&] { return first() == expected; }, 5000);  // the caller compares
     return first();
 }
 
+// Runs `act` on the next modal dialog once it is shown (dialogs block in exec()).
 inline void OnNextModal(std::function<void(QDialog*)> act) {
     auto* timer = new QTimer;
     timer->setInterval(10);
