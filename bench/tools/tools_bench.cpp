@@ -14,7 +14,7 @@ void BM_PencilMove(benchmark::State& state) {
     const int width = static_cast<int>(state.range(1));
     core::Image image(size, size, core::kDefaultTransparent);
     tools::PointerController ctl(image);
-    ctl.setReadoutTexts({"Mouse Position", "Color: "});
+    ctl.setReadoutTexts({"Pointer position", "Color: ", "(X,Y) is"});
     ctl.settings().brushRadius = width - 1;
     const tools::GridGeometry g = ctl.geometry();
     ctl.press(tools::PointerEvent{tools::kLeftButton, 5, 5});
