@@ -39,22 +39,6 @@ struct Settings {
     std::optional<FitOptions> fit;
 };
 
-// X,Y,W,H with X and Y at least 0, W and H at least 1.
-std::optional<import::PixelArea> ParseArea(const std::string& text) {
-    int v[4] = {};
-    std::size_t from = 0;
-    for (int i = 0; i < 4; ++i) {
-        const std::size_t comma = i < 3 ? text.find(',', from) : text.size();
-        if (comma == std::string::npos) return std::nullopt;
-        const std::string part = text.substr(from, comma - from);
-        if (part.empty() || part.size() > 9 || part.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-        v[i] = std::stoi(part);
-        from = comma + 1;
-    }
-    if (v[2] < 1 || v[3] < 1) return std::nullopt;
-    return import::PixelArea{v[0], v[1], v[2], v[3]};
-}
-
 // The fitted icon as a picture: pixels of the transparent colour are the
 // transparent ones (black under the mask, as icon files keep them).
 Picture FittedPicture(core::Image icon, core::Color transparent) {

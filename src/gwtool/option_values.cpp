@@ -95,4 +95,16 @@ std::optional<std::vector<Size>> ParseSizeList(const std::string& text) {
 
 std::string FormatSize(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
 
+std::optional<import::PixelArea> ParseArea(const std::string& text) {
+    int v[4] = {};
+    std::size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos || !ParseInt(text.substr(from, comma - from), v[i])) return std::nullopt;
+        from = comma + 1;
+    }
+    if (v[0] < 0 || v[1] < 0 || v[2] < 1 || v[3] < 1) return std::nullopt;
+    return import::PixelArea{v[0], v[1], v[2], v[3]};
+}
+
 }  // namespace gw::gwtool

@@ -7,6 +7,7 @@
 
 #include "core/color.h"
 #include "iconfile/picture.h"
+#include "import/area.h"
 
 namespace gw::gwtool {
 
@@ -32,5 +33,7 @@ std::optional<Size> ParseSize(const std::string& text);
 // N,N,... each 1 to 256, as square sizes.
 std::optional<std::vector<Size>> ParseSizeList(const std::string& text);
 std::string FormatSize(int width, int height);
+// X,Y,W,H with X and Y at least 0, W and H at least 1.
+std::optional<import::PixelArea> ParseArea(const std::string& text);
 
 }  // namespace gw::gwtool

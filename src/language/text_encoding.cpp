@@ -3,22 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "core/utf8.h"
+
 namespace gw::language {
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Code points of bytes 0x80..0x9F in Windows-1252; 0xFFFD where unassigned.
 constexpr std::array<char32_t, 32> kHighControls = {
@@ -61,8 +50,8 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     for (char ch : bytes) {
         const auto b = static_cast<std::uint8_t>(ch);
         if (b < 0x80) out += ch;
-        else if (b < 0xA0) AppendUtf8(out, kHighControls[b - 0x80]);
-        else AppendUtf8(out, b);
+        else if (b < 0xA0) core::AppendUtf8(out, kHighControls[b - 0x80]);
+        else core::AppendUtf8(out, b);
     }
     return out;
 }

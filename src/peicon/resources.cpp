@@ -6,6 +6,7 @@
 #include "peicon/resources.h"
 
 #include "peicon/limits.h"
+#include "core/utf8.h"
 
 namespace gw::peicon {
 namespace {
@@ -30,24 +31,6 @@ struct Entry {
     bool subdirectory() const { return (dataField & kHighBit) != 0; }
     std::uint32_t offset() const { return dataField & ~kHighBit; }
 };
-
-void AppendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 class TreeReader {
 public:
@@ -104,7 +87,7 @@ public:
                 }
             }
             if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;  // a lone surrogate
-            AppendUtf8(name.name, c);
+            core::AppendUtf8(name.name, c);
         }
         return name;
     }

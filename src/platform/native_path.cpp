@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/utf8.h"
+
 namespace gw::platform {
 namespace {
 
@@ -34,24 +36,6 @@ std::size_t SequenceLength(std::string_view s, std::size_t at) {
         return InRange(byte(1), lo, hi) && InRange(byte(2), 0x80, 0xBF) && InRange(byte(3), 0x80, 0xBF) ? 4 : 0;
     }
     return 0;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 }  // namespace
@@ -87,14 +71,14 @@ std::string BytesFromPath(const QString& path) {
     for (qsizetype i = 0; i < path.size(); ++i) {
         const char16_t unit = path[i].unicode();
         if (QChar::isHighSurrogate(unit) && i + 1 < path.size() && QChar::isLowSurrogate(path[i + 1].unicode())) {
-            AppendUtf8(out, QChar::surrogateToUcs4(unit, path[i + 1].unicode()));
+            gw::core::AppendUtf8(out, QChar::surrogateToUcs4(unit, path[i + 1].unicode()));
             ++i;
         } else if (unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF) {
             out += static_cast<char>(unit - kEscapeBase);
         } else if (QChar::isSurrogate(unit)) {
-            AppendUtf8(out, 0xFFFD);  // a stray surrogate no name of ours produced
+            gw::core::AppendUtf8(out, 0xFFFD);  // a stray surrogate no name of ours produced
         } else {
-            AppendUtf8(out, unit);
+            gw::core::AppendUtf8(out, unit);
         }
     }
     return out;
