@@ -39,6 +39,10 @@ Canvas::Canvas(gw::tools::EditSession& session, const LanguageTexts& texts, Dial
     connect(grid_, &GridView::pointerMoved, this, [this](int x, int y, int b, int) { move(x, y, b); });
     connect(grid_, &GridView::pointerReleased, this, [this](int x, int y, int b, int) { release(x, y, b); });
     grid_->setOverlayPainter([this](QPainter& p) { paintOverlay(p); });
+    grid_->setRenderer([this](QImage& pixels) {
+        session_.document().renderGrid(gridPixels_);
+        gw::platform::ToQImage(gridPixels_, pixels);
+    });
     grid_->setAcceptDrops(true);
     grid_->installEventFilter(this);
 
@@ -71,10 +75,13 @@ void Canvas::addPreviewTo(QBoxLayout* column) {
 }
 
 void Canvas::refresh() {
-    const gw::core::GridColors colors = session_.document().renderGrid(gridPixels_);
+    auto& document = session_.document();
+    // The views take a new size now; the grid's cells are drawn when next shown.
+    if (document.resizePending()) document.applySize();
+    const gw::core::GridColors colors = gw::core::GridColorsFor(document.gridBackground);
     placeFrame();
-    grid_->showGrid(gridPixels_);
-    real_->showImage(session_.document().image());
+    grid_->invalidate();
+    real_->showImage(document.image());
     // The one-pixel outline around the actual-size view lies on the area under it.
     previewArea_->setProperty("outlineColor", QVariant::fromValue(static_cast<uint>(colors.outline)));
     previewArea_->update();

@@ -12,16 +12,31 @@ GridView::GridView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    image_ = QImage(gw::core::kGridPixels, gw::core::kGridPixels, QImage::Format_RGB32);
-    image_.fill(Qt::white);
 }
 
-void GridView::showGrid(const gw::core::Image& grid) {
-    gw::platform::ToQImage(grid, image_);
+void GridView::setRenderer(Renderer renderer) {
+    renderer_ = std::move(renderer);
+    invalidate();
+}
+
+void GridView::invalidate() {
+    stale_ = true;
     update();
 }
 
+void GridView::settle() const {
+    if (!stale_ || !renderer_) return;
+    stale_ = false;
+    renderer_(image_);
+}
+
+const QImage& GridView::gridImage() const {
+    settle();
+    return image_;
+}
+
 void GridView::paintCell(int x0, int y0, int x1, int y1, gw::core::Color color) {
+    settle();
     const QRgb rgb = gw::platform::ToQRgb(color);
     for (int y = std::max(0, y0); y <= std::min(y1, image_.height() - 1); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
@@ -36,6 +51,7 @@ void GridView::setOverlayPainter(OverlayPainter painter) {
 }
 
 void GridView::paintEvent(QPaintEvent* event) {
+    settle();
     QPainter p(this);
     p.drawImage(event->rect(), image_, event->rect());
     if (overlay_) overlay_(p);

@@ -14,10 +14,15 @@ class GridView : public QWidget {
 public:
     explicit GridView(QWidget* parent = nullptr);
 
-    // Shows a full redraw of the grid.
-    void showGrid(const gw::core::Image& grid);
+    // The full redraw of the grid comes from a renderer, called when the
+    // pixels are next painted or read: changes in a row cost one rendering,
+    // and none is made before the window is first painted.
+    using Renderer = std::function<void(QImage&)>;
+    void setRenderer(Renderer renderer);
+    // The grid is to be redrawn in full.
+    void invalidate();
     // The grid pixels as shown (for tests and the colour read-out).
-    const QImage& gridImage() const { return image_; }
+    const QImage& gridImage() const;
     // Paints one cell rectangle directly (quick feedback during a stroke).
     void paintCell(int x0, int y0, int x1, int y1, gw::core::Color color);
 
@@ -37,7 +42,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage image_;
+    void settle() const;  // renders a pending full redraw
+
+    mutable QImage image_;
+    mutable bool stale_ = false;
+    Renderer renderer_;
     OverlayPainter overlay_;
 };
 

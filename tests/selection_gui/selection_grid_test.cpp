@@ -14,6 +14,7 @@
 #include "app/GridView.h"
 #include "app/SelectionOverlay.h"
 #include "core/document.h"
+#include "platform/qt_image.h"
 #include "tools/pointer_controller.h"
 #include "tools/selection.h"
 
@@ -62,6 +63,10 @@ public:
             apply(controller.release(event(x, y, b)));
         });
         grid->setOverlayPainter([this](QPainter& p) { PaintSelectionOverlay(p, selection); });
+        grid->setRenderer([this](QImage& pixels) {
+            doc.renderGrid(gridPixels);
+            gw::platform::ToQImage(gridPixels, pixels);
+        });
         doc.pushUndo();
         redraw();
         apply(selection.enterSelectionMode());  // the Region tool
@@ -70,10 +75,7 @@ public:
         const auto g = controller.geometry();
         return {buttons, g.unitsFromWidgetX(x), g.unitsFromWidgetY(y)};
     }
-    void redraw() {
-        doc.renderGrid(gridPixels);
-        grid->showGrid(gridPixels);
-    }
+    void redraw() { grid->invalidate(); }
     void apply(const gw::tools::PointerResult& r) {
         if (r.imageModified) doc.modified = true;
         if (r.pushUndo) doc.pushUndo();
