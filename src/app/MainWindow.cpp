@@ -29,6 +29,7 @@
 #include "app/RecentFiles.h"
 #include "app/StatusReadouts.h"
 #include "app/ToolBox.h"
+#include "platform/app_icon.h"
 #include "platform/data_paths.h"
 #include "platform/desktop_recent_list.h"
 #include "platform/display_check.h"
@@ -123,6 +124,8 @@ void MainWindow::connectParts() {
     // The grid is painted with the window's first picture.
     canvas_->grid()->installEventFilter(this);
     afterFirstPaint([this] { edit_->followClipboard(); });
+    // The desktop shows the window's icon in its task list, not in the first picture.
+    afterFirstPaint([] { QApplication::setWindowIcon(gw::platform::ApplicationIcon()); });
 }
 
 void MainWindow::afterFirstPaint(std::function<void()> work) {

@@ -6,11 +6,11 @@
 #include "app/MainWindow.h"
 #include "core/editor_arguments.h"
 #include "gw/project_info.h"
-#include "platform/app_icon.h"
 #include "platform/data_paths.h"
 #include "platform/native_path.h"
 #include "platform/palette_switch.h"
 #include "platform/single_instance.h"
+#include "platform/start_up_warm_up.h"
 #include "platform/user_prompts.h"
 #include "settings/data_location.h"
 
@@ -38,7 +38,10 @@ int main(int argc, char** argv) {
     const bool dataFound = gw::settings::FindDataDir(dataCandidates).has_value();
     if (!dataFound) std::fputs(gw::settings::MissingDataMessage(dataCandidates).c_str(), stderr);
 
+    // The font configuration is read beside the connection to the display.
+    gw::platform::BackgroundStep fontConfiguration(gw::platform::ReadFontConfiguration);
     QApplication app(argc, argv);
+    fontConfiguration.wait();
     QApplication::setOrganizationName(QStringLiteral("Glyphwright"));
     QApplication::setApplicationName(QStringLiteral("Glyphwright"));
     QApplication::setApplicationVersion(FromView(gw::project::kVersion));
@@ -52,7 +55,6 @@ int main(int argc, char** argv) {
                                                QStringLiteral("Glyphwright - Error"));  // no language file without the data
         return 1;
     }
-    QApplication::setWindowIcon(gw::platform::ApplicationIcon());
 
     // Qt has taken its own options out of argv; whatever else starts with "-" is unknown.
     const gw::core::EditorArguments parsed =

@@ -1,0 +1,27 @@
+#pragma once
+// Start-up work done on a second thread while the main thread connects to
+// the display: it prepares something global that Qt would otherwise do on
+// the main thread, waiting, the first time it is needed.
+#include <functional>
+#include <thread>
+
+namespace gw::platform {
+
+class BackgroundStep {
+public:
+    explicit BackgroundStep(std::function<void()> step);
+    ~BackgroundStep();  // waits for the step
+    BackgroundStep(const BackgroundStep&) = delete;
+    BackgroundStep& operator=(const BackgroundStep&) = delete;
+
+    void wait();
+
+private:
+    std::thread thread_;
+};
+
+// Reads the desktop's font configuration (several milliseconds of parsing and
+// cache loading). Needs no application object; the first text measured finds it ready.
+void ReadFontConfiguration();
+
+}  // namespace gw::platform
