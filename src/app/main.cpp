@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     const bool dataFound = gw::settings::FindDataDir(dataCandidates).has_value();
     if (!dataFound) std::fputs(gw::settings::MissingDataMessage(dataCandidates).c_str(), stderr);
 
+    gw::platform::ShareOneHeap();
     // The font configuration is read beside the connection to the display.
     gw::platform::BackgroundStep fontConfiguration(gw::platform::ReadFontConfiguration);
     QApplication app(argc, argv);

@@ -4,6 +4,10 @@
 
 #include <system_error>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace gw::platform {
 
 BackgroundStep::BackgroundStep(std::function<void()> step) {
@@ -21,5 +25,11 @@ void BackgroundStep::wait() {
 }
 
 void ReadFontConfiguration() { (void)FcInit(); }
+
+void ShareOneHeap() {
+#if defined(__GLIBC__)
+    (void)mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 }  // namespace gw::platform

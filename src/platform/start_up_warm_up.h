@@ -24,4 +24,9 @@ private:
 // cache loading). Needs no application object; the first text measured finds it ready.
 void ReadFontConfiguration();
 
+// One heap for every thread. The editor's other threads (the display's event
+// reader, the message bus, the start-up step) allocate little; a heap of
+// their own each would keep its pages resident for the whole run.
+void ShareOneHeap();
+
 }  // namespace gw::platform
