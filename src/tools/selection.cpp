@@ -180,27 +180,23 @@ void Selection::clearSelected(core::Color transparent) {
     image_.fillRect(box.x0, box.y0, box.x1, box.y1, transparent);
 }
 
+bool Selection::putOnClipboard(PictureClipboard& clipboard, core::Color transparent) const {
+    if (!hasSelection()) return false;
+    const core::Image pixels = copiedPixels();
+    return !pixels.empty() && clipboard.setPicture(pixels, transparent);
+}
+
 PointerResult Selection::copy(PictureClipboard& clipboard, core::Color transparent) {
     PointerResult out;
-    if (!hasSelection()) return out;
-    const core::Image pixels = copiedPixels();
-    if (pixels.empty() || !clipboard.setPicture(pixels, transparent)) return out;
+    if (!putOnClipboard(clipboard, transparent)) return out;
     enter(out);
     out.pushUndo = true;  // an extra step that changes nothing, as every Copy has
     return out;
 }
 
 PointerResult Selection::cut(PictureClipboard& clipboard, core::Color transparent) {
-    PointerResult out;
-    if (!hasSelection()) return out;
-    const core::Image pixels = copiedPixels();
-    if (pixels.empty() || !clipboard.setPicture(pixels, transparent)) return out;
-    clearSelected(transparent);
-    out.imageModified = true;
-    out.repaintAll = true;
-    out.pushUndo = true;
-    enter(out);
-    return out;
+    if (!putOnClipboard(clipboard, transparent)) return {};
+    return deleteSelection(transparent);
 }
 
 PointerResult Selection::deleteSelection(core::Color transparent) {

@@ -105,6 +105,8 @@ private:
     void clearAll(PointerResult& out);
     // The copied pixels, cut to the image.
     core::Image copiedPixels() const;
+    // The selected pixels onto the clipboard; false without a selection or when the clipboard refused.
+    bool putOnClipboard(PictureClipboard& clipboard, core::Color transparent) const;
     void clearSelected(core::Color transparent);
 
     core::Image& image_;
