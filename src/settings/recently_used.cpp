@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "core/hex_digit.h"
 #include "settings/file_io.h"
 #include "settings/xml_scan.h"
 
@@ -41,19 +42,12 @@ std::string Timestamp(std::chrono::system_clock::time_point when) {
     return out;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Two spellings of one URI compare equal once percent-decoded.
 std::string PercentDecoded(std::string_view uri) {
     std::string out;
     for (std::size_t i = 0; i < uri.size(); ++i) {
         if (uri[i] == '%' && i + 2 < uri.size()) {
-            const int hi = HexValue(uri[i + 1]), lo = HexValue(uri[i + 2]);
+            const int hi = core::HexDigitValue(uri[i + 1]), lo = core::HexDigitValue(uri[i + 2]);
             if (hi >= 0 && lo >= 0) {
                 out += static_cast<char>(hi * 16 + lo);
                 i += 2;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/hex_digit.h"
 #include "core/utf8.h"
 
 namespace gw::settings::xml {
@@ -37,10 +38,7 @@ std::optional<std::string> Unescape(std::string_view raw) {
             if (digits.empty()) return std::nullopt;
             std::uint32_t cp = 0;
             for (char d : digits) {
-                int v = d >= '0' && d <= '9' ? d - '0'
-                        : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
-                        : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
-                        : -1;
+                const int v = hex ? core::HexDigitValue(d) : (d >= '0' && d <= '9' ? d - '0' : -1);
                 if (v < 0) return std::nullopt;
                 cp = cp * (hex ? 16 : 10) + static_cast<std::uint32_t>(v);
                 if (cp > 0x10FFFF) return std::nullopt;
