@@ -21,11 +21,16 @@ def runs(img, w, h):
     return rows
 
 
+def grid_lines(img):
+    """The y of each horizontal and the x of each vertical grid line."""
+    w, h = img.size
+    return runs(img, w, h), runs(img.transpose(Image.Transpose.TRANSPOSE), h, w)
+
+
 def main(path):
     img = Image.open(path).convert("RGB")
     w, h = img.size
-    rows = runs(img, w, h)
-    cols = runs(img.transpose(Image.Transpose.TRANSPOSE), h, w)
+    rows, cols = grid_lines(img)
     if len(rows) != 32 or len(cols) != 32:
         sys.exit(f"expected 32 horizontal and 32 vertical grid lines, found {len(rows)} and {len(cols)}")
     px = img.load()
@@ -48,4 +53,5 @@ def main(path):
     sys.exit("no 32 x 32 actual-size view in a red frame beside the grid")
 
 
-main(sys.argv[1])
+if __name__ == "__main__":
+    main(sys.argv[1])

@@ -13,7 +13,8 @@
 import sys
 from PIL import Image
 
-LINE = (64, 64, 0)
+from check_grid import grid_lines
+
 T = (197, 197, 197)
 RED = (255, 0, 0)
 BLUE = (0, 0, 255)
@@ -39,24 +40,8 @@ def pictures(folder):
     wide.save(f"{folder}/wide.bmp")
 
 
-def line_runs(img, w, h):
-    px = img.load()
-    found = []
-    for y in range(h):
-        run = best = 0
-        for x in range(w):
-            run = run + 1 if px[x, y] == LINE else 0
-            best = max(best, run)
-        if best >= 300:
-            found.append(y)
-    return found
-
-
 def cell(shot, c, r):
-    img = Image.open(shot).convert("RGB")
-    w, h = img.size
-    rows = line_runs(img, w, h)
-    cols = line_runs(img.transpose(Image.Transpose.TRANSPOSE), h, w)
+    rows, cols = grid_lines(Image.open(shot).convert("RGB"))
     if len(rows) != 32 or len(cols) != 32:
         sys.exit(f"expected 32 grid lines each way, found {len(rows)} and {len(cols)}")
     print(cols[c] + 5, rows[r] + 5)
