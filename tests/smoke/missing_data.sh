@@ -14,13 +14,9 @@ work=$(mktemp -d)
 xvfb_pid=""
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-# Xvfb picks a free display itself and names it, so parallel tests never collide.
-: >"$out/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
-[ -s "$out/display" ] || { echo "Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
-display=":$(tr -d '\n' <"$out/display")"
+. "$(dirname "$0")/../private_xvfb.sh"
+start_private_xvfb "$out" || exit 1
+display=$DISPLAY
 
 mkdir -p "$work/bin" "$work/run" && chmod 700 "$work/run"
 cp "$program" "$work/bin/glyphwright"

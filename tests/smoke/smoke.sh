@@ -9,15 +9,12 @@ mkdir -p "$out"
 home=$(mktemp -d)
 trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$home"' EXIT
 
-# Xvfb picks a free display itself and names it, so parallel tests never collide.
-: >"$out/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
-[ -s "$out/display" ] || { echo "Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
-display=":$(tr -d '\n' <"$out/display")"
+xvfb_pid=""
+. "$here/../private_xvfb.sh"
+start_private_xvfb "$out" || exit 1
+display=$DISPLAY
 
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
