@@ -1,7 +1,8 @@
 #pragma once
-// Start-up work done on a second thread while the main thread connects to
-// the display: it prepares something global that Qt would otherwise do on
-// the main thread, waiting, the first time it is needed.
+// The process's first steps, before the window: work done on a second
+// thread while the main thread connects to the display (something global
+// that Qt would otherwise prepare on the main thread, waiting, the first
+// time it is needed), and how the threads share the heap.
 #include <functional>
 #include <thread>
 
