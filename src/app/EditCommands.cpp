@@ -55,7 +55,7 @@ void EditCommands::deleteSelection() {
 }
 
 void EditCommands::clearClipboard() {
-    gw::tools::Selection::ClearClipboard(clipboard_);
+    (void)clipboard_.clear();  // a clipboard that stays full shows as such: Paste stays on
     followClipboard();
 }
 

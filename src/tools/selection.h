@@ -60,8 +60,6 @@ public:
     PointerResult cancelSelect();
     // The context menu's Cancel Select: selection mode starts again.
     PointerResult cancelFromContextMenu() { return enterSelectionMode(); }
-    // Empties the clipboard; false when it could not be emptied.
-    static bool ClearClipboard(PictureClipboard& clipboard) { return clipboard.clear(); }
 
     // --- the colour filters
     // The selected region when a frame is shown, else the whole image.
