@@ -16,6 +16,7 @@
 #include "app/RealView.h"
 #include "app/SelectionOverlay.h"
 #include "app/TextDialog.h"
+#include "app/WindowAreas.h"
 #include "platform/grid_cursors.h"
 #include "platform/native_path.h"
 #include "platform/qt_image.h"
@@ -32,9 +33,10 @@ constexpr int kFrameCrawlMilliseconds = 500;
 
 }  // namespace
 
-Canvas::Canvas(gw::tools::EditSession& session, const LanguageTexts& texts, DialogContext dialogs, QWidget* window)
-    : QObject(window), session_(session), texts_(texts), dialogs_(std::move(dialogs)), window_(window) {
-    grid_ = new GridView(window);
+Canvas::Canvas(gw::tools::EditSession& session, const LanguageTexts& texts, DialogContext dialogs,
+               const WindowAreas& areas)
+    : QObject(areas.window), session_(session), texts_(texts), dialogs_(std::move(dialogs)), window_(areas.window) {
+    grid_ = new GridView(areas.main);
     connect(grid_, &GridView::pointerPressed, this, [this](int x, int y, int b, int) { press(x, y, b); });
     connect(grid_, &GridView::pointerMoved, this, [this](int x, int y, int b, int) { move(x, y, b); });
     connect(grid_, &GridView::pointerReleased, this, [this](int x, int y, int b, int) { release(x, y, b); });
@@ -46,7 +48,7 @@ Canvas::Canvas(gw::tools::EditSession& session, const LanguageTexts& texts, Dial
     grid_->setAcceptDrops(true);
     grid_->installEventFilter(this);
 
-    previewArea_ = Named<QWidget>("realArea", window);
+    previewArea_ = Named<QWidget>("realArea", areas.side);
     previewArea_->setFixedSize(kPreviewSide, kPreviewSide);
     frame_ = Named<QFrame>("Shape3", previewArea_);
     frame_->setAutoFillBackground(true);

@@ -15,6 +15,7 @@
 #include "tools/pointer_types.h"
 
 class GridView;
+struct WindowAreas;
 class LanguageTexts;
 class QBoxLayout;
 class QFrame;
@@ -30,7 +31,7 @@ class EditSession;
 class Canvas : public QObject {
     Q_OBJECT
 public:
-    Canvas(gw::tools::EditSession& session, const LanguageTexts& texts, DialogContext dialogs, QWidget* window);
+    Canvas(gw::tools::EditSession& session, const LanguageTexts& texts, DialogContext dialogs, const WindowAreas& areas);
 
     GridView* grid() const { return grid_; }
     RealView* real() const { return real_; }

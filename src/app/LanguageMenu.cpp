@@ -11,15 +11,16 @@
 #include "app/AppSettings.h"
 #include "app/LanguageTexts.h"
 #include "app/NamedWidgets.h"
+#include "app/WindowAreas.h"
 #include "platform/data_paths.h"
 #include "platform/user_prompts.h"
 #include "platform/qt_image.h"
 #include "platform/qt_translations.h"
 
-LanguageMenu::LanguageMenu(LanguageTexts& texts, gw::platform::UserPrompts& prompts, QWidget* window)
-    : QObject(window), texts_(texts), prompts_(prompts), window_(window) {
-    label_ = NamedLabel("lbllang", window);
-    list_ = Named<QComboBox>("LstLang", window);
+LanguageMenu::LanguageMenu(LanguageTexts& texts, gw::platform::UserPrompts& prompts, const WindowAreas& areas)
+    : QObject(areas.window), texts_(texts), prompts_(prompts), window_(areas.window) {
+    label_ = NamedLabel("lbllang", areas.main);
+    list_ = Named<QComboBox>("LstLang", areas.main);
     list_->setMinimumWidth(120);
     connect(list_, &QComboBox::activated, this, [this](int index) {
         if (index >= 0) setLanguage(list_->itemText(index));

@@ -7,6 +7,7 @@
 #include <QString>
 
 class LanguageTexts;
+struct WindowAreas;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -18,7 +19,7 @@ class UserPrompts;
 class LanguageMenu : public QObject {
     Q_OBJECT
 public:
-    LanguageMenu(LanguageTexts& texts, gw::platform::UserPrompts& prompts, QWidget* window);
+    LanguageMenu(LanguageTexts& texts, gw::platform::UserPrompts& prompts, const WindowAreas& areas);
 
     QLabel* label() const { return label_; }
     QComboBox* list() const { return list_; }

@@ -29,6 +29,7 @@
 #include "app/RecentFiles.h"
 #include "app/StatusReadouts.h"
 #include "app/ToolBox.h"
+#include "app/WindowAreas.h"
 #include "platform/app_icon.h"
 #include "platform/data_paths.h"
 #include "platform/desktop_recent_list.h"
@@ -59,11 +60,20 @@ int KeyCode(const QKeyEvent* key) {
 
 MainWindow::MainWindow(Options options, QWidget* parent) : QMainWindow(parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("Form1"));
+    // The window keeps the size its parts ask for, so it offers no maximising.
+    // (Window flags are set before the skin: a change of flags restyles every child.)
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // The skin comes first, so that every widget is made under it and styled
+    // once; set on a finished window it would style them all over again.
+    // A missing or unreadable skin leaves the default style without a word.
+    skin_ = gw::platform::LoadSkin(gw::platform::SkinPath());
+    setStyleSheet(skin_);
     commands_ = new CommandTable(this);
     commands_->setRows(commandRows());
     commands_->buildMenus(this, {"mnuFile", "MnuEdit", "nmuEffects", "mnuOther", "mnuHelp"}, {"mnuPopUp"});
-    buildParts();
-    layOut();
+    const WindowAreas areas = buildAreas();
+    buildParts(areas);
+    layOut(areas);
     connectParts();
     setWindowState(Qt::WindowNoState);
 }
@@ -82,13 +92,13 @@ DialogContext MainWindow::dialogContext() {
                          [this]() -> const gw::language::IniFile& { return texts_.words(); }};
 }
 
-void MainWindow::buildParts() {
+void MainWindow::buildParts(const WindowAreas& areas) {
     // In the order of the window's focus chain: language list, grid, brush width, palette buttons.
-    language_ = new LanguageMenu(texts_, prompts(), this);
-    canvas_ = new Canvas(session_, texts_, dialogContext(), this);
-    toolBox_ = new ToolBox(session_, *commands_, this);
-    status_ = new StatusReadouts(session_, texts_, this);
-    palette_ = new PalettePanel(session_, prompts(), texts_, this);
+    language_ = new LanguageMenu(texts_, prompts(), areas);
+    canvas_ = new Canvas(session_, texts_, dialogContext(), areas);
+    toolBox_ = new ToolBox(session_, *commands_, areas);
+    status_ = new StatusReadouts(session_, texts_, areas);
+    palette_ = new PalettePanel(session_, prompts(), texts_, areas);
     files_ = new FileCommands(session_, prompts(), texts_, dialogContext(), this);
     extract_ = new ExtractCommand(session_, prompts(), *commands_, [this] { return files_->askSaveChanges(); }, this);
     recent_ = new RecentFiles(*commands_, this);
@@ -155,9 +165,6 @@ bool MainWindow::start() {
     // (the single-instance check runs in main, before any window exists)
     // The language: the settings' choice, the list, the window's texts, the messages.
     language_->start();
-    // The skin; a missing or unreadable one leaves the default style without a word.
-    skin_ = gw::platform::LoadSkin(gw::platform::SkinPath());
-    setStyleSheet(skin_);
     // No selection yet, and only what the clipboard holds to paste.
     edit_->updateStates();
     // 32 x 32 with 10-unit cells, brush width 1.

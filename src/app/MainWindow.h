@@ -32,6 +32,7 @@ class StatusReadouts;
 class ToolBox;
 struct CommandRow;
 struct DialogContext;
+struct WindowAreas;
 
 namespace gw::platform {
 class UserPrompts;
@@ -78,10 +79,11 @@ protected:
 
 private:
     std::vector<CommandRow> commandRows();
-    void buildParts();
-    void layOut();
-    QWidget* buildToolBar();
-    QWidget* buildHiddenControls();
+    WindowAreas buildAreas();
+    void buildParts(const WindowAreas& areas);
+    void layOut(const WindowAreas& areas);
+    QWidget* buildToolBar(QWidget* area);
+    QWidget* buildHiddenControls(QWidget* area);
     void connectParts();
     // Start-up work the first picture does not need (settings and recent-list writes,
     // asking the clipboard) waits until it is painted; after start-up, work runs at once.

@@ -19,15 +19,25 @@
 #include "app/LinesReadOut.h"
 #include "app/StatusReadouts.h"
 #include "app/ToolBox.h"
+#include "app/WindowAreas.h"
 
-void MainWindow::layOut() {
+WindowAreas MainWindow::buildAreas() {
     auto* central = Named<QWidget>("centralArea", this);
+    setCentralWidget(central);
+    // The side panel beside the grid: the actual-size view, the size, the
+    // brush width and the palette.
+    auto* side = Named<QWidget>("sidePanel", central);
+    return WindowAreas{this, central, side};
+}
+
+void MainWindow::layOut(const WindowAreas& areas) {
+    QWidget* central = areas.main;
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(6, 4, 6, 6);
     outer->setSpacing(4);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(buildToolBar());
+    top->addWidget(buildToolBar(central));
     top->addStretch(1);
     top->addWidget(language_->label());
     top->addWidget(language_->list());
@@ -36,10 +46,7 @@ void MainWindow::layOut() {
     titleLabel_ = NamedLabel("txtTitle", central);
     outer->addWidget(titleLabel_);
 
-    // The side panel beside the grid: the actual-size view, the size, the
-    // brush width and the palette.
-    auto* side = Named<QWidget>("sidePanel", this);
-    auto* column = new QVBoxLayout(side);
+    auto* column = new QVBoxLayout(areas.side);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     // The actual-size view with the colour read-out beside it.
@@ -57,24 +64,22 @@ void MainWindow::layOut() {
     middle->setSpacing(8);
     middle->addWidget(toolBox_->frame(), 0, Qt::AlignTop);
     middle->addWidget(canvas_->grid(), 0, Qt::AlignTop);
-    middle->addWidget(side, 0, Qt::AlignTop);
+    middle->addWidget(areas.side, 0, Qt::AlignTop);
     middle->addStretch(1);
     outer->addLayout(middle);
     // Should the window ever be made larger than it wants, the spare room
     // lies between the grid and the position read-out, which stays at the bottom.
     outer->addStretch(1);
     outer->addWidget(status_->positionReadout());
-    outer->addWidget(buildHiddenControls());
+    outer->addWidget(buildHiddenControls(central));
 
-    setCentralWidget(central);
     // The grid has a fixed size, so the window keeps the size its parts ask
-    // for: it follows the texts and the font, and offers no maximising.
+    // for: it follows the texts and the font (no maximising, see the constructor).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
-QWidget* MainWindow::buildToolBar() {
-    auto* bar = Named<QFrame>("ToolBar", this);
+QWidget* MainWindow::buildToolBar(QWidget* area) {
+    auto* bar = Named<QFrame>("ToolBar", area);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(1);
@@ -97,12 +102,12 @@ QWidget* MainWindow::buildToolBar() {
     return bar;
 }
 
-QWidget* MainWindow::buildHiddenControls() {
+QWidget* MainWindow::buildHiddenControls(QWidget* area) {
     // Controls that carry a text or picture but are never shown: the current
     // path, the grid cursors' pictures and the tool commands' own buttons.
     // The last two only keep their language-file texts, so they are actions:
     // never-shown buttons would still be styled and polished with the window.
-    auto* holder = Named<QWidget>("hiddenControls", this);
+    auto* holder = Named<QWidget>("hiddenControls", area);
     holder->hide();
     pathLabel_ = NamedLabel("lblPath", holder);
     for (int i = 0; i < 5; ++i) Named<QAction>(QStringLiteral("cmdCursors_%1").arg(i).toLatin1().constData(), holder);

@@ -11,6 +11,7 @@
 #include "app/GridView.h"
 #include "app/LanguageTexts.h"
 #include "app/NamedWidgets.h"
+#include "app/WindowAreas.h"
 #include "platform/qt_image.h"
 #include "platform/user_prompts.h"
 #include "tools/edit_session.h"
@@ -53,9 +54,10 @@ gw::core::Color ColorAt(QWidget* control, QPoint at) {
 }  // namespace
 
 PalettePanel::PalettePanel(gw::tools::EditSession& session, gw::platform::UserPrompts& prompts,
-                           const LanguageTexts& texts, QWidget* window)
-    : QObject(window), session_(session), prompts_(prompts), texts_(texts), window_(window) {
-    boxes_ = Named<QFrame>("pic16Color", window);
+                           const LanguageTexts& texts, const WindowAreas& areas)
+    : QObject(areas.window), session_(session), prompts_(prompts), texts_(texts), window_(areas.window) {
+    QWidget* side = areas.side;
+    boxes_ = Named<QFrame>("pic16Color", side);
     boxes_->setFixedSize(kPanelSide, kPanelSide);
     boxes_->setAutoFillBackground(true);
     SetBoxColor(boxes_, 0xC0C0C0);
@@ -64,20 +66,20 @@ PalettePanel::PalettePanel(gw::tools::EditSession& session, gw::platform::UserPr
         QWidget* box = ColorBox(name.constData(), kPalette[i], QSize(kBoxSide, kBoxSide), boxes_);
         box->move((i % 4) * kBoxSide, (i / 4) * kBoxSide);
     }
-    current_ = new QWidget(window);
+    current_ = new QWidget(side);
     current_->setFixedSize(52, 52);
     right_ = ColorBox("PicMseColorR", 0x00FFFF, QSize(30, 30), current_);
     right_->move(20, 20);
     left_ = ColorBox("PicMseColor", 0x0000FF, QSize(30, 30), current_);
     left_->move(2, 2);
-    transparent_ = ColorBox("picTransparent", session_.document().transparentColor, QSize(24, 24), window);
-    transparentLabel_ = NamedLabel("Label5", window);
+    transparent_ = ColorBox("picTransparent", session_.document().transparentColor, QSize(24, 24), side);
+    transparentLabel_ = NamedLabel("Label5", side);
     // Its text, however long, wraps within the column instead of widening
     // it; two lines are always kept for it, so a new colour moves nothing.
     transparentLabel_->setWordWrap(true);
     transparentLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    change_ = Named<QPushButton>("cmdChangeTC", window);
-    moreColors_ = Named<QPushButton>("cmdMore", window);
+    change_ = Named<QPushButton>("cmdChangeTC", side);
+    moreColors_ = Named<QPushButton>("cmdMore", side);
 
     for (QWidget* control : {boxes_, left_, right_, transparent_}) {
         control->setMouseTracking(true);

@@ -8,6 +8,7 @@
 #include "core/color.h"
 
 class LanguageTexts;
+struct WindowAreas;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -24,7 +25,7 @@ class PalettePanel : public QObject {
     Q_OBJECT
 public:
     PalettePanel(gw::tools::EditSession& session, gw::platform::UserPrompts& prompts, const LanguageTexts& texts,
-                 QWidget* window);
+                 const WindowAreas& areas);
 
     // Its rows: the caption, the boxes with the left and right colours, the
     // transparent colour, and the two buttons.

@@ -5,17 +5,18 @@
 #include "app/LanguageTexts.h"
 #include "app/LinesReadOut.h"
 #include "app/NamedWidgets.h"
+#include "app/WindowAreas.h"
 #include "tools/edit_session.h"
 #include "tools/readout.h"
 
-StatusReadouts::StatusReadouts(gw::tools::EditSession& session, const LanguageTexts& texts, QWidget* window)
-    : QObject(window), session_(session), texts_(texts) {
-    size_ = ReadOut("lblD", window);
+StatusReadouts::StatusReadouts(gw::tools::EditSession& session, const LanguageTexts& texts, const WindowAreas& areas)
+    : QObject(areas.window), session_(session), texts_(texts) {
+    size_ = ReadOut("lblD", areas.side);
     size_->setMinimumWidth(180);
 
-    position_ = ReadOut("lblMsePos", window);
+    position_ = ReadOut("lblMsePos", areas.main);
     // R, G, B and the value.
-    color_ = new LinesReadOut("lblRGB", 4, window);
+    color_ = new LinesReadOut("lblRGB", 4, areas.side);
 
     session_.addListener([this](unsigned changes) {
         if (changes & (gw::tools::kImageChanged | gw::tools::kPathChanged)) showSize();

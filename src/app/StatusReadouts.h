@@ -7,6 +7,7 @@
 #include <string>
 
 class LanguageTexts;
+struct WindowAreas;
 class LinesReadOut;
 class QLineEdit;
 class QWidget;
@@ -18,7 +19,7 @@ class EditSession;
 class StatusReadouts : public QObject {
     Q_OBJECT
 public:
-    StatusReadouts(gw::tools::EditSession& session, const LanguageTexts& texts, QWidget* window);
+    StatusReadouts(gw::tools::EditSession& session, const LanguageTexts& texts, const WindowAreas& areas);
 
     QLineEdit* sizeReadout() const { return size_; }
     QLineEdit* positionReadout() const { return position_; }

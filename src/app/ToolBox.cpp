@@ -11,6 +11,7 @@
 
 #include "app/CommandTable.h"
 #include "app/NamedWidgets.h"
+#include "app/WindowAreas.h"
 #include "tools/edit_session.h"
 
 namespace {
@@ -22,9 +23,9 @@ constexpr const char* kButtons[] = {"Pencil", "Eraser",        "Line", "Flood", 
 
 }  // namespace
 
-ToolBox::ToolBox(gw::tools::EditSession& session, CommandTable& commands, QWidget* window)
-    : QObject(window), session_(session), commands_(commands), window_(window) {
-    frame_ = Named<QFrame>("ToolBox", window);
+ToolBox::ToolBox(gw::tools::EditSession& session, CommandTable& commands, const WindowAreas& areas)
+    : QObject(areas.window), session_(session), commands_(commands), window_(areas.window) {
+    frame_ = Named<QFrame>("ToolBox", areas.main);
     auto* grid = new QGridLayout(frame_);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(2);
@@ -36,14 +37,14 @@ ToolBox::ToolBox(gw::tools::EditSession& session, CommandTable& commands, QWidge
     // The active-tool marker: two thin bars beside the current tool's button.
     for (int k = 1; k <= 2; ++k) {
         const QByteArray name = "shSelx_" + QByteArray::number(k);
-        auto* bar = NamedLabel(name.constData(), k == 1 ? window : static_cast<QWidget*>(frame_));
+        auto* bar = NamedLabel(name.constData(), k == 1 ? areas.window : static_cast<QWidget*>(frame_));
         bar->setProperty("skinElement", QStringLiteral("Sel"));
         bar->setFixedSize(2, k == 1 ? 29 : 28);
         bar->hide();
         markers_[k - 1] = bar;
     }
 
-    brushFrame_ = Named<QGroupBox>("frameBW", window);
+    brushFrame_ = Named<QGroupBox>("frameBW", areas.side);
     // Hidden, it keeps its room: nothing below it moves when a tool changes.
     QSizePolicy keepRoom = brushFrame_->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);

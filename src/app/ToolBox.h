@@ -5,6 +5,7 @@
 #include <QObject>
 
 class CommandTable;
+struct WindowAreas;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -19,7 +20,7 @@ class ToolBox : public QObject {
     Q_OBJECT
 public:
     // `window` carries one bar of the marker, which reaches past the box.
-    ToolBox(gw::tools::EditSession& session, CommandTable& commands, QWidget* window);
+    ToolBox(gw::tools::EditSession& session, CommandTable& commands, const WindowAreas& areas);
 
     QFrame* frame() const { return frame_; }
     // The brush-width frame (frameBW with its list cmbBW), shown beside the grid.
