@@ -115,12 +115,17 @@ const std::map<QString, Draw>& Drawings() {
              p.setPen(Ink(1.3));
              p.setBrush(kAccent);
              p.drawEllipse(QRectF(2.5, 2.5, 15, 15));
-             p.setPen(QPen(Qt::white, 2));
-             QFont f = p.font();
-             f.setBold(true);
-             f.setPixelSize(12);
-             p.setFont(f);
-             p.drawText(QRectF(2.5, 2.5, 15, 15), Qt::AlignCenter, QStringLiteral("?"));
+             // The question mark drawn as strokes: no bold font to load for one sign.
+             p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             p.setBrush(Qt::NoBrush);
+             QPainterPath hook;
+             hook.moveTo(7.6, 8);
+             hook.cubicTo(7.6, 5.2, 12.4, 5.2, 12.4, 8);
+             hook.cubicTo(12.4, 9.8, 10, 10, 10, 12);
+             p.drawPath(hook);
+             p.setPen(Qt::NoPen);
+             p.setBrush(Qt::white);
+             p.drawEllipse(QPointF(10, 14.6), 1.2, 1.2);
          }},
         {"Pencil",
          [](QPainter& p) {
