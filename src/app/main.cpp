@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "core/editor_arguments.h"
 #include "gw/project_info.h"
+#include "platform/application_style.h"
 #include "platform/data_paths.h"
 #include "platform/native_path.h"
 #include "platform/palette_switch.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     // Wayland and start-up notification match windows to the desktop entry by this.
     QGuiApplication::setDesktopFileName(FromView(gw::project::kAppId));
     QSettings::setDefaultFormat(QSettings::IniFormat);
+    // The desktop's style, with the overflow buttons' pictures loaded when first shown.
+    QApplication::setStyle(new gw::platform::ApplicationStyle);
     gw::platform::ApplyPaletteSwitch();
     if (!dataFound) {
         gw::platform::QtUserPrompts().critical(nullptr, QString::fromStdString(

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "platform/application_style.h"
+
 namespace gw::platform {
 
 QPalette DarkPalette() {
@@ -35,7 +37,7 @@ QPalette DarkPalette() {
 
 void ApplyPaletteSwitch() {
     if (qgetenv("GLYPHWRIGHT_PALETTE") != "dark") return;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ApplicationStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setPalette(DarkPalette());
 }
 

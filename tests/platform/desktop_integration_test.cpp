@@ -10,6 +10,7 @@
 #include "platform/palette_switch.h"
 #include "platform/single_instance.h"
 
+#include <QProxyStyle>
 #include <QTemporaryDir>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,7 +49,10 @@ TEST(PaletteSwitch, DarkOnlyWhenAsked) {
     const QPalette dark = QApplication::palette();
     EXPECT_LT(dark.color(QPalette::Window).lightness(), 80);
     EXPECT_GT(dark.color(QPalette::WindowText).lightness(), 200);
-    EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
+    // Fusion, under the editor's own proxy.
+    auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->baseStyle()->name(), QStringLiteral("fusion"));
     QApplication::setPalette(before);
 }
 
