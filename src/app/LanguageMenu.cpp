@@ -89,7 +89,7 @@ void LanguageMenu::fillList() {
         const QString name = file.left(file.size() - 4);
         const QString flag = folder.filePath(name + QStringLiteral(".bmp"));
         QIcon icon;
-        if (QFileInfo::exists(flag)) icon = QIcon(QPixmap::fromImage(gw::platform::ReadImageFile(flag, "bmp")));
+        if (QFileInfo::exists(flag)) icon = QIcon(QPixmap::fromImage(gw::platform::ReadBmpFile(flag)));
         list_->addItem(icon, name);
         if (name == texts_.name()) selected = list_->count() - 1;
     }

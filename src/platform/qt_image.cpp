@@ -2,6 +2,10 @@
 
 #include <QImageReader>
 
+#include "iconfile/decode.h"
+#include "iconfile/read_file.h"
+#include "platform/native_path.h"
+
 namespace gw::platform {
 
 void ToQImage(const core::Image& image, QImage& out) {
@@ -28,6 +32,14 @@ core::Image FromQImage(const QImage& source) {
         for (int x = 0; x < image.width(); ++x) out.setPixel(x, y, FromQRgb(line[x]));
     }
     return out;
+}
+
+QImage ReadBmpFile(const QString& path) {
+    const auto bytes = iconfile::ReadWholeFile(FsPath(path));
+    if (!bytes) return {};
+    const auto picture = iconfile::DecodeBmp(bytes.value());
+    if (!picture) return {};
+    return ToQImage(picture.value().image);
 }
 
 QImage ReadImageFile(const QString& path, const char* format) {

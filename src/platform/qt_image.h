@@ -20,5 +20,9 @@ core::Image FromQImage(const QImage& image);
 // "bmp"): no image plug-in is asked, because asking one loads them all.
 // A null image when the file cannot be read as that format.
 QImage ReadImageFile(const QString& path, const char* format);
+// A BMP file read by the program's own decoder, which needs not even the list
+// of image plug-ins that Qt's reader reads first. Opaque; a null image when
+// the file cannot be read as a BMP.
+QImage ReadBmpFile(const QString& path);
 
 }  // namespace gw::platform
