@@ -66,6 +66,9 @@ MainWindow::MainWindow(Options options, QWidget* parent) : QMainWindow(parent), 
     // The skin comes first, so that every widget is made under it and styled
     // once; set on a finished window it would style them all over again.
     // A missing or unreadable skin leaves the default style without a word.
+    // The window is polished before it takes the skin, and has no widgets yet:
+    // polished later, it would drop the skin's parsed rules and parse them again.
+    ensurePolished();
     skin_ = gw::platform::LoadSkin(gw::platform::SkinPath());
     setStyleSheet(skin_);
     commands_ = new CommandTable(this);
@@ -175,8 +178,9 @@ bool MainWindow::start() {
     recent_->reload();
     // The screen must hold the window, at the size it takes with these texts
     // and this skin, and show enough colours.
+    // The widgets take the skin's fonts and margins before anything is measured.
+    polishWidgets();
     if (options_.checkDisplay) {
-        ensurePolished();
         layout()->activate();
         if (auto problem = gw::platform::CheckDisplay(gw::platform::DisplayOf(this), size())) {
             prompts().critical(nullptr, gw::platform::DisplayProblemText(*problem, texts_.words()),
@@ -196,6 +200,13 @@ bool MainWindow::start() {
     document_.modified = false;
     starting_ = false;
     return true;
+}
+
+void MainWindow::polishWidgets() {
+    // (The window itself was polished as it was made, so its own ensurePolished
+    // would stop at once.)
+    for (QObject* child : children())
+        if (auto* widget = qobject_cast<QWidget*>(child)) widget->ensurePolished();
 }
 
 void MainWindow::receiveLaterStart(const QByteArray& workingDir, const QList<QByteArray>& arguments) {

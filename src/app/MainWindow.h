@@ -81,6 +81,7 @@ private:
     std::vector<CommandRow> commandRows();
     WindowAreas buildAreas();
     void buildParts(const WindowAreas& areas);
+    void polishWidgets();
     void layOut(const WindowAreas& areas);
     QWidget* buildToolBar(QWidget* area);
     QWidget* buildHiddenControls(QWidget* area);
