@@ -38,7 +38,6 @@ ToolBox::ToolBox(gw::tools::EditSession& session, CommandTable& commands, const 
     for (int k = 1; k <= 2; ++k) {
         const QByteArray name = "shSelx_" + QByteArray::number(k);
         auto* bar = NamedLabel(name.constData(), k == 1 ? areas.window : static_cast<QWidget*>(frame_));
-        bar->setProperty("skinElement", QStringLiteral("Sel"));
         bar->setFixedSize(2, k == 1 ? 29 : 28);
         bar->hide();
         markers_[k - 1] = bar;

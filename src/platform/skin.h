@@ -1,8 +1,8 @@
 #pragma once
 // The skin: a Qt style sheet in the data folder (gwsk.skn). Windows apply it
 // to themselves; the sheet addresses the skinned parts by objectName
-// (#ToolBox, #ToolBar, #cmbBW, #txtTitle) and the active-tool marker bars by
-// the property skinElement="Sel".
+// (#ToolBox, #ToolBar, #cmbBW, #txtTitle, and the active-tool marker bars
+// #shSelx_1 and #shSelx_2).
 #include <QString>
 
 namespace gw::platform {

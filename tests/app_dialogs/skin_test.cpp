@@ -56,7 +56,7 @@ TEST(Skin, MissingSkinLeavesTheDefaultStyle) {
 TEST(Skin, ShippedSkinParsesAndStylesTheNamedParts) {
     const QString sheet = LoadSkin(gw::platform::SkinPath());
     ASSERT_FALSE(sheet.isEmpty()) << gw::platform::SkinPath().toStdString();
-    for (const char* part : {"#ToolBox", "#ToolBar", "#cmbBW", "#txtTitle", "skinElement=\"Sel\""})
+    for (const char* part : {"#ToolBox", "#ToolBar", "#cmbBW", "#txtTitle", "#shSelx_1", "#shSelx_2"})
         EXPECT_TRUE(sheet.contains(QLatin1String(part))) << part;
     // The grid and the actual-size view keep their exact geometry.
     EXPECT_FALSE(sheet.contains(QLatin1String("#picContainer {")));
