@@ -63,12 +63,12 @@ MainWindow::MainWindow(Options options, QWidget* parent) : QMainWindow(parent), 
     // The window keeps the size its parts ask for, so it offers no maximising.
     // (Window flags are set before the skin: a change of flags restyles every child.)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    // The skin comes first, so that every widget is made under it and styled
-    // once; set on a finished window it would style them all over again.
-    // A missing or unreadable skin leaves the default style without a word.
-    // The window is polished before it takes the skin, and has no widgets yet:
+    // The window is polished before it takes the skin, while it has no widgets:
     // polished later, it would drop the skin's parsed rules and parse them again.
     ensurePolished();
+    // The skin comes next, so that every widget is made under it and styled
+    // once; set on a finished window it would style them all over again.
+    // A missing or unreadable skin leaves the default style without a word.
     skin_ = gw::platform::LoadSkin(gw::platform::SkinPath());
     setStyleSheet(skin_);
     commands_ = new CommandTable(this);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QStyleFactory>
+#include <map>
+#include <memory>
 
 #include "platform/application_style.h"
 
@@ -20,7 +22,7 @@ public:
 TEST(ApplicationStyle, OverflowButtonPicturesAreLoadedWhenFirstDrawn) {
     auto* base = new CountingStyle;
     gw::platform::ApplicationStyle style(base);
-    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     for (auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         const QIcon icon = style.standardIcon(which);
         EXPECT_EQ(base->asked[which], 0) << which << ": loaded as it was asked for";
@@ -34,7 +36,6 @@ TEST(ApplicationStyle, OverflowButtonPicturesAreLoadedWhenFirstDrawn) {
     // Every other standard icon is the base style's, asked at once.
     (void)style.standardIcon(QStyle::SP_DialogOkButton);
     EXPECT_EQ(base->asked[QStyle::SP_DialogOkButton], 1);
-    delete fusion;
 }
 
 }  // namespace
