@@ -19,7 +19,7 @@ class EditSession;
 class ToolBox : public QObject {
     Q_OBJECT
 public:
-    // `window` carries one bar of the marker, which reaches past the box.
+    // `areas.window` carries one bar of the marker, which reaches past the box.
     ToolBox(gw::tools::EditSession& session, CommandTable& commands, const WindowAreas& areas);
 
     QFrame* frame() const { return frame_; }
