@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "language/language_pack.h"
+#include "platform/skin.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ void ApplyLanguage(QWidget* window, const gw::language::IniFile& file) {
         QObject* object = guarded.data();
         if (object == nullptr) continue;
         const QString key = object->objectName();
-        if (key.isEmpty() || key.startsWith(QLatin1String("qt_")) || object->property("gwSkinButton").toBool())
-            continue;
+        if (key.isEmpty() || key.startsWith(QLatin1String("qt_"))) continue;
         if (auto* menu = qobject_cast<QMenu*>(object)) {
             menu->setTitle(Text(file, name, key));
         } else if (auto* action = qobject_cast<QAction*>(object)) {
@@ -46,6 +46,7 @@ void ApplyLanguage(QWidget* window, const gw::language::IniFile& file) {
         } else if (auto* frame = qobject_cast<QGroupBox*>(object)) {
             frame->setTitle(Text(file, name, key));
         } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+            if (button->property(gw::platform::kSkinButtonProperty).toBool()) continue;
             button->setText(Text(file, name, key));
             button->update();
         } else if (auto* line = qobject_cast<QLineEdit*>(object)) {

@@ -4,7 +4,7 @@
 // text box and menu item from the key named after the control (the objectName,
 // which for a member of a control array already ends in "_" and its index).
 // A missing key empties the text; a value of "-" makes a menu item a separator.
-// Skin buttons (property "gwSkinButton") take their tooltips elsewhere.
+// Skin buttons (gw::platform::kSkinButtonProperty) take their tooltips elsewhere.
 #include "language/ini_file.h"
 
 class QWidget;

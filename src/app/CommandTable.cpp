@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/SkinIcons.h"
+#include "platform/skin.h"
 #include "language/language_pack.h"
 
 CommandRow Separator(const char* menu, const char* item) {
@@ -57,7 +58,7 @@ void CommandTable::buildMenus(QMainWindow* window, std::initializer_list<const c
 QToolButton* CommandTable::addButton(const char* name, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setProperty("gwSkinButton", true);
+    button->setProperty(gw::platform::kSkinButtonProperty, true);
     button->setProperty("activeTool", false);  // the tool box marks its active tool's button
     button->setAutoRaise(true);
     button->setIcon(SkinIcon(QLatin1String(name)));

@@ -82,17 +82,8 @@ void ToolBox::toolChosen() {
 
 void ToolBox::markActiveTool(QToolButton* button) {
     if (button == nullptr) return;
-    // A skin may style the property: a button whose value changes is styled
-    // again, the others keep their look (restyling all of them is slow).
-    for (QToolButton* b : commands_.buttons()) {
-        const bool active = b == button;
-        if (b->property("activeTool") == QVariant(active)) continue;
-        b->setProperty("activeTool", active);
-        if (b->testAttribute(Qt::WA_WState_Polished)) {
-            b->style()->unpolish(b);
-            b->style()->polish(b);
-        }
-    }
+    // (The skin's selectors name no properties, so no button is styled again.)
+    for (QToolButton* b : commands_.buttons()) b->setProperty("activeTool", b == button);
     // Two thin bars beside the active tool's button: one on the window, one in the tool box.
     const QPoint inWindow = button->mapTo(window_, QPoint(0, 0));
     markers_[0]->move(inWindow.x() - 4, inWindow.y());

@@ -3,6 +3,10 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleOptionToolButton>
+#include <QToolButton>
+
+#include "platform/skin.h"
 
 namespace gw::platform {
 namespace {
@@ -44,6 +48,37 @@ private:
     bool loaded_ = false;
 };
 
+bool IsSkinButton(const QWidget* widget) {
+    return widget != nullptr && qobject_cast<const QToolButton*>(widget) != nullptr &&
+           widget->property(kSkinButtonProperty).toBool();
+}
+
+// The panel behind a skin button's picture: nothing while the button rests or
+// is disabled; otherwise a rounded tint, the accent's border when pressed or on.
+void DrawSkinButtonPanel(QPainter* painter, const QStyleOption& option) {
+    const QStyle::State state = option.state;
+    if (!(state & QStyle::State_Enabled)) return;
+    QColor fill, border;
+    if (state & QStyle::State_On) {
+        fill = QColor(0xd9, 0xe8, 0xfa);
+        border = QColor(0x2f, 0x7d, 0xd1);
+    } else if (state & QStyle::State_Sunken) {
+        fill = QColor(0xcf, 0xe1, 0xf7);
+        border = QColor(0x2f, 0x7d, 0xd1);
+    } else if (state & QStyle::State_MouseOver) {
+        fill = QColor(0xe6, 0xf0, 0xfb);
+        border = QColor(0xbc, 0xd5, 0xf2);
+    } else {
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(border);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    painter->restore();
+}
+
 }  // namespace
 
 ApplicationStyle::ApplicationStyle(QStyle* base) : QProxyStyle(base) {}
@@ -52,6 +87,26 @@ QIcon ApplicationStyle::standardIcon(StandardPixmap which, const QStyleOption* o
     if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
         return QIcon(new StandardIconOnDemand(baseStyle(), which));
     return QProxyStyle::standardIcon(which, option, widget);
+}
+
+void ApplicationStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                          QPainter* painter, const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+    if (control != CC_ToolButton || button == nullptr || !IsSkinButton(widget)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    DrawSkinButtonPanel(painter, *button);
+    // The picture, centred, in the desktop style's own drawing (greyed when disabled).
+    QStyleOptionToolButton label(*button);
+    label.state &= ~(State_Sunken | State_On);  // no shift: the tint shows the state
+    drawControl(CE_ToolButtonLabel, &label, painter, widget);
+}
+
+void ApplicationStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    // The tint follows the pointer.
+    if (IsSkinButton(widget)) widget->setAttribute(Qt::WA_Hover);
 }
 
 }  // namespace gw::platform
