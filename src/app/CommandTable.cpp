@@ -7,8 +7,8 @@
 #include <QToolButton>
 
 #include "app/SkinIcons.h"
-#include "platform/skin.h"
 #include "language/language_pack.h"
+#include "platform/skin.h"
 
 CommandRow Separator(const char* menu, const char* item) {
     CommandRow row;

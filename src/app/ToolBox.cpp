@@ -82,7 +82,8 @@ void ToolBox::toolChosen() {
 
 void ToolBox::markActiveTool(QToolButton* button) {
     if (button == nullptr) return;
-    // (The skin's selectors name no properties, so no button is styled again.)
+    // The property only tells which button is the active tool's: the skin's
+    // selectors name no properties, so no button needs styling again.
     for (QToolButton* b : commands_.buttons()) b->setProperty("activeTool", b == button);
     // Two thin bars beside the active tool's button: one on the window, one in the tool box.
     const QPoint inWindow = button->mapTo(window_, QPoint(0, 0));

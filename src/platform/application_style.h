@@ -9,8 +9,8 @@
 //   here, flat on their panel and tinted in the skin's accent when the pointer
 //   is over them, pressed or on. Drawn by the style sheet instead, each of the
 //   thirty would be matched against its rules for every state as the window is
-//   built. A skin that has rules for them still wins: the style sheet then
-//   draws them itself.
+//   built. A skin rule that gives them a border still wins: the style sheet
+//   then draws them itself.
 #include <QProxyStyle>
 
 namespace gw::platform {

@@ -3,7 +3,7 @@
 // to themselves; the sheet addresses the skinned parts by objectName
 // (#ToolBox, #ToolBar, #cmbBW, #txtTitle, and the active-tool marker bars
 // #shSelx_1 and #shSelx_2). The skin's buttons carry kSkinButtonProperty;
-// the application style draws them unless the sheet has rules for them.
+// the application style draws them unless a sheet rule gives them a border.
 #include <QString>
 
 namespace gw::platform {
