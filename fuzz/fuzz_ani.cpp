@@ -1,6 +1,9 @@
-// Animated cursor reading. A file that reads must be whole: every step names
-// a frame and lasts at least 1/60 s; it must become an Xcursor file; and its
-// frames written again by our writer must read back as the same frames.
+// Animated cursor reading, with the limits gwtool and the editor use. A file
+// that reads must be whole: every step names a frame and lasts at least
+// 1/60 s; it must become an Xcursor file unless that file would pass the
+// writer's limit, which is found before any frame is copied (a file of few
+// bytes can name one large frame in thousands of steps); and its frames
+// written again by our writer must read back as the same frames.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,22 +13,10 @@
 #include "anicursor/xcursor_convert.h"
 #include "fuzz_limits.h"
 
-namespace {
-
-gw::anicursor::AniLimits FuzzAniLimits() {
-    gw::anicursor::AniLimits limits;
-    limits.maxFrames = 64;
-    limits.maxSteps = 256;
-    limits.maxTotalPixels = std::uint64_t{1} << 18;
-    return limits;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gw::anicursor;
     const gw::iconfile::ByteSpan bytes(data, size);
-    const AniLimits limits = FuzzAniLimits();
+    const AniLimits limits;
     const gw::iconfile::Result<AniCursor> ani = ReadAni(bytes, limits);
     if (!ani) return 0;
     gw::fuzz::Require(!ani->frames.empty() && ani->frames.size() == ani->header.frameCount);
@@ -35,9 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         gw::fuzz::Require(frame.picture.image.contains(frame.hotSpot.x, frame.hotSpot.y));
     }
 
-    const std::vector<XcursorImage> images = XcursorImagesFromAni(ani.value());
-    gw::fuzz::Require(images.size() == ani->steps.size());
-    gw::fuzz::Require(EncodeXcursor(images).ok());
+    const gw::iconfile::Result<std::vector<XcursorImage>> images = XcursorImagesFromFile(bytes, limits);
+    if (images) {
+        gw::fuzz::Require(images->size() == ani->steps.size());
+        gw::fuzz::Require(EncodeXcursor(images.value()).ok());
+    }
 
     std::vector<gw::iconfile::ByteSpan> frames;
     for (const AniFrame& frame : ani->frames) frames.push_back(bytes.subspan(frame.offset, frame.length));

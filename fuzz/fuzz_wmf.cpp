@@ -8,11 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gw::iconfile;
-    // Pictures of at most 256 x 256: the size rule scales every file down to
-    // them, so each input is drawn in a millisecond and every record is reached.
-    DecodeLimits limits = gw::fuzz::FuzzLimits();
-    limits.maxWidth = limits.maxHeight = 256;
-    limits.maxPixels = std::uint64_t{1} << 16;
+    // The program's own limits: pictures up to the metafile side of 1024 and
+    // the full work budget, so a record that is costly only at full size is seen.
+    const DecodeLimits limits = gw::fuzz::FuzzLimits();
     const Result<Picture> picture = DecodeWmf(ByteSpan(data, size), limits);
     if (!picture) return 0;
     gw::fuzz::Require(picture->width() >= 1 && picture->height() >= 1);

@@ -5,7 +5,8 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      targets: icon bmp picture pe wmf ani recent_list (all by default)
 #
-# New inputs found go to BUILD/fuzz-work/<target>/, never into the tree. A
+# Inputs grow to 64 KiB, enough for the layouts that make a small file costly
+# (many entries naming one large thing). New inputs found go to BUILD/fuzz-work/<target>/, never into the tree. A
 # crash stops that target, leaves its input in BUILD/fuzz-artifacts/<target>/
 # and makes the script exit 1: fix the decoder, then copy the input into
 # fuzz/corpus/<target>/ so the replay tests keep it.
@@ -29,7 +30,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work" "$artifacts"
   log="$build/fuzz-$t.log"
   echo "fuzz_$t: ${seconds}s"
-  if "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  if "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
        -artifact_prefix="$artifacts/" "$work" "$root/fuzz/corpus/$t" >"$log" 2>&1; then
     grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" | sed 's/^/  /'
     grep -E '^#[0-9]+.*(DONE|cov:)' "$log" | tail -1 | sed 's/^/  /'

@@ -77,6 +77,25 @@ void BM_WmfHostileWork(benchmark::State& state) {
     }
 }
 
+// One PolyPolygon record of 16 million points (64 MB): its points are
+// charged to the work budget, and refused, before any is stored.
+void BM_WmfHostilePoints(benchmark::State& state) {
+    constexpr std::size_t kPolygons = 256, kPointsEach = 65535;
+    Bytes r = PenAndBrush();
+    const std::size_t words = 1 + kPolygons + 2 * kPolygons * kPointsEach;
+    gw::iconfile::AppendU32(r, static_cast<std::uint32_t>(3 + words));
+    gw::iconfile::AppendU16(r, 0x0538);
+    gw::iconfile::AppendU16(r, kPolygons);
+    for (std::size_t i = 0; i < kPolygons; ++i) gw::iconfile::AppendU16(r, kPointsEach);
+    r.resize(r.size() + 4 * kPolygons * kPointsEach, 0);
+    const Bytes file = Metafile(1024, 1024, r, static_cast<std::uint32_t>(3 + words));
+    for (auto _ : state) {
+        const auto picture = gw::iconfile::DecodeWmf(file);
+        if (picture.ok() || picture.error().message().find("more work") == std::string::npos)
+            state.SkipWithError("the points were not refused by the work budget");
+    }
+}
+
 void BM_ProgramIcon(benchmark::State& state) {
     const auto bytes = gw::iconfile::ReadWholeFile(std::string(GW_SOURCE_DIR) + "/fuzz/corpus/pe/resources64.dll");
     if (!bytes) return state.SkipWithError("no seed library");
@@ -104,5 +123,6 @@ void BM_ProgramHostileCount(benchmark::State& state) {
 
 BENCHMARK(BM_WmfClipArt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WmfHostileWork)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WmfHostilePoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramIcon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProgramHostileCount)->Unit(benchmark::kMicrosecond);

@@ -9,7 +9,13 @@
 
 namespace gw::anicursor {
 
-std::vector<XcursorImage> XcursorImagesFromAni(const AniCursor& ani) {
+iconfile::Result<std::vector<XcursorImage>> XcursorImagesFromAni(const AniCursor& ani) {
+    std::uint64_t fileBytes = kXcursorHeaderBytes;
+    for (const AniStep& step : ani.steps) {
+        const iconfile::Picture& frame = ani.frames.at(step.frame).picture;
+        fileBytes += XcursorImageBytes(frame.width(), frame.height());
+    }
+    if (iconfile::Status s = CheckXcursorFileBytes(fileBytes); !s) return s.error();
     std::vector<PointerImage> frames;
     frames.reserve(ani.frames.size());
     for (const AniFrame& frame : ani.frames) frames.push_back(PointerFromPicture(frame.picture, frame.hotSpot));

@@ -11,8 +11,9 @@ namespace gw::anicursor {
 
 // One image per step of an animated cursor, in step order, each its frame
 // with the frame's hot spot and the step's rate as a delay
-// (RateToMilliseconds).
-std::vector<XcursorImage> XcursorImagesFromAni(const AniCursor& ani);
+// (RateToMilliseconds). The file they make is weighed before any frame is
+// copied: past kMaxXcursorBytes it is an error.
+iconfile::Result<std::vector<XcursorImage>> XcursorImagesFromAni(const AniCursor& ani);
 
 // The images of a cursor or icon file (any case of .cur or .ico) or of an
 // animated cursor (.ani), told apart by content. A cursor or icon gives one

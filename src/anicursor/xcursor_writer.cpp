@@ -9,7 +9,7 @@ namespace {
 using iconfile::AppendU32;
 
 constexpr std::uint32_t kMagic = 0x72756358;  // "Xcur"
-constexpr std::uint32_t kFileHeaderBytes = 16;
+constexpr std::uint32_t kFileHeaderBytes = kXcursorHeaderBytes;
 constexpr std::uint32_t kFileVersion = 0x00010000;
 constexpr std::uint32_t kTocEntryBytes = 12;
 constexpr std::uint32_t kImageType = 0xFFFD0002;
@@ -19,13 +19,24 @@ constexpr int kMaxSide = 0x7FFF;
 
 }  // namespace
 
+std::uint64_t XcursorImageBytes(int width, int height) {
+    return kTocEntryBytes + kImageHeaderBytes +
+           4 * static_cast<std::uint64_t>(std::max(width, 0)) * static_cast<std::uint64_t>(std::max(height, 0));
+}
+
+iconfile::Status CheckXcursorFileBytes(std::uint64_t bytes) {
+    if (bytes <= kMaxXcursorBytes) return {};
+    return iconfile::MakeError("Xcursor", "the file would take " + std::to_string(bytes) + " bytes, more than the " +
+                                              std::to_string(kMaxXcursorBytes) + " this program writes");
+}
+
 std::uint32_t NominalSize(const PointerImage& picture) {
     return static_cast<std::uint32_t>(std::max(picture.width, picture.height));
 }
 
 iconfile::Result<iconfile::Bytes> EncodeXcursor(std::span<const XcursorImage> images) {
     if (images.empty()) return iconfile::MakeError("Xcursor", "a pointer needs at least one image");
-    std::uint64_t total = kFileHeaderBytes + kTocEntryBytes * std::uint64_t{images.size()};
+    std::uint64_t total = kFileHeaderBytes;
     for (std::size_t i = 0; i < images.size(); ++i) {
         const PointerImage& p = images[i].picture;
         if (p.width <= 0 || p.height <= 0 || p.width > kMaxSide || p.height > kMaxSide ||
@@ -34,9 +45,9 @@ iconfile::Result<iconfile::Bytes> EncodeXcursor(std::span<const XcursorImage> im
                                        "size " + std::to_string(p.width) + "x" + std::to_string(p.height) +
                                            " cannot be stored (1 to 32767 pixels a side)");
         }
-        total += kImageHeaderBytes + 4 * std::uint64_t{p.pixels.size()};
+        total += XcursorImageBytes(p.width, p.height);
     }
-    if (total > 0xFFFFFFFFu) return iconfile::MakeError("Xcursor", "the images together exceed 4 GiB");
+    if (iconfile::Status s = CheckXcursorFileBytes(total); !s) return s.error();
 
     iconfile::Bytes out;
     out.reserve(static_cast<std::size_t>(total));

@@ -23,11 +23,26 @@ struct XcursorImage {
     std::uint32_t delayMs = 0;  // how long it shows in an animation; 0 for a still pointer
 };
 
+// The largest Xcursor file this program writes. An animation stores every
+// step as an image of its own, so a small animated cursor whose steps show
+// one large frame thousands of times would make a file of gigabytes; 128 MiB
+// holds 16384 steps of 32 x 32 pixels or 500 of 256 x 256.
+constexpr std::uint64_t kMaxXcursorBytes = std::uint64_t{128} << 20;
+
+// The file header's bytes, and the bytes each image of width x height adds
+// (its table entry, its header and its pixels).
+constexpr std::uint64_t kXcursorHeaderBytes = 16;
+std::uint64_t XcursorImageBytes(int width, int height);
+
+// An error naming both sizes when a file of `bytes` would pass kMaxXcursorBytes.
+iconfile::Status CheckXcursorFileBytes(std::uint64_t bytes);
+
 // The nominal size of a picture: its larger side.
 std::uint32_t NominalSize(const PointerImage& picture);
 
-// The file for `images` in the given order. Refuses an empty list and
-// pictures without pixels or larger than 32767 a side, as readers do.
+// The file for `images` in the given order. Refuses an empty list,
+// pictures without pixels or larger than 32767 a side, as readers do, and a
+// file larger than kMaxXcursorBytes.
 iconfile::Result<iconfile::Bytes> EncodeXcursor(std::span<const XcursorImage> images);
 
 }  // namespace gw::anicursor

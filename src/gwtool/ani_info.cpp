@@ -4,6 +4,7 @@
 
 #include "anicursor/ani_reader.h"
 #include "anicursor/interval.h"
+#include "core/terminal_text.h"
 #include "gwtool/command.h"
 #include "iconfile/file_info.h"
 
@@ -18,8 +19,8 @@ int PrintAniInfo(const std::string& label, const std::string& prefix, iconfile::
     const char* p = prefix.c_str();
     std::printf("%sani frames=%u steps=%u rate=%u flags=%u%s%s\n", p, h.frameCount, h.stepCount, h.displayRate, h.flags,
                 ani->hasSequenceChunk ? " seq" : "", ani->hasRateChunk ? " rates" : "");
-    if (!ani->title.empty()) std::printf("%stitle: %s\n", p, ani->title.c_str());
-    if (!ani->author.empty()) std::printf("%sauthor: %s\n", p, ani->author.c_str());
+    if (!ani->title.empty()) std::printf("%stitle: %s\n", p, core::EscapeForTerminal(ani->title).c_str());
+    if (!ani->author.empty()) std::printf("%sauthor: %s\n", p, core::EscapeForTerminal(ani->author).c_str());
     for (std::size_t i = 0; i < ani->frames.size(); ++i) {
         const AniFrame& frame = ani->frames[i];
         auto images = iconfile::DescribePictureFile(data.subspan(frame.offset, frame.length), "frame.cur", limits.frame);

@@ -14,6 +14,7 @@
 #include "iconfile/write_icon.h"
 #include "peicon/best_fit.h"
 #include "peicon/group_icon_file.h"
+#include "peicon/limits.h"
 
 namespace gw::gwtool {
 namespace {
@@ -47,7 +48,8 @@ public:
                "32x32 (that size first, then the most bits per pixel, else the nearest larger image scaled\n"
                "down), at --depth bits. --group N writes group N (counted from 1) with the program's own\n"
                "images unchanged; --all-groups writes every group, as OUTPUT-1.ico, OUTPUT-2.ico, ... when\n"
-               "there are several. Only Windows programs and libraries (PE32, PE32+) are read.";
+               "there are several, at most 256 MiB together (refused before anything is written). Only\n"
+               "Windows programs and libraries (PE32, PE32+) are read.";
     }
 
     void declare(CLI::App& sub) override {
@@ -81,16 +83,31 @@ int ExtractCommand::extractGroups(const peicon::PeFile& pe) const {
         return ReportFailure(input_, "--group " + std::to_string(*group_) + " asked of " + std::to_string(count) +
                                          " icon group" + (count == 1 ? "" : "s"));
     }
-    // Everything is encoded before anything is written.
-    std::vector<Output> outputs;
+    // Every group is checked, and the files' total weighed, before anything
+    // is written; then each file is built and written in turn, so only one
+    // group's file is held at a time.
+    std::vector<std::size_t> chosen;
+    std::uint64_t total = 0;
     for (int i = 0; i < count; ++i) {
         if (group_ && i + 1 != *group_) continue;
-        Result<Bytes> bytes = IconFileOfGroup(groups.value()[static_cast<std::size_t>(i)]);
-        if (!bytes) return ReportFailure(input_, bytes.error().message());
-        const bool numbered = allGroups_ && count > 1;
-        outputs.emplace_back(numbered ? NumberedOutput(output_, i + 1) : output_, std::move(bytes).value());
+        const Result<std::uint64_t> size = IconFileSizeOfGroup(groups.value()[static_cast<std::size_t>(i)]);
+        if (!size) return ReportFailure(input_, size.error().message());
+        total += size.value();
+        chosen.push_back(static_cast<std::size_t>(i));
     }
-    return WriteAll(outputs);
+    if (total > kMaxAllGroupsBytes) {
+        return ReportFailure(input_, "the icon files of " + std::to_string(chosen.size()) + " groups would take " +
+                                         std::to_string(total) + " bytes, more than the " +
+                                         std::to_string(kMaxAllGroupsBytes) + " this program writes");
+    }
+    const bool numbered = allGroups_ && count > 1;
+    for (const std::size_t i : chosen) {
+        Result<Bytes> bytes = IconFileOfGroup(groups.value()[i]);
+        if (!bytes) return ReportFailure(input_, bytes.error().message());
+        const std::string path = numbered ? NumberedOutput(output_, static_cast<int>(i) + 1) : output_;
+        if (int status = WriteAll({{path, std::move(bytes).value()}}); status != kExitOk) return status;
+    }
+    return kExitOk;
 }
 
 int ExtractCommand::run() {

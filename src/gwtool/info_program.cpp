@@ -1,22 +1,12 @@
 #include <cstdio>
 #include <string>
 
+#include "core/terminal_text.h"
 #include "gwtool/command.h"
 #include "gwtool/program_info.h"
 #include "peicon/icon_groups.h"
 
 namespace gw::gwtool {
-namespace {
-
-// A resource name as one printable line: control characters become '?'.
-std::string Printable(std::string text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    }
-    return text;
-}
-
-}  // namespace
 
 // One line for the program, then one per icon group:
 //   program PE32+, 2 icon groups
@@ -35,7 +25,7 @@ int PrintProgramInfo(const std::string& label, const std::string& prefix, iconfi
     for (std::size_t i = 0; i < count; ++i) {
         const IconGroup& group = groups.value()[i];
         std::string line = prefix + "icon group " + std::to_string(i + 1) + (group.name.named ? ", name " : ", number ") +
-                           Printable(group.name.text()) + ":";
+                           core::EscapeForTerminal(group.name.text()) + ":";
         for (std::size_t k = 0; k < group.images.size(); ++k) {
             const IconImage& image = group.images[k];
             line += (k == 0 ? " " : ", ") + std::to_string(image.width) + "x" + std::to_string(image.height) + " (" +

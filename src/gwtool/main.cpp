@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/terminal_text.h"
 #include "gw/project_info.h"
 #include "gwtool/command.h"
 #include "gwtool/streams.h"
@@ -103,7 +104,7 @@ bool progressShown = false;
 }  // namespace
 
 void ShowProgress(const std::string& text) {
-    std::fprintf(stderr, "\r%s\033[K", text.c_str());
+    std::fprintf(stderr, "\r%s\033[K", core::EscapeForTerminal(text).c_str());
     progressShown = true;
 }
 
@@ -114,7 +115,9 @@ void ClearProgress() {
 
 int ReportFailure(const std::string& subject, const std::string& reason) {
     ClearProgress();
-    std::fprintf(stderr, "gwtool: %s: %s\n", subject.c_str(), reason.c_str());
+    // Names and reasons quote files and file contents: printed escaped.
+    std::fprintf(stderr, "gwtool: %s: %s\n", core::EscapeForTerminal(subject).c_str(),
+                 core::EscapeForTerminal(reason).c_str());
     return kExitFailure;
 }
 

@@ -16,7 +16,8 @@ public:
     const char* details() const override {
         return "Writes INPUT (a cursor, icon or animated cursor) as an Xcursor file, the pointer format\n"
                "of the Linux desktop: hot spot kept, one image per size of a cursor, one per step of an\n"
-               "animated cursor with its delay in milliseconds.";
+               "animated cursor with its delay in milliseconds. A file larger than 128 MiB is refused\n"
+               "before any image is made.";
     }
 
     void declare(CLI::App& sub) override {

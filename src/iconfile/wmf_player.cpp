@@ -21,6 +21,11 @@ constexpr std::uint32_t kRopSrcCopy = 0x00CC0020, kRopSrcAnd = 0x008800C6, kRopS
 constexpr int kPenStyleNull = 5;
 constexpr int kBrushSolid = 0, kBrushNull = 1, kBrushHatched = 2;
 constexpr std::size_t kMaxSavedStates = 256;
+// Work units a point of a polygon or line costs, charged before it is read:
+// each is held as a device point and may become an edge of a fill (56 bytes
+// together), so the budget also bounds what a record's points take in memory
+// (the file's budget pays for about 2 million points).
+constexpr std::uint64_t kWorkPerPoint = 64;
 // Pattern brushes live as long as the object table: all of one file's
 // together hold at most this many pixels.
 constexpr std::uint64_t kMaxPatternPixels = std::uint64_t{1} << 20;
@@ -135,7 +140,8 @@ private:
             case WmfRecord::Polyline:
             case WmfRecord::Polygon: {
                 std::vector<std::vector<PointF>> polygon(1);
-                if (!p.has(1) || !readPoints(p, 1, p.u16(0), polygon[0])) return;
+                if (!p.has(1) || !p.has(1 + 2 * std::size_t{p.u16(0)}) || !chargePoints(p.u16(0))) return;
+                readPoints(p, 1, p.u16(0), polygon[0]);
                 if (function == WmfRecord::Polyline) return outline(polygon[0], false);
                 return fillAndOutline(polygon);
             }
@@ -222,14 +228,16 @@ private:
         return paint;
     }
 
-    bool readPoints(const WmfParams& p, std::size_t word, std::size_t count, std::vector<PointF>& out) const {
-        if (!p.has(word + 2 * count)) return false;
+    // Takes the points' share of the work budget, before they are read.
+    bool chargePoints(std::uint64_t count) { return canvas_.spend(count * kWorkPerPoint); }
+
+    // The caller has checked that the points lie in the record and charged them.
+    void readPoints(const WmfParams& p, std::size_t word, std::size_t count, std::vector<PointF>& out) const {
         out.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             out.push_back(
                 device({static_cast<double>(p.i16(word + 2 * i)), static_cast<double>(p.i16(word + 2 * i + 1))}));
         }
-        return true;
     }
 
     void outline(const std::vector<PointF>& points, bool closed) {
@@ -258,11 +266,14 @@ private:
         if (!p.has(1)) return;
         const std::size_t count = p.u16(0);
         if (!p.has(1 + count)) return;
+        std::size_t totalPoints = 0;
+        for (std::size_t i = 0; i < count; ++i) totalPoints += p.u16(1 + i);
+        if (!p.has(1 + count + 2 * totalPoints) || !chargePoints(totalPoints)) return;
         std::vector<std::vector<PointF>> polygons(count);
         std::size_t word = 1 + count;
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t points = p.u16(1 + i);
-            if (!readPoints(p, word, points, polygons[i])) return;
+            readPoints(p, word, points, polygons[i]);
             word += 2 * points;
         }
         fillAndOutline(polygons);

@@ -128,23 +128,32 @@ void WmfCanvas::paintPixel(int x, int y, const WmfPaint& paint) {
 }
 
 void WmfCanvas::fillPolygons(const std::vector<std::vector<PointF>>& polygons, bool winding, const WmfPaint& paint) {
-    std::vector<Edge> edges;
+    // The edges are counted and their work charged before they are stored.
+    std::uint64_t edgeCount = 0;
     double minY = kFar, maxY = -kFar;
     for (const auto& polygon : polygons) {
         for (std::size_t i = 0; i < polygon.size(); ++i) {
             const PointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
             minY = std::min(minY, a.y);
             maxY = std::max(maxY, a.y);
+            if (a.y != b.y) ++edgeCount;
+        }
+    }
+    if (edgeCount == 0) return;
+    const PixelRect rows = clipTo(clip_.x0, minY - 1, clip_.x1, maxY + 1);
+    if (rows.empty()) return;
+    if (!spend(static_cast<std::uint64_t>(rows.y1 - rows.y0) *
+               (edgeCount + static_cast<std::uint64_t>(rows.x1 - rows.x0))))
+        return;
+    std::vector<Edge> edges;
+    edges.reserve(static_cast<std::size_t>(edgeCount));
+    for (const auto& polygon : polygons) {
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const PointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
             if (a.y == b.y) continue;
             edges.push_back(a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 1} : Edge{b.x, b.y, a.x, a.y, -1});
         }
     }
-    if (edges.empty()) return;
-    const PixelRect rows = clipTo(clip_.x0, minY - 1, clip_.x1, maxY + 1);
-    if (rows.empty()) return;
-    if (!spend(static_cast<std::uint64_t>(rows.y1 - rows.y0) *
-               (edges.size() + static_cast<std::uint64_t>(rows.x1 - rows.x0))))
-        return;
     std::vector<std::pair<double, int>> crossings;
     for (int y = rows.y0; y < rows.y1; ++y) {
         const double yc = y + 0.5;

@@ -116,12 +116,12 @@ Picture ScaleToSize(const Picture& picture, int width, int height) {
 }
 
 Result<Picture> GroupPicture(const IconGroup& group, int side) {
-    if (group.images.empty()) return MakeError("icon group " + group.name.text(), "holds no image");
+    if (group.images.empty()) return MakeError("icon group " + group.name.quoted(), "holds no image");
     const IconImage& image = group.images[ChooseImage(group, side)];
     Result<Picture> decoded = DecodeImage(image);
     if (!decoded) {
         const Error& inner = decoded.error();
-        return MakeError("icon group " + group.name.text() + ", RT_ICON " + std::to_string(image.entry.iconId) +
+        return MakeError("icon group " + group.name.quoted() + ", RT_ICON " + std::to_string(image.entry.iconId) +
                              (inner.field.empty() ? "" : ", " + inner.field),
                          inner.reason);
     }

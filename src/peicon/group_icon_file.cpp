@@ -5,8 +5,8 @@
 
 namespace gw::peicon {
 
-Result<Bytes> IconFileOfGroup(const IconGroup& group) {
-    const std::string what = "icon group " + group.name.text();
+Result<std::uint64_t> IconFileSizeOfGroup(const IconGroup& group) {
+    const std::string what = "icon group " + group.name.quoted();
     if (group.images.empty()) return MakeError(what, "holds no image");
     std::uint64_t total = iconfile::kIconDirSize + iconfile::kIconDirEntrySize * group.images.size();
     for (const IconImage& image : group.images) total += image.data.size();
@@ -14,8 +14,14 @@ Result<Bytes> IconFileOfGroup(const IconGroup& group) {
         return MakeError(what,
                          "an icon file of " + std::to_string(total) + " bytes is larger than this program writes");
     }
+    return total;
+}
+
+Result<Bytes> IconFileOfGroup(const IconGroup& group) {
+    const Result<std::uint64_t> total = IconFileSizeOfGroup(group);
+    if (!total) return total.error();
     Bytes out;
-    out.reserve(static_cast<std::size_t>(total));
+    out.reserve(static_cast<std::size_t>(total.value()));
     iconfile::AppendU16(out, 0);
     iconfile::AppendU16(out, iconfile::kIconType);
     iconfile::AppendU16(out, static_cast<std::uint16_t>(group.images.size()));

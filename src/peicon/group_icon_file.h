@@ -7,7 +7,11 @@
 
 namespace gw::peicon {
 
-// An error when the group holds no image or the file would pass kMaxGroupFileBytes.
+// The bytes of the group's icon file, worked out without building it. An
+// error when the group holds no image or the file would pass kMaxGroupFileBytes.
+Result<std::uint64_t> IconFileSizeOfGroup(const IconGroup& group);
+
+// The file; fails as IconFileSizeOfGroup does.
 Result<Bytes> IconFileOfGroup(const IconGroup& group);
 
 }  // namespace gw::peicon

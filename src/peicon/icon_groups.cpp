@@ -23,7 +23,7 @@ std::string Num(std::uint64_t v) {
 }
 
 std::string GroupName(std::size_t index, const ResourceName& name) {
-    return "icon group " + Num(index + 1) + " (" + name.text() + ")";
+    return "icon group " + Num(index + 1) + " (" + name.quoted() + ")";
 }
 
 std::uint32_t LoadU32BigEndian(const std::uint8_t* p) {

@@ -19,6 +19,8 @@ constexpr std::uint32_t kHighBit = 0x80000000u;
 constexpr std::size_t kDirectoryHeaderSize = 16;
 constexpr std::size_t kEntrySize = 8;
 constexpr std::size_t kDataEntrySize = 16;
+// A UTF-16 unit takes at most 3 bytes of UTF-8 (a surrogate pair, 2 units, takes 4).
+constexpr std::uint64_t kMaxUtf8BytesPerUnit = 3;
 
 std::string Num(std::uint64_t v) {
     return std::to_string(v);
@@ -61,7 +63,7 @@ public:
         return entries;
     }
 
-    Result<ResourceName> name(const Entry& entry, const std::string& what) const {
+    Result<ResourceName> name(const Entry& entry, const std::string& what) {
         ResourceName name;
         if (!entry.named()) {
             name.id = static_cast<std::uint16_t>(entry.nameField & 0xFFFF);
@@ -76,6 +78,12 @@ public:
             return MakeError(what + " name",
                              Num(length) + " characters at offset " + Num(offset) + " run past the resource data");
         }
+        const std::uint64_t utf8Bytes = kMaxUtf8BytesPerUnit * length;
+        if (utf8Bytes > nameBytesLeft_) {
+            return MakeError(what + " name", "the names together are longer than the " + Num(kMaxResourceNameBytes) +
+                                                 " bytes this program reads");
+        }
+        nameBytesLeft_ -= utf8Bytes;
         const std::uint8_t* p = tree_.data() + offset + 2;
         for (std::size_t i = 0; i < length; ++i) {
             std::uint32_t c = LoadU16(p + 2 * i);
@@ -106,6 +114,7 @@ public:
 private:
     ByteSpan tree_;
     std::size_t entriesRead_ = 0;
+    std::uint64_t nameBytesLeft_ = kMaxResourceNameBytes;
 };
 
 }  // namespace

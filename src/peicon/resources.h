@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/terminal_text.h"
 #include "peicon/pe_file.h"
 
 namespace gw::peicon {
@@ -20,6 +21,8 @@ struct ResourceName {
     std::string name;      // named entries, as UTF-8
     // The name, or the number in decimal.
     std::string text() const { return named ? name : std::to_string(id); }
+    // The text as a message quotes it: a long name cut short.
+    std::string quoted() const { return core::CutText(text()); }
     bool operator==(const ResourceName&) const = default;
 };
 

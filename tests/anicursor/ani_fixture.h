@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "iconfile/byte_io.h"
 #include "iconfile/cursor.h"
@@ -41,5 +42,35 @@ inline std::string TextAt(const Bytes& bytes, std::size_t offset, std::size_t le
     return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
                        bytes.begin() + static_cast<std::ptrdiff_t>(offset + length));
 }
+
+// Little RIFF files built chunk by chunk, as other writers lay them out.
+struct Riff {
+    static Bytes Chunk(std::string_view code, const Bytes& data, bool pad = true) {
+        iconfile::test::ByteBuilder b;
+        b.str(code).u32(static_cast<std::uint32_t>(data.size())).raw(data);
+        if (pad && data.size() % 2) b.u8(0);
+        return b.bytes();
+    }
+    static Bytes List(std::string_view type, const std::vector<Bytes>& chunks) {
+        Bytes body(type.begin(), type.end());
+        for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+        return Chunk("LIST", body);
+    }
+    static Bytes Anih(std::uint32_t frames, std::uint32_t steps, std::uint32_t rate, std::uint32_t flags) {
+        iconfile::test::ByteBuilder b;
+        for (std::uint32_t v : {36u, frames, steps, 0u, 0u, 0u, 0u, rate, flags}) b.u32(v);
+        return Chunk("anih", b.bytes());
+    }
+    static Bytes Table(std::string_view code, const std::vector<std::uint32_t>& values) {
+        iconfile::test::ByteBuilder b;
+        for (std::uint32_t v : values) b.u32(v);
+        return Chunk(code, b.bytes());
+    }
+    static Bytes File(const std::vector<Bytes>& chunks) {
+        Bytes body{'A', 'C', 'O', 'N'};
+        for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+        return Chunk("RIFF", body);
+    }
+};
 
 }  // namespace gw::anicursor::test

@@ -20,6 +20,7 @@ namespace gw::anicursor {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Riff;
 
 Bytes Build(const std::vector<Bytes>& frames, std::uint32_t rate) {
     const std::vector<iconfile::ByteSpan> spans(frames.begin(), frames.end());
@@ -51,36 +52,6 @@ TEST(AniReader, ReadsBackWhatTheWriterWrote) {
         EXPECT_EQ(ani->steps[i].rate, 6u);
     }
 }
-
-// Little RIFF files built chunk by chunk, as other writers lay them out.
-struct Riff {
-    static Bytes Chunk(std::string_view code, const Bytes& data, bool pad = true) {
-        iconfile::test::ByteBuilder b;
-        b.str(code).u32(static_cast<std::uint32_t>(data.size())).raw(data);
-        if (pad && data.size() % 2) b.u8(0);
-        return b.bytes();
-    }
-    static Bytes List(std::string_view type, const std::vector<Bytes>& chunks) {
-        Bytes body(type.begin(), type.end());
-        for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
-        return Chunk("LIST", body);
-    }
-    static Bytes Anih(std::uint32_t frames, std::uint32_t steps, std::uint32_t rate, std::uint32_t flags) {
-        iconfile::test::ByteBuilder b;
-        for (std::uint32_t v : {36u, frames, steps, 0u, 0u, 0u, 0u, rate, flags}) b.u32(v);
-        return Chunk("anih", b.bytes());
-    }
-    static Bytes Table(std::string_view code, std::initializer_list<std::uint32_t> values) {
-        iconfile::test::ByteBuilder b;
-        for (std::uint32_t v : values) b.u32(v);
-        return Chunk(code, b.bytes());
-    }
-    static Bytes File(const std::vector<Bytes>& chunks) {
-        Bytes body{'A', 'C', 'O', 'N'};
-        for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
-        return Chunk("RIFF", body);
-    }
-};
 
 TEST(AniReader, PlaysStepsInSeqOrderWithTheirOwnRates) {
     const Bytes ani = Riff::File({Riff::List("INFO", {Riff::Chunk("INAM", {'x', 0})}), Riff::Anih(2, 4, 9, 3),

@@ -107,6 +107,34 @@ TEST_F(GwtoolAni, XcursorWritesWhatTheConverterMakes) {
     EXPECT_EQ(run("xcursor a.cur").exitCode, 2);
 }
 
+// Text from the file reaches the terminal escaped: a title that would clear
+// the screen and ring the bell is printed as its escapes.
+TEST_F(GwtoolAni, InfoPrintsTheTitleAndAuthorEscaped) {
+    using test::Riff;
+    const Bytes title = {0x1B, '[', '2', 'J', 0x07, 'T', 0};
+    const Bytes author = {0x1B, ']', '0', ';', 'x', 0x07, 0};
+    put("escapes.ani", Riff::File({Riff::List("INFO", {Riff::Chunk("INAM", title), Riff::Chunk("IART", author)}),
+                                   Riff::Anih(1, 1, 6, 1), Riff::List("fram", {Riff::Chunk("icon", test::Arrow())})}));
+    const test::Outcome o = run("info escapes.ani");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_NE(o.out.find("\ntitle: \\x1b[2J\\x07T\nauthor: \\x1b]0;x\\x07\n"), std::string::npos) << o.out;
+}
+
+// One 256 x 256 frame shown in 600 steps would make a 157 MB Xcursor file from
+// a file of 20 KB: refused before any frame is copied, nothing written.
+TEST_F(GwtoolAni, XcursorRefusesAFileLargerThanItsLimit) {
+    using test::Riff;
+    const Bytes frame =
+        iconfile::WriteCursorImage(core::Image(256, 256, 0), core::kDefaultTransparent, 1, {0, 0}).value();
+    put("steps.ani", Riff::File({Riff::Anih(1, 600, 6, 1), Riff::Table("seq ", std::vector<std::uint32_t>(600, 0)),
+                                 Riff::List("fram", {Riff::Chunk("icon", frame)})}));
+    const test::Outcome o = run("xcursor steps.ani pointer");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.err, "gwtool: steps.ani: Xcursor: the file would take 157315216 bytes, more than the 134217728 "
+                     "this program writes\n");
+    EXPECT_FALSE(fs::exists(dir_.path("pointer")));
+}
+
 TEST_F(GwtoolAni, XcursorThemeRefusesUnknownAndRepeatedRoles) {
     const struct {
         const char* args;

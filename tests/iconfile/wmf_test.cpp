@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "iconfile/decode.h"
+#include "iconfile/wmf_player.h"
 #include "test_support.h"
 #include "wmf_writer.h"
 
@@ -354,6 +355,28 @@ TEST(WmfErrors, DrawingWorkIsBounded) {
     const Result<Picture> p = DecodeWmf(w.placeable(0, 0, 1024, 1024, 96));
     ASSERT_FALSE(p.ok());
     EXPECT_EQ(p.error().message(), "metafile: drawing it needs more work than this program allows");
+}
+
+// A record's points are charged to the work budget before they are read, so
+// a record of millions of points is refused before they take memory; here
+// with a budget scaled down to the points of one record.
+TEST(WmfErrors, PointsAreChargedBeforeTheyAreRead) {
+    std::vector<Point> zigzag;
+    for (int i = 0; i < 1000; ++i) zigzag.push_back({i % 16, (i / 16) % 16});
+    const Bytes file = WithPenAndBrush(0, 1, kBlack, 0, kRed).polyPolygon({zigzag, {{0, 0}, {8, 0}, {0, 8}}}).plain();
+    const ByteSpan records = ByteSpan(file).subspan(18);  // after the header
+    const WmfWindow window{0, 0, 16, 16};
+    constexpr std::uint64_t kPointsWork = 1003 * 64;
+
+    WmfCanvas tooSmall(16, 16, kPointsWork - 1);
+    const Status refused = PlayWmfRecords(records, 2, window, tooSmall);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message(), "metafile: drawing it needs more work than this program allows");
+    EXPECT_EQ(Rows(tooSmall.takePicture()), std::vector<std::string>(16, std::string(16, '.')));
+
+    WmfCanvas enough(16, 16, std::uint64_t{1} << 20);
+    EXPECT_TRUE(PlayWmfRecords(records, 2, window, enough).ok());
+    EXPECT_TRUE(enough.takePicture().mask.front() == 0);
 }
 
 }  // namespace

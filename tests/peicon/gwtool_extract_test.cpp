@@ -152,6 +152,52 @@ TEST_F(GwtoolExtract, RefusalsExitOneAndWriteNothing) {
     }
 }
 
+// Files that cost much more than their size are refused, before the cost is
+// spent, with one line naming the limit: names weighed before they are
+// converted, the files of --all-groups weighed before any is built or written.
+TEST_F(GwtoolExtract, CostlyLayoutsAreRefusedBeforeTheCostIsSpent) {
+    using namespace gw::peicon::test;
+    itest::WriteFile(dir_.path("names.exe"), ProgramOfGroupsNamingOneName(20, 20000));
+    // 17 groups of 255 images of 64 KiB: 284 MB of icon files from a file of 130 KB.
+    itest::WriteFile(dir_.path("groups.exe"), ProgramOfGroupsNamingOneImage(17, 255, 65536));
+    struct Case {
+        std::string args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"info names.exe", "the names together are longer than the 1048576 bytes this program reads"},
+        {"extract names.exe out.ico", "the names together are longer than the 1048576 bytes this program reads"},
+        {"extract groups.exe out.ico --all-groups",
+         "gwtool: groups.exe: the icon files of 17 groups would take 284168022 bytes, more than the 268435456 "
+         "this program writes\n"},
+    };
+    const std::size_t files = filesInDir();
+    for (const Case& c : cases) {
+        const Outcome o = Run(c.args);
+        EXPECT_EQ(o.exitCode, 1) << c.args;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.args << ": " << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+        EXPECT_EQ(filesInDir(), files) << c.args;
+    }
+}
+
+// Names from the file reach the terminal escaped: no escape sequence or bell
+// of a hostile program acts on it.
+TEST_F(GwtoolExtract, InfoPrintsGroupNamesEscaped) {
+    using namespace gw::peicon::test;
+    const Bytes i32 = IconImageBytes(gw::core::Image(32, 32, 0xFF), 8);
+    const BuiltPe built = BuildPe({{3, "", 1, i32},
+                                   {14, "\x1b[2J\a\x1b]0;x", 0,
+                                    GroupDirectory({{32, 32, 8, static_cast<std::uint32_t>(i32.size()), 1}})}},
+                                  false);
+    itest::WriteFile(dir_.path("escapes.exe"), built.bytes);
+    const Outcome o = Run("info escapes.exe");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out,
+              "program PE32, 1 icon group\n"
+              "icon group 1, name \\x1b[2J\\x07\\x1b]0;x: 32x32 (8 bits)\n");
+}
+
 TEST_F(GwtoolExtract, WrongUsageExitsTwo) {
     for (const char* args :
          {"extract a.exe", "extract a.exe out.png", "extract a.exe out.ico --group 0",

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/color.h"
+#include "core/terminal_text.h"
 #include "iconfile/decode.h"
 #include "peicon/best_fit.h"
 #include "peicon/group_icon_file.h"
@@ -217,6 +218,41 @@ TEST(Parser, GroupIconFileKeepsTheImagesUnchanged) {
     auto second = gw::iconfile::DecodeIconEntry(file.value(), 1);
     ASSERT_TRUE(second.ok());
     EXPECT_EQ(second->image.pixel(0, 0), Rgb(0, 0, 255));
+}
+
+}  // namespace
+
+namespace {
+
+// Many directory entries naming one long name would cost the reader the name
+// once an entry: the names are weighed in bytes before any is converted, for
+// the listing and for the display icon (the editor's path) alike.
+TEST(Parser, NamesAreWeighedBeforeTheyAreConverted) {
+    // 20 groups naming one name of 20000 characters: up to 1.2 MB of UTF-8, past the budget.
+    const Bytes bomb = ProgramOfGroupsNamingOneName(20, 20000);
+    auto pe = PeFile::Parse(bomb);
+    ASSERT_TRUE(pe.ok());
+    const std::string refusal = "the names together are longer than the 1048576 bytes this program reads";
+    auto groups = ReadIconGroups(pe.value());
+    ASSERT_FALSE(groups.ok());
+    EXPECT_NE(groups.error().message().find(refusal), std::string::npos) << groups.error().message();
+    auto icon = ProgramIcon(bomb, 32);
+    ASSERT_FALSE(icon.ok());
+    EXPECT_NE(icon.error().message().find(refusal), std::string::npos) << icon.error().message();
+
+    // Five fit; the name is read whole, and messages quote it cut short.
+    const Bytes fiveGroups = ProgramOfGroupsNamingOneName(5, 20000);
+    auto fits = PeFile::Parse(fiveGroups);
+    ASSERT_TRUE(fits.ok());
+    auto five = ReadIconGroups(fits.value());
+    ASSERT_TRUE(five.ok()) << five.error().message();
+    ASSERT_EQ(five->size(), 5u);
+    EXPECT_EQ(five->back().name.name, std::string(20000, 'N'));
+    IconGroup empty = five->front();
+    empty.images.clear();
+    auto message = GroupPicture(empty, 32);
+    ASSERT_FALSE(message.ok());
+    EXPECT_EQ(message.error().field, "icon group " + std::string(gw::core::kMaxQuotedTextBytes, 'N') + "...");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "peicon/pe_builder.h"
 
+#include <algorithm>
+
 #include "core/color.h"
 #include "iconfile/write_icon.h"
 
@@ -165,6 +167,29 @@ Bytes GroupDirectory(const std::vector<GroupEntrySpec>& entries) {
         iconfile::AppendU16(b, e.iconId);
     }
     return b;
+}
+
+Bytes ProgramOfGroupsNamingOneName(std::size_t groups, std::size_t nameLength) {
+    const Bytes image = IconImageBytes(core::Image(32, 32, 0xFF), 8);
+    const Bytes directory = GroupDirectory({{32, 32, 8, static_cast<std::uint32_t>(image.size()), 1}});
+    std::vector<TestResource> resources = {{3, "", 1, image}, {14, std::string(nameLength, 'N'), 0, directory}};
+    for (std::size_t i = 1; i < groups; ++i) resources.push_back({14, "n", 0, directory});
+    BuiltPe built = BuildPe(resources, false);
+    const std::size_t names = built.typeDirectories[2] + 16;  // the group type's entries
+    const std::uint32_t firstName = iconfile::LoadU32(built.bytes.data() + names);
+    for (std::size_t i = 1; i < groups; ++i) PutU32(built.bytes, names + 8 * i, firstName);
+    return built.bytes;
+}
+
+Bytes ProgramOfGroupsNamingOneImage(std::size_t groups, std::size_t entries, std::size_t imageBytes) {
+    Bytes image = IconImageBytes(core::Image(32, 32, 0xFF), 8);
+    image.resize(std::max(image.size(), imageBytes), 0);
+    const std::vector<GroupEntrySpec> specs(entries, {32, 32, 8, static_cast<std::uint32_t>(image.size()), 1});
+    std::vector<TestResource> resources = {{3, "", 1, image}};
+    for (std::size_t i = 0; i < groups; ++i) {
+        resources.push_back({14, "", static_cast<std::uint16_t>(i + 1), GroupDirectory(specs)});
+    }
+    return BuildPe(resources, true).bytes;
 }
 
 }  // namespace gw::peicon::test

@@ -57,6 +57,14 @@ struct GroupEntrySpec {
 };
 Bytes GroupDirectory(const std::vector<GroupEntrySpec>& entries);
 
+// Hostile layouts that cost a reader much more than their size. Every group's
+// directory entry names the first group's name, a string of `nameLength`
+// 'N's; each group shows one 32x32 image.
+Bytes ProgramOfGroupsNamingOneName(std::size_t groups, std::size_t nameLength);
+// `groups` numbered groups of `entries` images each, all naming one RT_ICON
+// image of `imageBytes` bytes (a 32x32 bitmap padded with zeros).
+Bytes ProgramOfGroupsNamingOneImage(std::size_t groups, std::size_t entries, std::size_t imageBytes);
+
 void PutU16(Bytes& b, std::size_t at, std::uint16_t v);
 void PutU32(Bytes& b, std::size_t at, std::uint32_t v);
 
