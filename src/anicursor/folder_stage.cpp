@@ -65,8 +65,8 @@ Result<OpenedFolder> OpenOwnFolder(int parentFd, const std::string& name, const 
         ::close(folder.fd);
         return MakeError(ErrorKind::NoPermission, shownAs, "belongs to another user; it is left alone");
     }
-    // Made here at 0700 so no one sees it half made; the mode asked for is
-    // given exactly, whatever the umask. An existing folder keeps its mode.
+    // A folder made here gets exactly the mode asked for, whatever the umask;
+    // an existing one keeps its own.
     if (folder.created && ::fchmod(folder.fd, static_cast<mode_t>(newMode)) != 0) {
         const int err = errno;
         ::close(folder.fd);
