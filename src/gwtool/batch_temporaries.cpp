@@ -13,11 +13,11 @@
 namespace gw::gwtool {
 namespace {
 
-volatile std::sig_atomic_t gStopSignal = 0;
+volatile std::sig_atomic_t stopSignal = 0;
 constexpr int kStopSignals[] = {SIGINT, SIGTERM};
-struct sigaction gPrevious[2];
+struct sigaction previousActions[2];
 
-extern "C" void MarkStopped(int signal) { gStopSignal = signal; }
+extern "C" void MarkStopped(int signal) { stopSignal = signal; }
 
 // Digits at the end of `text`, taken off it; false when there are none.
 bool TakeNumber(std::string_view& text, long& number) {
@@ -49,22 +49,22 @@ bool Running(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno
 }  // namespace
 
 BatchInterrupts::BatchInterrupts() {
-    gStopSignal = 0;
+    stopSignal = 0;
     struct sigaction action {};
     action.sa_handler = &MarkStopped;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (int i = 0; i < 2; ++i) ::sigaction(kStopSignals[i], &action, &gPrevious[i]);
+    for (int i = 0; i < 2; ++i) ::sigaction(kStopSignals[i], &action, &previousActions[i]);
 }
 
 BatchInterrupts::~BatchInterrupts() {
-    for (int i = 0; i < 2; ++i) ::sigaction(kStopSignals[i], &gPrevious[i], nullptr);
+    for (int i = 0; i < 2; ++i) ::sigaction(kStopSignals[i], &previousActions[i], nullptr);
 }
 
-bool BatchInterrupts::stopped() const { return gStopSignal != 0; }
+bool BatchInterrupts::stopped() const { return stopSignal != 0; }
 
 void BatchInterrupts::endAsSignalled() const {
-    const int signal = gStopSignal;
+    const int signal = stopSignal;
     std::signal(signal, SIG_DFL);
     std::raise(signal);
     std::_Exit(128 + signal);  // the default action of SIGINT and SIGTERM ends the program before this
