@@ -6,8 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cstdio>  // renameat2
 #include <string>
 
 #include "anicursor/folder_stage.h"
