@@ -1,73 +1,135 @@
 #include "anicursor/xcursor_theme.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <cstdio>  // renameat2
 #include <string>
 
-#include "iconfile/atomic_write.h"
+#include "anicursor/folder_stage.h"
+#include "iconfile/system_error.h"
 
 namespace gw::anicursor {
 namespace {
 
 namespace fs = std::filesystem;
+using iconfile::ErrorKind;
 using iconfile::MakeError;
 using iconfile::Status;
 
-constexpr fs::perms kFolderMode = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec;
-constexpr fs::perms kFileMode =
-    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+constexpr unsigned kFolderMode = 0755;
+constexpr unsigned kFileMode = 0644;
 
-Status SetMode(const fs::path& path, fs::perms mode) {
+// Closes a descriptor at the end of a scope.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The folder the theme goes in (and any missing parents, new ones 0755),
+// opened. The user named it, so a link there is followed; its mode is kept.
+Status OpenThemesFolder(const fs::path& dir, Descriptor& out) {
     std::error_code ec;
-    fs::permissions(path, mode, fs::perm_options::replace, ec);
-    if (ec) return MakeError(path.string(), "cannot set permissions: " + ec.message());
+    if (!fs::is_directory(dir, ec)) {
+        if (!fs::create_directories(dir, ec) || ec) {
+            return MakeError(dir.string(), "cannot create the folder: " + (ec ? ec.message() : "a file has that name"));
+        }
+        fs::permissions(dir, static_cast<fs::perms>(kFolderMode), fs::perm_options::replace, ec);
+        if (ec) return MakeError(dir.string(), "cannot set permissions: " + ec.message());
+    }
+    out.fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (out.fd < 0) return iconfile::SystemError("cannot open the folder " + dir.string(), errno);
     return {};
 }
 
-// The folder (and any missing parents), given kFolderMode when `always` or
-// when it is new.
-Status MakeFolder(const fs::path& path, bool always) {
-    std::error_code ec;
-    const bool existed = fs::is_directory(path, ec);
-    if (!existed && (!fs::create_directories(path, ec) || ec)) {
-        return MakeError(path.string(), "cannot create the folder: " + (ec ? ec.message() : "a file has that name"));
+// Stages the theme's files in `themeFd` and its cursors/ folder: pointer
+// files, their links, and index.theme last, so a theme is complete once its
+// index appears.
+Status WriteThemeInto(int themeFd, const fs::path& shownAs, std::string_view name, std::span<const ThemeCursor> cursors,
+                      bool& cursorsCreated) {
+    const fs::path cursorsShown = shownAs / "cursors";
+    auto opened = OpenOwnFolder(themeFd, "cursors", cursorsShown.string(), kFolderMode);
+    if (!opened) return opened.error();
+    Descriptor cursorsFd{opened->fd};
+    cursorsCreated = opened->created;
+    FolderStage pointers(cursorsFd.fd, cursorsShown.string());
+    for (const ThemeCursor& cursor : cursors) {
+        const std::string file(cursor.role->name);
+        if (Status s = pointers.addFile(file, cursor.xcursorFile, kFileMode); !s) return s;
+        for (const std::string_view alias : cursor.role->aliases) {
+            if (Status s = pointers.addLink(std::string(alias), file); !s) return s;
+        }
     }
-    return always || !existed ? SetMode(path, kFolderMode) : Status{};
+    FolderStage index(themeFd, shownAs.string());
+    const std::string text = ThemeIndexText(name);
+    if (Status s = index.addFile("index.theme", iconfile::ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                                                   text.size()),
+                                 kFileMode);
+        !s)
+        return s;
+    if (Status s = pointers.commit(); !s) return s;
+    return index.commit();
 }
 
-// A regular file replaced completely; a link of that name is replaced by the
-// file rather than followed, so an older theme's link never makes this write
-// into the file it pointed at.
-Status WriteThemeFile(const fs::path& path, iconfile::ByteSpan bytes) {
-    std::error_code ec;
-    if (fs::is_symlink(path, ec) && !fs::remove(path, ec)) {
-        return MakeError(path.string(), "cannot replace the link: " + ec.message());
+// The entries a failed new theme folder may hold, removed with it.
+void RemoveNewTheme(int dirFd, const std::string& folderName, std::span<const ThemeCursor> cursors) {
+    Descriptor themeFd{::openat(dirFd, folderName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+    if (themeFd.fd < 0) return;
+    Descriptor cursorsFd{::openat(themeFd.fd, "cursors", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+    if (cursorsFd.fd >= 0) {
+        for (const ThemeCursor& cursor : cursors) {
+            ::unlinkat(cursorsFd.fd, std::string(cursor.role->name).c_str(), 0);
+            for (const std::string_view alias : cursor.role->aliases) ::unlinkat(cursorsFd.fd, std::string(alias).c_str(), 0);
+        }
     }
-    if (Status s = iconfile::WriteFileAtomically(path, bytes); !s) return MakeError(path.string(), s.error().message());
-    return SetMode(path, kFileMode);
+    ::unlinkat(themeFd.fd, "cursors", AT_REMOVEDIR);
+    ::unlinkat(themeFd.fd, "index.theme", 0);
+    ::unlinkat(dirFd, folderName.c_str(), AT_REMOVEDIR);
 }
 
-// `link` made a symbolic link to the file name `target` in the same folder,
-// replacing what was there (a file or link, never a folder) in one rename.
-Status LinkAlias(const fs::path& link, const std::string& target) {
-    std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(link, ec))) return MakeError(link.string(), "is a folder");
-    const fs::path temp = link.parent_path() / ("." + link.filename().string() + ".tmp" + std::to_string(::getpid()));
-    fs::remove(temp, ec);
-    if (::symlink(target.c_str(), temp.c_str()) != 0) {
-        return MakeError(link.string(), std::string("cannot create the link: ") + std::strerror(errno));
+// A theme of a name not yet taken: made complete in a temporary folder and
+// renamed into place, so the name shows a whole theme or nothing.
+Status WriteNewTheme(int dirFd, const fs::path& dir, const std::string& name, std::span<const ThemeCursor> cursors) {
+    const std::string temp = "." + name.substr(0, 200) + ".tmp" + std::to_string(::getpid());
+    ::unlinkat(dirFd, temp.c_str(), AT_REMOVEDIR);  // an empty one left by this process id before
+    auto opened = OpenOwnFolder(dirFd, temp, (dir / temp).string(), kFolderMode);
+    if (!opened) return opened.error();
+    Status status;
+    {
+        Descriptor themeFd{opened->fd};
+        if (!opened->created) {
+            status = MakeError(ErrorKind::SystemFailure, (dir / temp).string(), "already exists; it is left alone");
+            return status;
+        }
+        bool cursorsCreated = false;
+        status = WriteThemeInto(themeFd.fd, dir / name, name, cursors, cursorsCreated);
+        if (status && ::renameat2(dirFd, temp.c_str(), dirFd, name.c_str(), RENAME_NOREPLACE) != 0) {
+            const int err = errno;
+            status = err == EEXIST ? MakeError(ErrorKind::SystemFailure, (dir / name).string(), "appeared while the theme was written; it is left alone")
+                                   : iconfile::SystemError("cannot rename the theme folder into " + (dir / name).string(), err);
+        }
     }
-    if (::rename(temp.c_str(), link.c_str()) != 0) {
-        const int err = errno;
-        fs::remove(temp, ec);
-        return MakeError(link.string(), std::string("cannot replace it with a link: ") + std::strerror(err));
-    }
-    return {};
+    if (!status) RemoveNewTheme(dirFd, temp, cursors);
+    return status;
+}
+
+// An existing theme folder of the user's, updated: every file is written in
+// full before any replaces its old one, and a cursors/ folder made here is
+// removed again when that fails.
+Status UpdateTheme(int dirFd, const fs::path& dir, const std::string& name, std::span<const ThemeCursor> cursors) {
+    const fs::path shownAs = dir / name;
+    auto opened = OpenOwnFolder(dirFd, name, shownAs.string(), kFolderMode);
+    if (!opened) return opened.error();
+    Descriptor themeFd{opened->fd};
+    bool cursorsCreated = false;
+    Status status = WriteThemeInto(themeFd.fd, shownAs, name, cursors, cursorsCreated);
+    if (!status && cursorsCreated) ::unlinkat(themeFd.fd, "cursors", AT_REMOVEDIR);
+    return status;
 }
 
 }  // namespace
@@ -95,22 +157,15 @@ Status WriteXcursorTheme(const fs::path& dir, std::string_view name, std::span<c
             }
         }
     }
-    if (Status s = MakeFolder(dir, false); !s) return s;
-    const fs::path theme = dir / std::string(name);
-    const fs::path folder = theme / "cursors";
-    for (const fs::path& f : {theme, folder}) {
-        if (Status s = MakeFolder(f, true); !s) return s;
+    Descriptor dirFd;
+    if (Status s = OpenThemesFolder(dir, dirFd); !s) return s;
+    const std::string folderName(name);
+    struct stat st {};
+    if (::fstatat(dirFd.fd, folderName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) return iconfile::SystemError("cannot look at " + (dir / folderName).string(), errno);
+        return WriteNewTheme(dirFd.fd, dir, folderName, cursors);
     }
-    for (const ThemeCursor& cursor : cursors) {
-        const std::string file(cursor.role->name);
-        if (Status s = WriteThemeFile(folder / file, cursor.xcursorFile); !s) return s;
-        for (const std::string_view alias : cursor.role->aliases) {
-            if (Status s = LinkAlias(folder / std::string(alias), file); !s) return s;
-        }
-    }
-    const std::string index = ThemeIndexText(name);
-    return WriteThemeFile(theme / "index.theme",
-                          iconfile::ByteSpan(reinterpret_cast<const std::uint8_t*>(index.data()), index.size()));
+    return UpdateTheme(dirFd.fd, dir, folderName, cursors);
 }
 
 }  // namespace gw::anicursor

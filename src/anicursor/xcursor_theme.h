@@ -7,9 +7,14 @@
 //   DIR/NAME/cursors/ALIAS      a relative symbolic link to ROLE for each of
 //                               the role's other names, so the folder can move
 //
-// Folders are 0755 and files 0644 whatever the umask, so a theme installed
-// for everyone is readable by everyone. Existing files of the same names are
-// replaced (each only once its new content is complete); others are left.
+// New folders are 0755 and files 0644 whatever the umask, so a theme
+// installed for everyone is readable by everyone; an existing folder keeps its
+// mode. A new theme is made in a temporary folder beside it and renamed into
+// place when complete. In an existing theme, files of the same names are
+// replaced only once every new file is complete; others are left. The theme
+// and cursors folders are opened without following links and must be real
+// folders of this user's: anything else is refused and left alone, as are
+// links and files, which are replaced and never written through.
 #include <filesystem>
 #include <span>
 #include <string>

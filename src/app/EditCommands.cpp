@@ -6,6 +6,8 @@
 #include <QMenu>
 
 #include "app/CommandTable.h"
+#include "language/ini_file.h"
+#include "platform/user_prompts.h"
 #include "tools/edit_session.h"
 #include "tools/edit_states.h"
 
@@ -19,7 +21,7 @@ QAction* Item(const CommandTable& commands, int index) {
 
 EditCommands::EditCommands(gw::tools::EditSession& session, CommandTable& commands, DialogContext dialogs,
                            QWidget* window)
-    : QObject(window), session_(session), commands_(commands), import_(std::move(dialogs), window) {
+    : QObject(window), session_(session), commands_(commands), dialogs_(dialogs), import_(std::move(dialogs), window) {
     // The clipboard is first asked once the window is on screen (asking may
     // wait on another program): see MainWindow::afterFirstPaint.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { followClipboard(); });
@@ -48,6 +50,14 @@ void EditCommands::copy() {
 void EditCommands::paste() {
     const gw::core::Color transparent = session_.document().transparentColor;
     apply(session_.tools().selection().paste(clipboard_, transparent, import_.fitterForPaste(transparent)));
+    if (clipboard_.lastPictureTooLarge()) tellPasteTooLarge();
+}
+
+void EditCommands::tellPasteTooLarge() {
+    gw::platform::QtUserPrompts ownPrompts;
+    gw::platform::UserPrompts& prompts = dialogs_.prompts != nullptr ? *dialogs_.prompts : ownPrompts;
+    const QString text = QString::fromStdString(dialogs_.words().value("Texts", "PasteTooLarge", ""));
+    prompts.warn(qobject_cast<QWidget*>(parent()), text, dialogs_.message(14));
 }
 
 void EditCommands::deleteSelection() {

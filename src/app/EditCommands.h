@@ -31,7 +31,8 @@ public:
     void cut();
     void copy();
     // The clipboard's picture floats at the grid's top left until it is
-    // dragged and dropped; nothing happens without a picture.
+    // dragged and dropped; nothing happens without a picture, and a picture
+    // too large to read is refused with a message.
     void paste();
     void deleteSelection();
     void clearClipboard();
@@ -52,9 +53,11 @@ public:
 
 private:
     void apply(const gw::tools::PointerResult& result);
+    void tellPasteTooLarge();
 
     gw::tools::EditSession& session_;
     CommandTable& commands_;
+    DialogContext dialogs_;
     PictureImport import_;
     gw::platform::DesktopClipboard clipboard_;
     bool clipboardHasPicture_ = false;

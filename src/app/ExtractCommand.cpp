@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <utility>
 
 #include "app/AppSettings.h"
-#include "app/BusyPointer.h"
 #include "app/CommandTable.h"
 #include "platform/file_icon.h"
 #include "platform/native_path.h"
@@ -16,19 +16,28 @@ namespace {
 
 const QStringList kExtractFilters = {QStringLiteral("All Files (*)")};
 
-gw::iconfile::Picture PlatformIcon(const QString& path) {
-    return gw::platform::DisplayIconOf(path, gw::tools::kExtractedIconSide).picture;
+std::optional<gw::iconfile::Picture> IconInFile(const QString& path) {
+    auto icon = gw::platform::IconInFile(path, gw::tools::kExtractedIconSide);
+    if (!icon) return std::nullopt;
+    return std::move(icon->picture);
+}
+
+gw::iconfile::Picture DesktopIcon(const QString& path) {
+    return gw::platform::DesktopIconOf(path, gw::tools::kExtractedIconSide).picture;
 }
 
 }  // namespace
 
 ExtractCommand::ExtractCommand(gw::tools::EditSession& session, gw::platform::UserPrompts& prompts,
-                               CommandTable& commands, SaveQuestion askSaveChanges, QWidget* window, IconSource icons)
+                               CommandTable& commands, SaveQuestion askSaveChanges, QWidget* window, IconSources icons)
     : QObject(window), session_(session), prompts_(prompts), commands_(commands),
-      askSaveChanges_(std::move(askSaveChanges)), window_(window),
-      icons_(icons ? std::move(icons) : IconSource(&PlatformIcon)) {}
+      askSaveChanges_(std::move(askSaveChanges)), window_(window), icons_(std::move(icons)), work_(this) {
+    if (!icons_.inFile) icons_.inFile = &IconInFile;
+    if (!icons_.desktop) icons_.desktop = &DesktopIcon;
+}
 
 void ExtractCommand::extract() {
+    if (work_.busy()) return;
     if (askSaveChanges_ && !askSaveChanges_()) return;
     AppSettings settings;
     const auto start = settings.table().dialogStart(gw::settings::FileDialog::Extract);
@@ -43,12 +52,22 @@ void ExtractCommand::extract() {
 }
 
 void ExtractCommand::extractFile(const QString& path) {
-    {
-        BusyPointer busy;
-        const gw::iconfile::Picture icon = icons_(path);
-        gw::tools::TakeExtractedIcon(session_, icon, gw::platform::BytesFromPath(path));
-        // The Undo button stays off after an extraction, even on top of a history.
-        commands_.setButtonEnabled(QStringLiteral("Undo"), false);
+    if (work_.busy()) {
+        waiting_ = path;
+        return;
     }
+    // The reader is copied into the work, which holds nothing of this part's.
+    work_.run<std::optional<gw::iconfile::Picture>>(
+        [read = icons_.inFile, path] { return read(path); },
+        [this, path](const std::optional<gw::iconfile::Picture>& icon) {
+            takeIcon(path, icon ? *icon : icons_.desktop(path));
+            if (!waiting_.isEmpty()) extractFile(std::exchange(waiting_, QString()));
+        });
+}
+
+void ExtractCommand::takeIcon(const QString& path, const gw::iconfile::Picture& icon) {
+    gw::tools::TakeExtractedIcon(session_, icon, gw::platform::BytesFromPath(path));
+    // The Undo button stays off after an extraction, even on top of a history.
+    commands_.setButtonEnabled(QStringLiteral("Undo"), false);
     emit fileUsed(path);
 }

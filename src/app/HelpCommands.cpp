@@ -1,7 +1,11 @@
 #include "app/HelpCommands.h"
 
 #include <QCoreApplication>
-#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
 
 #include "app/AboutDialog.h"
 #include "app/LanguageTexts.h"
@@ -10,9 +14,34 @@
 #include "platform/user_prompts.h"
 #include "settings/association.h"
 
+namespace {
+
+std::optional<gw::settings::AssociationError> AssociateForThisUser(const std::filesystem::path& program,
+                                                                   const gw::settings::GetEnv& getenv) {
+    return gw::settings::AssociateIcoFiles(program, getenv);
+}
+
+// The environment as it is now, for work on another thread: a later change
+// (or a concurrent setenv) does not reach it.
+gw::settings::GetEnv EnvironmentNow() {
+    auto values = std::make_shared<std::map<std::string, std::string>>();
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        const auto eq = text.find('=');
+        if (eq != std::string_view::npos) values->emplace(text.substr(0, eq), text.substr(eq + 1));
+    }
+    return [values](const char* name) -> const char* {
+        const auto it = values->find(name);
+        return it == values->end() ? nullptr : it->second.c_str();
+    };
+}
+
+}  // namespace
+
 HelpCommands::HelpCommands(gw::platform::UserPrompts& prompts, const LanguageTexts& texts, DialogContext dialogs,
-                           QWidget* window)
-    : QObject(window), prompts_(prompts), texts_(texts), dialogs_(std::move(dialogs)), window_(window) {}
+                           QWidget* window, AssociateFiles associate)
+    : QObject(window), prompts_(prompts), texts_(texts), dialogs_(std::move(dialogs)), window_(window),
+      associate_(associate ? std::move(associate) : AssociateFiles(&AssociateForThisUser)), work_(this) {}
 
 void HelpCommands::openContents() {
     // A desktop without a browser: no message, as with a missing guide.
@@ -26,10 +55,15 @@ void HelpCommands::showAbout() {
 }
 
 void HelpCommands::associateIcoFiles() {
+    if (work_.busy()) return;
     if (prompts_.askYesNo(window_, texts_.message(6), texts_.message(7)) == gw::platform::Answer::No) return;
     // The desktop entry and the default for the icon types are written for
     // this user; success goes without a word, a failure says what and where.
-    const auto error = gw::settings::AssociateIcoFiles(QCoreApplication::applicationFilePath().toStdString(),
-                                                       [](const char* name) { return std::getenv(name); });
-    if (error) prompts_.critical(window_, QString::fromStdString(gw::settings::Describe(*error)), texts_.message(7));
+    const std::filesystem::path program = QCoreApplication::applicationFilePath().toStdString();
+    work_.run<std::optional<gw::settings::AssociationError>>(
+        [associate = associate_, program, getenv = EnvironmentNow()] { return associate(program, getenv); },
+        [this](const std::optional<gw::settings::AssociationError>& error) {
+            if (error)
+                prompts_.critical(window_, QString::fromStdString(gw::settings::Describe(*error)), texts_.message(7));
+        });
 }

@@ -32,6 +32,7 @@
 #include "app/WindowAreas.h"
 #include "platform/app_icon.h"
 #include "platform/data_paths.h"
+#include "platform/desktop_file_work.h"
 #include "platform/desktop_recent_list.h"
 #include "platform/display_check.h"
 #include "platform/native_path.h"
@@ -157,10 +158,10 @@ void MainWindow::runWaitingWork() {
 }
 
 void MainWindow::fileUsed(const QString& path) {
-    // On the program's recent files and on the desktop's.
+    // On the program's recent files and on the desktop's (written off the GUI thread).
     afterFirstPaint([this, path] {
         recent_->add(path);
-        (void)gw::platform::AddToDesktopRecentList(path);
+        gw::platform::RunDesktopFileWork([path] { (void)gw::platform::AddToDesktopRecentList(path); });
     });
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 
+#include "gwtool/batch_temporaries.h"
 #include "gwtool/command.h"
 #include "gwtool/fit_step.h"
 #include "gwtool/option_values.h"
@@ -134,7 +135,8 @@ public:
                "128) take the transparent colour, and pixels of that colour become transparent; --depth 32\n"
                "keeps alpha as it is. With --out-dir, every INPUT becomes DIR/NAME.EXT (EXT from --to); a\n"
                "bad input is reported and the others go on (exit status 1 at the end). An existing output\n"
-               "is replaced only by a complete new file; on an error nothing is written.\n"
+               "is replaced only by a complete new file; on an error nothing is written. In DIR, a link at\n"
+               "an output's name is replaced by the new file, never written through.\n"
                "--fit fill|ratio takes a picture of any size, as the editor's picture import does: --area\n"
                "X,Y,W,H (the whole picture without it) is scaled by area averaging to fill the icon, or\n"
                "with its proportions kept from the top-left corner; --size WxH is then the icon's size, 1\n"
@@ -160,6 +162,7 @@ public:
 private:
     int usage(const std::string& message) const { return ReportUsage(name(), message); }
     int runBatch(const Settings& settings);
+    int convertBatch(const Settings& settings, const BatchInterrupts& interrupts);
 
     std::vector<std::string> files_;
     std::string to_, outDir_, transparent_, hotSpot_, size_, fit_, area_;
@@ -238,9 +241,21 @@ int ConvertCommand::runBatch(const Settings& s) {
     if (!fs::exists(outDir_, ec) && !fs::create_directories(outDir_, ec)) {
         return ReportFailure(outDir_, "cannot create the folder: " + ec.message());
     }
+    RemoveStaleTemporaries(outDir_);
+    const BatchInterrupts interrupts;
+    const int status = convertBatch(s, interrupts);
+    // The batch and its temporary files are gone by now.
+    if (interrupts.stopped()) interrupts.endAsSignalled();
+    return status;
+}
+
+int ConvertCommand::convertBatch(const Settings& s, const BatchInterrupts& interrupts) {
+    namespace fs = std::filesystem;
     const bool progress = files_.size() > kProgressFrom && ::isatty(STDERR_FILENO);
     std::map<std::string, std::string> written;  // output -> the input it comes from
-    AtomicWriteBatch batch;
+    // A link at an output's name is replaced: two names linked to one file
+    // would otherwise give two outputs one file.
+    AtomicWriteBatch batch(OutputLinks::Replace);
     int status = kExitOk;
     const auto commit = [&] {
         for (const AtomicWriteBatch::Failure& f : batch.commit()) {
@@ -248,6 +263,10 @@ int ConvertCommand::runBatch(const Settings& s) {
         }
     };
     for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (interrupts.stopped()) {
+            ClearProgress();
+            return status;
+        }
         const std::string& input = files_[i];
         if (progress) ShowProgress("gwtool: " + std::to_string(i + 1) + "/" + std::to_string(files_.size()) + " " + input);
         const std::string output = (fs::path(outDir_) / fs::path(input).stem()).string() + "." + ExtensionOf(s.kind);

@@ -100,20 +100,23 @@ struct Prepared {
 };
 
 // The complete new content in a temporary file beside the target.
-Result<Prepared> PrepareReplacement(const fs::path& path, ByteSpan bytes, bool flush) {
-    auto resolved = ResolveLinkChain(path);
+Result<Prepared> PrepareReplacement(const fs::path& path, ByteSpan bytes, bool flush, OutputLinks links) {
+    auto resolved = links == OutputLinks::Follow ? ResolveLinkChain(path) : Result<fs::path>(path);
     if (!resolved) return resolved.error();
     const fs::path target = std::move(resolved).value();
     if (target.filename().empty()) return MakeError(ErrorKind::NotAFile, "", "names a folder, not a file");
     struct stat existing {};
     bool exists = false;
-    if (::lstat(target.c_str(), &existing) == 0) {
+    const bool found = ::lstat(target.c_str(), &existing) == 0;
+    const int lookError = errno;
+    // A link that is replaced is not taken over: the new file is a file of the writer's own.
+    if (found && !(links == OutputLinks::Replace && S_ISLNK(existing.st_mode))) {
         exists = true;
         if (S_ISDIR(existing.st_mode)) return MakeError(ErrorKind::NotAFile, "", "is a folder, not a file");
         if (!S_ISREG(existing.st_mode))
             return MakeError(ErrorKind::NotAFile, "", target.string() + " is not a regular file (a device, pipe or socket); it is left alone");
-    } else if (errno != ENOENT) {
-        return SystemError("cannot look at " + target.string(), errno);
+    } else if (!found && lookError != ENOENT) {
+        return SystemError("cannot look at " + target.string(), lookError);
     }
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -161,7 +164,7 @@ Result<fs::path> ResolveLinkChain(const fs::path& path) {
 }
 
 Status WriteFileAtomically(const fs::path& path, ByteSpan bytes) {
-    Result<Prepared> prepared = PrepareReplacement(path, bytes, true);
+    Result<Prepared> prepared = PrepareReplacement(path, bytes, true, OutputLinks::Follow);
     if (!prepared) return prepared.error();
     if (Status status = Replace(prepared.value()); !status) return status;
     // Make the rename itself durable; a failure here leaves a complete file either way.
@@ -174,14 +177,14 @@ struct AtomicWriteBatch::Pending {
     std::size_t id;
 };
 
-AtomicWriteBatch::AtomicWriteBatch() = default;
+AtomicWriteBatch::AtomicWriteBatch(OutputLinks links) : links_(links) {}
 
 AtomicWriteBatch::~AtomicWriteBatch() {
     for (const Pending& p : pending_) ::unlink(p.prepared.temp.c_str());
 }
 
 Status AtomicWriteBatch::add(const fs::path& path, ByteSpan bytes, std::size_t id) {
-    Result<Prepared> prepared = PrepareReplacement(path, bytes, false);
+    Result<Prepared> prepared = PrepareReplacement(path, bytes, false, links_);
     if (!prepared) return prepared.error();
     pending_.push_back({std::move(prepared).value(), id});
     return {};

@@ -27,6 +27,11 @@ Status WriteFileAtomically(const std::filesystem::path& path, ByteSpan bytes);
 // is). An error for a loop or a chain longer than the system allows.
 Result<std::filesystem::path> ResolveLinkChain(const std::filesystem::path& path);
 
+// What a write does with a symbolic link at the name it writes: follow it to
+// the file it names (as WriteFileAtomically does), or replace the link itself
+// with the new file, leaving the file it named untouched.
+enum class OutputLinks { Follow, Replace };
+
 // Many files replaced alike, with one flush of the disk for all of them
 // instead of one per file: add() writes each new content to its temporary
 // file, commit() flushes the file systems once and then renames every
@@ -40,7 +45,7 @@ public:
         Error error;
     };
 
-    AtomicWriteBatch();
+    explicit AtomicWriteBatch(OutputLinks links = OutputLinks::Follow);
     ~AtomicWriteBatch();
     AtomicWriteBatch(const AtomicWriteBatch&) = delete;
     AtomicWriteBatch& operator=(const AtomicWriteBatch&) = delete;
@@ -53,6 +58,7 @@ public:
 
 private:
     struct Pending;
+    OutputLinks links_;
     std::vector<Pending> pending_;
 };
 

@@ -17,17 +17,24 @@ namespace {
 const QString kPng = QStringLiteral("image/png");
 const QString kGnomeFiles = QStringLiteral("x-special/gnome-copied-files");
 
-std::optional<core::Image> Composed(iconfile::Result<iconfile::Picture> picture, core::Color transparent) {
-    if (!picture) return std::nullopt;
+std::optional<core::Image> Composed(iconfile::Result<iconfile::Picture> picture, core::Color transparent,
+                                    bool* tooLarge) {
+    if (!picture) {
+        if (tooLarge != nullptr && picture.error().kind == iconfile::ErrorKind::TooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
     return iconfile::ComposeOver(std::move(picture.value()), transparent);
 }
 
 // A desktop image: alpha below 128 is the transparent colour, any other
 // pixel keeps its own colour, not blended with anything.
 std::optional<core::Image> FromDesktopImage(const QImage& source, core::Color transparent,
-                                            const iconfile::DecodeLimits& limits) {
+                                            const iconfile::DecodeLimits& limits, bool* tooLarge) {
     if (source.isNull()) return std::nullopt;
-    if (!iconfile::CheckDimensions(source.width(), source.height(), limits, "clipboard image")) return std::nullopt;
+    if (!iconfile::CheckDimensions(source.width(), source.height(), limits, "clipboard image")) {
+        if (tooLarge != nullptr) *tooLarge = true;
+        return std::nullopt;
+    }
     const QImage image = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     core::Image out(image.width(), image.height());
     for (int y = 0; y < image.height(); ++y) {
@@ -78,19 +85,25 @@ QMimeData* PictureMimeData(const core::Image& picture, core::Color transparent) 
 }
 
 std::optional<core::Image> PictureFromMimeData(const QMimeData& data, core::Color transparent,
-                                               const iconfile::DecodeLimits& limits) {
+                                               const iconfile::DecodeLimits& limits, bool* tooLarge) {
+    // Each form in turn; a form refused for its size counts only when no other gives a picture.
+    bool refused = false;
+    std::optional<core::Image> picture;
     if (data.hasFormat(kPng)) {
         const QByteArray png = data.data(kPng);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(png.constData());
-        if (auto picture = Composed(iconfile::DecodePng({bytes, static_cast<std::size_t>(png.size())}, limits), transparent))
-            return picture;
+        picture = Composed(iconfile::DecodePng({bytes, static_cast<std::size_t>(png.size())}, limits), transparent,
+                           &refused);
     }
-    if (data.hasImage()) {
-        if (auto picture = FromDesktopImage(qvariant_cast<QImage>(data.imageData()), transparent, limits)) return picture;
+    if (!picture && data.hasImage())
+        picture = FromDesktopImage(qvariant_cast<QImage>(data.imageData()), transparent, limits, &refused);
+    if (!picture) {
+        const QString file = CopiedFile(data);
+        if (!file.isEmpty())
+            picture = Composed(iconfile::DecodePictureFile(file.toStdString(), limits), transparent, &refused);
     }
-    const QString file = CopiedFile(data);
-    if (!file.isEmpty()) return Composed(iconfile::DecodePictureFile(file.toStdString(), limits), transparent);
-    return std::nullopt;
+    if (tooLarge != nullptr) *tooLarge = !picture && refused;
+    return picture;
 }
 
 bool MimeDataHasPicture(const QMimeData& data) {
@@ -108,10 +121,13 @@ bool DesktopClipboard::hasPicture() const {
 }
 
 std::optional<core::Image> DesktopClipboard::picture(core::Color transparent) const {
+    lastTooLarge_ = false;
     const QMimeData* data = clipboard_->mimeData();
     if (data == nullptr) return std::nullopt;
-    return PictureFromMimeData(*data, transparent);
+    return PictureFromMimeData(*data, transparent, {}, &lastTooLarge_);
 }
+
+bool DesktopClipboard::lastPictureTooLarge() const { return lastTooLarge_; }
 
 bool DesktopClipboard::setPicture(const core::Image& picture, core::Color transparent) {
     if (picture.empty()) return false;

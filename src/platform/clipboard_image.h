@@ -26,9 +26,10 @@ namespace gw::platform {
 // The two forms Copy offers; the caller owns the result.
 QMimeData* PictureMimeData(const core::Image& picture, core::Color transparent);
 
-// The picture `data` holds, its transparent pixels in `transparent`.
+// The picture `data` holds, its transparent pixels in `transparent`. When
+// given, `tooLarge` tells whether a picture was refused for its size.
 std::optional<core::Image> PictureFromMimeData(const QMimeData& data, core::Color transparent,
-                                               const iconfile::DecodeLimits& limits = {});
+                                               const iconfile::DecodeLimits& limits = {}, bool* tooLarge = nullptr);
 // Whether `data` holds something PictureFromMimeData may read (a picture
 // file is judged by its name only).
 bool MimeDataHasPicture(const QMimeData& data);
@@ -44,9 +45,12 @@ public:
     // holds it); the clipboard is then left to that program.
     bool setPicture(const core::Image& picture, core::Color transparent) override;
     bool clear() override;
+    // Whether the last picture() found a picture and refused it for its size.
+    bool lastPictureTooLarge() const;
 
 private:
     QClipboard* clipboard_;
+    mutable bool lastTooLarge_ = false;
 };
 
 }  // namespace gw::platform

@@ -128,20 +128,22 @@ std::optional<iconfile::Picture> DesktopEntryIcon(const QString& path, int side)
 
 }  // namespace
 
-FileIcon DisplayIconOf(const QString& path, int side) {
-    UseAdwaitaWhenNoThemeIsSet();
+std::optional<FileIcon> IconInFile(const QString& path, int side) {
     const QFileInfo info(path);
     // Only regular files are read: a FIFO or a device never blocks the editor.
-    const bool readable = info.isFile() && info.isReadable();
-    if (readable) {
-        if (auto icon = ProgramIcon(path, side)) return {std::move(*icon), FileIconSource::Program};
-        const bool ani =
-            IsAnimatedCursor(path) || info.suffix().compare(QLatin1String("ani"), Qt::CaseInsensitive) == 0;
-        if (ani) {
-            if (auto icon = AnimatedCursorFirstFrame(path, side))
-                return {std::move(*icon), FileIconSource::AnimatedCursor};
-        }
+    if (!info.isFile() || !info.isReadable()) return std::nullopt;
+    if (auto icon = ProgramIcon(path, side)) return FileIcon{std::move(*icon), FileIconSource::Program};
+    const bool ani = IsAnimatedCursor(path) || info.suffix().compare(QLatin1String("ani"), Qt::CaseInsensitive) == 0;
+    if (ani) {
+        if (auto icon = AnimatedCursorFirstFrame(path, side)) return FileIcon{std::move(*icon), FileIconSource::AnimatedCursor};
     }
+    return std::nullopt;
+}
+
+FileIcon DesktopIconOf(const QString& path, int side) {
+    UseAdwaitaWhenNoThemeIsSet();
+    const QFileInfo info(path);
+    const bool readable = info.isFile() && info.isReadable();
     const QMimeDatabase mimeDatabase;
     const QMimeType mime = info.exists() ? mimeDatabase.mimeTypeForFile(info)
                                          : mimeDatabase.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
@@ -155,6 +157,11 @@ FileIcon DisplayIconOf(const QString& path, int side) {
         return {std::move(*icon), FileIconSource::GenericMimeType};
     }
     return {Blank(side), FileIconSource::Blank};
+}
+
+FileIcon DisplayIconOf(const QString& path, int side) {
+    if (auto icon = IconInFile(path, side)) return std::move(*icon);
+    return DesktopIconOf(path, side);
 }
 
 }  // namespace gw::platform

@@ -34,6 +34,13 @@ struct FileIcon {
 
 FileIcon DisplayIconOf(const QString& path, int side = kExtractIconSide);
 
+// Steps 1 and 2 alone: the icon a program or an animated cursor holds, read
+// from the file itself (a program may be hundreds of megabytes). It touches
+// neither the icon theme nor pixmaps, so it may run off the GUI thread.
+std::optional<FileIcon> IconInFile(const QString& path, int side = kExtractIconSide);
+// Steps 3 to 5 alone: the desktop's icon for the file. GUI thread only.
+FileIcon DesktopIconOf(const QString& path, int side = kExtractIconSide);
+
 // The first frame of an animated cursor at side x side, or nothing when the
 // file is not one or cannot be read.
 std::optional<iconfile::Picture> AnimatedCursorFirstFrame(const QString& path, int side);

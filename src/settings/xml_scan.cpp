@@ -1,6 +1,7 @@
 #include "settings/xml_scan.h"
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "core/hex_digit.h"
 #include "core/utf8.h"
@@ -105,6 +106,9 @@ private:
 
     bool element(Element& e, std::size_t depth) {
         if (depth > maxDepth_) return false;
+        // The names seen on this tag, as views into the text: a duplicate is
+        // found in constant time, so any number of attributes scans linearly.
+        std::unordered_set<std::string_view> seen;
         e.begin = pos_;
         ++pos_;  // '<'
         e.name = name();
@@ -125,8 +129,10 @@ private:
             }
             if (pos_ == before) return false;  // attributes are separated by blanks
             Attribute a;
+            const std::size_t nameStart = pos_;
             a.name = name();
             if (a.name.empty()) return false;
+            if (!seen.insert(s_.substr(nameStart, a.name.size())).second) return false;
             while (pos_ < s_.size() && IsSpace(s_[pos_])) ++pos_;
             if (pos_ >= s_.size() || s_[pos_] != '=') return false;
             ++pos_;
@@ -137,8 +143,6 @@ private:
             if (close == std::string_view::npos) return false;
             auto value = Unescape(s_.substr(pos_, close - pos_));
             if (!value) return false;
-            for (const Attribute& other : e.attributes)
-                if (other.name == a.name) return false;
             a.value = std::move(*value);
             e.attributes.push_back(std::move(a));
             pos_ = close + 1;

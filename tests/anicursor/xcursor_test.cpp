@@ -2,7 +2,12 @@
 // layout, what a cursor or animated cursor becomes, and the theme's files,
 // links and permissions.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <vector>
@@ -21,6 +26,7 @@ namespace gw::anicursor {
 namespace {
 
 namespace fs = std::filesystem;
+using iconfile::Status;
 using test::U32At;
 
 TEST(PointerImage, OpaqueClearAndInvertingPixels) {
@@ -182,6 +188,101 @@ TEST_F(XcursorThemeFolder, RefusesBadNamesAndRepeatedRoles) {
     }
     EXPECT_FALSE(WriteXcursorTheme(dir_.dir(), "T", themeCursors({"default", "arrow"})).ok());
     EXPECT_FALSE(fs::exists(fs::path(dir_.dir()) / "T"));
+}
+
+// A folder elsewhere that a link in the theme's place points at: it must keep
+// its mode and gain nothing.
+struct Victim {
+    fs::path folder;
+    void expectUntouched() const {
+        struct stat st {};
+        ASSERT_EQ(::lstat(folder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << folder;
+        const std::vector<fs::path> entries{fs::directory_iterator(folder), fs::directory_iterator()};
+        ASSERT_EQ(entries.size(), 1u) << folder;
+        EXPECT_EQ(entries[0].filename(), "private");
+    }
+};
+
+TEST_F(XcursorThemeFolder, LinksInPlaceOfTheFoldersAreRefused) {
+    const fs::path root = fs::path(dir_.dir()) / "shared";
+    const Victim victim{fs::path(dir_.dir()) / "victim"};
+    fs::create_directories(victim.folder);
+    fs::permissions(victim.folder, fs::perms::owner_all, fs::perm_options::replace);
+    iconfile::test::WriteFile(victim.folder / "private", Bytes{7});
+
+    fs::create_directories(root);
+    fs::create_directory_symlink(victim.folder, root / "Mine");
+    const Status linkedTheme = WriteXcursorTheme(root, "Mine", themeCursors({"default"}));
+    ASSERT_FALSE(linkedTheme.ok());
+    EXPECT_NE(linkedTheme.error().message().find("not a real folder"), std::string::npos) << linkedTheme.error().message();
+    victim.expectUntouched();
+
+    fs::create_directories(root / "Yours");
+    fs::create_directory_symlink(victim.folder, root / "Yours" / "cursors");
+    EXPECT_FALSE(WriteXcursorTheme(root, "Yours", themeCursors({"default"})).ok());
+    victim.expectUntouched();
+    EXPECT_FALSE(fs::exists(root / "Yours" / "index.theme"));
+}
+
+TEST_F(XcursorThemeFolder, AnotherUsersFolderIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a folder to another user";
+    const fs::path root = dir_.dir();
+    for (const char* sub : {"Theirs", "Half/cursors"}) {
+        const fs::path folder = root / sub;
+        fs::create_directories(folder);
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        const std::string name = fs::path(sub).begin()->string();
+        const Status s = WriteXcursorTheme(root, name, themeCursors({"default"}));
+        ASSERT_FALSE(s.ok()) << sub;
+        EXPECT_NE(s.error().message().find("another user"), std::string::npos) << s.error().message();
+        EXPECT_TRUE(fs::is_empty(folder)) << sub;
+    }
+}
+
+TEST_F(XcursorThemeFolder, AnExistingFolderKeepsItsMode) {
+    const fs::path theme = fs::path(dir_.dir()) / "Mine";
+    fs::create_directories(theme / "cursors");  // 0700 under the test's umask
+    ASSERT_TRUE(WriteXcursorTheme(dir_.dir(), "Mine", themeCursors({"default"})).ok());
+    EXPECT_EQ(Mode(theme), 0700u);
+    EXPECT_EQ(Mode(theme / "cursors"), 0700u);
+    EXPECT_EQ(Mode(theme / "cursors" / "default"), 0644u);
+}
+
+// Runs the theme write in a child process whose files may not grow past a
+// few bytes, as on a full disk; true when the write failed as it should.
+bool WriteFailsOnAFullDisk(const fs::path& dir, const std::vector<ThemeCursor>& cursors) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(WriteXcursorTheme(dir, "Mine", cursors).ok() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST_F(XcursorThemeFolder, AFailedWriteLeavesNothingHalf) {
+    auto cursors = themeCursors({"default", "text"});
+    cursors[1].xcursorFile.assign(1000, 'x');  // the first file fits, the second does not
+    const fs::path root = fs::path(dir_.dir()) / "themes";
+    fs::create_directories(root);
+    ASSERT_TRUE(WriteFailsOnAFullDisk(root, cursors));
+    EXPECT_TRUE(fs::is_empty(root)) << "no theme and no temporary folder";
+
+    ASSERT_TRUE(WriteXcursorTheme(root, "Mine", themeCursors({"default"})).ok());
+    iconfile::test::WriteFile(root / "Mine" / "cursors" / "default", Bytes{1});
+    ASSERT_TRUE(WriteFailsOnAFullDisk(root, cursors));
+    const fs::path folder = root / "Mine" / "cursors";
+    EXPECT_EQ(iconfile::test::ReadFile(folder / "default"), Bytes{1}) << "replaced only when all are written";
+    EXPECT_FALSE(fs::exists(folder / "text"));
+    for (const fs::path& f : {root / "Mine", folder}) {
+        for (const auto& entry : fs::directory_iterator(f)) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        }
+    }
 }
 
 }  // namespace

@@ -215,7 +215,8 @@ TEST(DialogsGui, AssociationSaysWhenItFailsAndNothingWhenItWorks) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName() + QStringLiteral("/share")));
     e.prompts.answers = {gw::platform::Answer::Yes};
     associate->trigger();
-    qputenv("XDG_DATA_HOME", dataHome);
+    qputenv("XDG_DATA_HOME", dataHome);  // the association took the environment when it started
+    FinishBackgroundWork();
     ASSERT_EQ(e.prompts.asked.size(), 2);
     EXPECT_TRUE(e.prompts.asked[1].startsWith(e->message(7) + QStringLiteral("|Cannot create the folder ")))
         << e.prompts.asked[1].toStdString();
@@ -224,6 +225,7 @@ TEST(DialogsGui, AssociationSaysWhenItFailsAndNothingWhenItWorks) {
     e.prompts.asked.clear();
     e.prompts.answers = {gw::platform::Answer::Yes};
     associate->trigger();
+    FinishBackgroundWork();
     EXPECT_EQ(e.prompts.asked.size(), 1) << "only the question";
     const QString entry = QStringLiteral("/applications/") + QString::fromUtf8(gw::project::kAppId.data()) +
                           QStringLiteral(".desktop");

@@ -49,6 +49,7 @@ Color AppIconColour(int x, int y) {
 }
 
 void ExpectProgramIcon(MainWindow& form, Color transparent) {
+    FinishBackgroundWork();  // the program is read off the GUI thread
     const auto& doc = form.document();
     ASSERT_EQ(doc.geometry().iconWidth, 32);
     ASSERT_EQ(doc.geometry().iconHeight, 32);
@@ -213,6 +214,7 @@ TEST(ExtractCommandLine, AProgramNamedAtStartGivesItsIcon) {
 TEST_F(ExtractTest, ARecentProgramGivesItsIconAgain) {
     e.prompts.files = {FileChoice{program, 1}};
     extractItem()->trigger();
+    FinishBackgroundWork();
     EditOnePixel(*e.form);
     e.prompts.answers = {Answer::No};
     e->commandTable().action(QStringLiteral("mnuRecentFiles_0"))->trigger();

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <functional>
 #include <QStringList>
@@ -23,6 +24,7 @@
 #include "app/AppSettings.h"
 #include "language/ini_file.h"
 #include "platform/data_paths.h"
+#include "platform/desktop_file_work.h"
 #include "platform/user_prompts.h"
 
 struct FakePrompts : gw::platform::UserPrompts {
@@ -111,6 +113,17 @@ inline std::string FirstRecentFile(const std::string& expected) {
     const auto first = [] { return AppSettings().store().get("RecentFiles", "0").value_or(std::string()); };
     (void)QTest::qWaitFor([&] { return first() == expected; }, 5000);  // the caller compares
     return first();
+}
+
+// Lets the work the editor runs off the GUI thread (an extraction, the
+// association, the desktop's recent list) finish and its results arrive.
+inline void FinishBackgroundWork() {
+    for (int round = 0; round < 3; ++round) {  // a result may start more work
+        QThreadPool::globalInstance()->waitForDone();
+        gw::platform::FinishDesktopFileWork();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 // Runs `act` on the next modal dialog once it is shown (dialogs block in exec()).

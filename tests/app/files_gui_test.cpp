@@ -267,6 +267,7 @@ QString DesktopRecentList() {
 }
 
 bool OnDesktopRecentList(const QString& path) {
+    gw::platform::FinishDesktopFileWork();  // the list is written off the GUI thread
     const QByteArray list = ReadBytes(DesktopRecentList());
     const std::string uri = gw::settings::FileUri(QFile::encodeName(path).toStdString());
     return list.contains(QByteArray::fromStdString("href=\"" + uri + "\""));
@@ -282,6 +283,7 @@ TEST_F(FilesTest, OpenedAndSavedFilesGoOnTheDesktopsRecentList) {
     EXPECT_FALSE(OnDesktopRecentList(file("bad.ico")));
     e->fileCommands().openFile(file("in.ico"));
     EXPECT_TRUE(OnDesktopRecentList(file("in.ico")));
+    gw::platform::FinishDesktopFileWork();
     EXPECT_TRUE(ReadBytes(DesktopRecentList()).contains("mime-type type=\"image/vnd.microsoft.icon\""));
     e.prompts.files = {FileChoice{file("out.ico"), 1}};
     OnNextModal([](QDialog* d) { d->accept(); });  // the depth dialog

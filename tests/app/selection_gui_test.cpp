@@ -228,6 +228,24 @@ TEST_F(SelectionGui, AnotherToolTakesTheFloatingPictureOffTheGridAtOnce) {
     EXPECT_FALSE(frameTimer()->isActive());
 }
 
+TEST_F(SelectionGui, APictureTooLargeToReadIsRefusedWithAMessage) {
+    QGuiApplication::clipboard()->setImage(DesktopImage(16385, 1, qRgb(255, 0, 0)));
+    e.prompts.asked.clear();
+    item("MnuEditOpts_5")->trigger();
+    EXPECT_FALSE(selection().floating());
+    EXPECT_FALSE(e->document().modified);
+    ASSERT_EQ(e.prompts.warnings.size(), 1) << e.prompts.asked.join(QLatin1Char('\n')).toStdString();
+    const gw::language::IniFile english = LanguageIni(QStringLiteral("English"));
+    EXPECT_EQ(e.prompts.warnings[0].toStdString(),
+              english.value("MSGX", "14", "") + "|" + english.value("Texts", "PasteTooLarge", ""));
+
+    // A picture that can be read pastes without a word.
+    QGuiApplication::clipboard()->setImage(DesktopImage(4, 4, qRgb(255, 0, 0)));
+    item("MnuEditOpts_5")->trigger();
+    EXPECT_TRUE(selection().floating());
+    EXPECT_EQ(e.prompts.warnings.size(), 1);
+}
+
 TEST_F(SelectionGui, PasteWithAnEmptyClipboardChangesNothing) {
     const std::size_t steps = undoSteps();
     EXPECT_FALSE(item("MnuEditOpts_5")->isEnabled());

@@ -2,6 +2,8 @@
 // image, batches, and malformed multi-image files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -164,6 +166,57 @@ TEST_F(GwtoolImages, BatchGoesOnPastBadFiles) {
     EXPECT_EQ(Run("convert --out-dir out p16.png").exitCode, 2);  // needs --to
     EXPECT_EQ(Run("convert --out-dir out --to png p16.png").exitCode, 0);
     EXPECT_EQ(ReadPng(dir_.path("out/p16.png")), Pattern(16, 16));
+}
+
+TEST_F(GwtoolImages, BatchReplacesLinksAtOutputNames) {
+    fs::create_directory(dir_.path("out"));
+    test::WriteFile(dir_.path("out/p32.png"), Bytes{1, 2, 3});
+    fs::create_symlink("p32.png", dir_.path("out/p16.png"));
+    const Outcome o = Run("convert --out-dir out --to png p16.png p32.png");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_FALSE(fs::is_symlink(dir_.path("out/p16.png")));
+    EXPECT_EQ(ReadPng(dir_.path("out/p16.png")), Pattern(16, 16));
+    EXPECT_EQ(ReadPng(dir_.path("out/p32.png")), Pattern(32, 32));
+
+    // A link to a file outside: the file is left as it was.
+    test::WriteFile(dir_.path("outside.png"), Bytes{4, 5});
+    fs::remove(dir_.path("out/p16.png"));
+    fs::create_symlink(dir_.path("outside.png"), dir_.path("out/p16.png"));
+    EXPECT_EQ(Run("convert --out-dir out --to png p16.png").exitCode, 0);
+    EXPECT_EQ(test::ReadFile(dir_.path("outside.png")), (Bytes{4, 5}));
+    EXPECT_EQ(ReadPng(dir_.path("out/p16.png")), Pattern(16, 16));
+}
+
+TEST_F(GwtoolImages, BatchTemporariesDoNotOutliveIt) {
+    // A process that has ended: its temporary files are stale.
+    std::string deadPid = test::RunShell("sh -c 'echo $$'", dir_.dir()).out;
+    deadPid.pop_back();  // the newline
+    fs::create_directory(dir_.path("out"));
+    const std::vector<std::string> kept = {".notes.tmp", ".p16.ico.tmp" + std::to_string(::getpid()) + "-1-0",
+                                           "p16.ico.tmp" + deadPid + "-1-0"};
+    for (const std::string& name : kept) test::WriteFile(dir_.path("out/" + name), Bytes{1});
+    test::WriteFile(dir_.path("out/.p16.ico.tmp" + deadPid + "-123-0"), Bytes{1});
+    ASSERT_EQ(Run("convert --out-dir out --to ico p16.png").exitCode, 0);
+    std::vector<std::string> expected = kept;
+    expected.push_back("p16.ico");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Files("out"), expected) << "only a stale temporary of the batch's own pattern is removed";
+
+    // SIGTERM in the middle of a long batch: once a temporary file is there.
+    std::string inputs;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = "many/" + std::to_string(i) + ".png";
+        if (i == 0) fs::create_directory(dir_.path("many"));
+        fs::create_symlink(dir_.path("p256.png"), dir_.path(name));
+        inputs += " " + name;
+    }
+    const Outcome stopped = test::RunShell(
+        "'" + tool_ + "' convert --out-dir big --to ico --depth 32" + inputs +
+            " & pid=$!; until ls -a big 2>/dev/null | grep -q '[.]tmp' || ! kill -0 $pid 2>/dev/null; do sleep 0.01; done;"
+            " kill -TERM $pid; wait $pid; echo $?",
+        dir_.dir());
+    EXPECT_EQ(stopped.out, "143\n") << stopped.err;
+    for (const std::string& name : Files("big")) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
 TEST_F(GwtoolImages, MalformedMultiImageFilesWriteNothing) {
