@@ -16,7 +16,6 @@ class CommandTable;
 
 namespace gw::tools {
 class EditSession;
-struct PointerResult;
 }
 
 class EditCommands : public QObject {
@@ -51,8 +50,6 @@ public:
     void followClipboard();
 
 private:
-    void apply(const gw::tools::PointerResult& result);
-
     gw::tools::EditSession& session_;
     CommandTable& commands_;
     PictureImport import_;
