@@ -16,7 +16,7 @@ void BM_PencilMove(benchmark::State& state) {
     tools::PointerController ctl(image);
     ctl.setReadoutTexts({"Pointer position", "Color: ", "(X,Y) is"});
     ctl.settings().brushRadius = width - 1;
-    const tools::GridGeometry g = ctl.geometry();
+    const core::GridGeometry g = ctl.geometry();
     ctl.press(tools::PointerEvent{tools::kLeftButton, 5, 5});
     int step = 0;
     for (auto _ : state) {

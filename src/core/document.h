@@ -22,7 +22,7 @@ public:
     // Pixel tools write straight into the image; the caller then pushes an undo
     // snapshot and redraws the grid.
     Image& image() { return image_; }
-    const IconGeometry& geometry() const { return geometry_; }
+    const GridGeometry& geometry() const { return geometry_; }
 
     // Sets the size and rescales the whole image to it (open, import, undo).
     void resizeTo(int width, int height);
@@ -55,7 +55,7 @@ private:
     void setModified(bool modified) { modified_ = modified; }
 
     Image image_;
-    IconGeometry geometry_;
+    GridGeometry geometry_;
     Color transparentColor_ = kDefaultTransparent;
     Color gridBackground_ = kDefaultTransparent;
     bool modified_ = false;

@@ -123,7 +123,7 @@ bool EditSession::redo() {
 void EditSession::newImage() {
     Batch batch(*this);
     clearUndo();
-    const core::IconGeometry& g = document_.geometry();
+    const core::GridGeometry& g = document_.geometry();
     document_.image() = core::Image(g.iconWidth, g.iconHeight, document_.transparentColor());
     document_.setGridBackground(document_.transparentColor());
     setCurrentPath({});
@@ -142,7 +142,7 @@ void EditSession::openPicture(const iconfile::Picture& picture, const std::strin
 }
 
 bool EditSession::showSaved(const iconfile::Picture& written, const std::function<bool()>& allowShrink) {
-    const core::IconGeometry& g = document_.geometry();
+    const core::GridGeometry& g = document_.geometry();
     core::Image shown = iconfile::ComposeOver(written, document_.transparentColor());
     if (shown.width() > g.iconWidth || shown.height() > g.iconHeight) {
         if (!allowShrink()) return false;

@@ -8,7 +8,7 @@ namespace {
 
 void Press(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
     out.imageModified = true;
-    const CellPos p = c.geometry().pixelAt(ev.x, ev.y);
+    const core::CellPos p = c.geometry().pixelAt(ev.x, ev.y);
     FloodFill(c.image, p.x, p.y, c.colorFor(ev.buttons));
     out.pushUndo = true;
     out.repaintAll = true;

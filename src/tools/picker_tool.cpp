@@ -8,7 +8,7 @@ namespace gw::tools {
 namespace {
 
 void Press(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
-    const GridGeometry g = c.geometry();
+    const core::GridGeometry g = c.geometry();
     ReadColor read = GridColorAt(c.image, g, c.settings.gridLineColor, ev.x, ev.y);
     // Only the standard line colour counts as a grid line; the pink lines of
     // a pink grid are picked as they are.

@@ -55,8 +55,8 @@ void PreviewMove(PointerContext& c, const PointerEvent& ev, PointerResult& out) 
 void Stamp(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
     out.imageModified = true;
     const core::Color color = c.tool == Tool::Eraser ? c.settings.transparentColor : c.colorFor(ev.buttons);
-    const CellPos p = c.geometry().pixelAt(ev.x, ev.y);
-    const IntRect cells = StampBrush(c.image, p.x, p.y, c.settings.brushRadius, color);
+    const core::CellPos p = c.geometry().pixelAt(ev.x, ev.y);
+    const core::IntRect cells = StampBrush(c.image, p.x, p.y, c.settings.brushRadius, color);
     if (!cells.empty()) out.stamped = StampedCells{cells, color};
 }
 

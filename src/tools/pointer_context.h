@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/image.h"
-#include "tools/grid_mapping.h"
+#include "core/geometry.h"
 #include "tools/pointer_types.h"
 #include "tools/selection_hooks.h"
 #include "tools/shapes.h"
@@ -35,7 +35,7 @@ struct PointerContext {
     SelectionHooks* hooks = nullptr;  // nullptr: the selection branches do nothing
     StrokeState stroke;
 
-    GridGeometry geometry() const { return GridGeometry::ForIcon(image.width(), image.height()); }
+    core::GridGeometry geometry() const { return core::GridGeometry::ForIcon(image.width(), image.height()); }
     // The left colour for button value 1, the right one for any other.
     core::Color colorFor(int buttons) const;
 };

@@ -43,7 +43,7 @@ PointerResult PointerController::press(const PointerEvent& raw) {
 PointerResult PointerController::move(const PointerEvent& raw) {
     const PointerEvent ev = Sanitized(raw);
     PointerResult out;
-    const GridGeometry g = geometry();
+    const core::GridGeometry g = geometry();
     out.readoutsChanged = true;
     out.positionReadout = PositionReadout(texts_.positionLabel, texts_.positionJoin, g, ev.x, ev.y);
     out.colorReadout =

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "core/image.h"
-#include "tools/grid_mapping.h"
+#include "core/geometry.h"
 #include "tools/pointer_context.h"
 #include "tools/pointer_types.h"
 #include "tools/readout.h"
@@ -35,7 +35,7 @@ public:
     // Not owned; nullptr (the default) disables the selection branches.
     void setSelectionHooks(SelectionHooks* hooks) { context_.hooks = hooks; }
 
-    GridGeometry geometry() const { return context_.geometry(); }
+    core::GridGeometry geometry() const { return context_.geometry(); }
 
     // Each event goes to a dragged or floating picture first, else to the
     // current tool's behaviour (tool_descriptors.h).

@@ -24,11 +24,11 @@ void EllipsePress(PointerContext& c, const PointerEvent& ev, PointerResult&) {
 
 // The pixels from the press point to `ev`, with the brush.
 ShapeSpec SpecFor(const PointerContext& c, const PointerEvent& ev) {
-    const GridGeometry g = c.geometry();
+    const core::GridGeometry g = c.geometry();
     ShapeSpec spec;
     spec.brushRadius = std::clamp(c.settings.brushRadius, 0, kMaxBrushRadius);
-    const CellPos start = g.pixelAt(c.stroke.startX, c.stroke.startY);
-    const CellPos end = g.pixelAt(ev.x, ev.y);
+    const core::CellPos start = g.pixelAt(c.stroke.startX, c.stroke.startY);
+    const core::CellPos end = g.pixelAt(ev.x, ev.y);
     spec.x0 = start.x;
     spec.y0 = start.y;
     spec.x1 = end.x;
@@ -51,7 +51,7 @@ std::optional<ShapeSpec> RectangleShape(const PointerContext& c, const PointerEv
 
 // An ellipse takes its size from the last rubber band, not from `ev`.
 std::optional<ShapeSpec> EllipseShape(const PointerContext& c, const PointerEvent& ev) {
-    const GridGeometry g = c.geometry();
+    const core::GridGeometry g = c.geometry();
     ShapeSpec spec = SpecFor(c, ev);
     spec.kind = c.tool == Tool::FilledEllipse ? ShapeKind::FilledEllipse : ShapeKind::Ellipse;
     spec.width = static_cast<int>(core::RoundHalfEven(c.stroke.previewWidth) / g.cellWidth);

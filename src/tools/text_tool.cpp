@@ -7,7 +7,7 @@ namespace {
 
 void Press(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
     out.imageModified = true;
-    const CellPos p = c.geometry().pixelAt(ev.x, ev.y);
+    const core::CellPos p = c.geometry().pixelAt(ev.x, ev.y);
     out.text = TextRequest{p.x, p.y, c.colorFor(ev.buttons)};
     // The snapshot and redraw follow the dialog, whether it ends in OK or Cancel.
     out.pushUndo = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The tools side of an editing session: which tool is chosen (held by the
-// pointer controller), the Region tool's selection, the brush width
-// and the colours the mouse buttons paint with. Each change that a window
+// pointer controller), the Region tool's selection, the brush width and the
+// colours the mouse buttons paint with. Each change that a window
 // shows is announced through the notice function it is given.
 #include <functional>
 
@@ -29,8 +29,8 @@ public:
     const ToolSettings& settings() const { return pointer_.settings(); }
 
     // Hands the tool to the pointer controller (a stroke or drag in progress
-    // stays as it is). The selection
-    // goes, a floating picture with it; the Region tool starts selection mode.
+    // stays as it is). The selection goes, a floating picture with it; the
+    // Region tool starts selection mode.
     void select(Tool tool);
     // Cancel Select: the frame, the lifted copy and a floating picture go;
     // the tool stays.

@@ -102,7 +102,7 @@ TEST(LayoutGui, ReadOutsShowTheirWholeTextAtEveryFontSizeInBothLanguages) {
             const std::string position = gw::tools::PositionReadout(
                 w.form->message(28).toStdString(),
                 LanguageIni(QLatin1String(language)).value("Texts", "PositionIs", ""),
-                gw::tools::GridGeometry::ForIcon(64, 64), -4990, -4990);
+                gw::core::GridGeometry::ForIcon(64, 64), -4990, -4990);
             EXPECT_TRUE(ShowsWholeLine(w.named<QLineEdit>("lblMsePos"), QString::fromStdString(position))) << position;
         }
     }
