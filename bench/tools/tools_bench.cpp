@@ -25,10 +25,10 @@ void BM_PencilMove(benchmark::State& state) {
             ctl.move(tools::PointerEvent{tools::kLeftButton, static_cast<double>(step), static_cast<double>(g.scaleHeight() - step)});
         long area = 0;
         if (r.stamped) {
-            const tools::IntRect& c = r.stamped->cells;
+            const core::IntRect& c = r.stamped->cells;
             for (int y = c.y0; y < c.y1; ++y)
                 for (int x = c.x0; x < c.x1; ++x) {
-                    const tools::IntRect px = g.cellInterior(x, y);
+                    const core::IntRect px = g.cellInterior(x, y);
                     area += px.width() * px.height();
                 }
         }
