@@ -16,7 +16,7 @@ void BM_PencilMove(benchmark::State& state) {
     tools::PointerController ctl(image);
     ctl.setReadoutTexts({"Pointer position", "Color: ", "(X,Y) is"});
     ctl.settings().brushRadius = width - 1;
-    const tools::GridGeometry g = ctl.geometry();
+    const core::GridGeometry g = ctl.geometry();
     ctl.press(tools::PointerEvent{tools::kLeftButton, 5, 5});
     int step = 0;
     for (auto _ : state) {
@@ -25,10 +25,10 @@ void BM_PencilMove(benchmark::State& state) {
             ctl.move(tools::PointerEvent{tools::kLeftButton, static_cast<double>(step), static_cast<double>(g.scaleHeight() - step)});
         long area = 0;
         if (r.stamped) {
-            const tools::IntRect& c = r.stamped->cells;
+            const core::IntRect& c = r.stamped->cells;
             for (int y = c.y0; y < c.y1; ++y)
                 for (int x = c.x0; x < c.x1; ++x) {
-                    const tools::IntRect px = g.cellInterior(x, y);
+                    const core::IntRect px = g.cellInterior(x, y);
                     area += px.width() * px.height();
                 }
         }

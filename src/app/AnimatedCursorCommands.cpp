@@ -23,5 +23,5 @@ void AnimatedCursorCommands::viewAnimatedCursor() {
 void AnimatedCursorCommands::exportLinuxPointer() {
     const gw::core::Document& document = session_.document();
     ExportLinuxPointer(dialogs_, window_,
-                       {document.image(), document.transparentColor, QString::fromStdString(session_.currentPath())});
+                       {document.image(), document.transparentColor(), QString::fromStdString(session_.currentPath())});
 }

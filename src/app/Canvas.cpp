@@ -77,10 +77,9 @@ void Canvas::addPreviewTo(QBoxLayout* column) {
 }
 
 void Canvas::refresh() {
-    auto& document = session_.document();
-    // The views take a new size now; the grid's cells are drawn when next shown.
-    if (document.resizePending()) document.applySize();
-    const gw::core::GridColors colors = gw::core::GridColorsFor(document.gridBackground);
+    const auto& document = session_.document();
+    // The grid's cells are drawn when next shown.
+    const gw::core::GridColors colors = gw::core::GridColorsFor(document.gridBackground());
     placeFrame();
     grid_->invalidate();
     real_->showImage(document.image());
@@ -104,11 +103,9 @@ void Canvas::placeFrame() {
 }
 
 void Canvas::toolChosen() {
-    const auto tool = session_.tools().modes().active();
     preview_.reset();
     grid_->update();
-    if (!tool) return;
-    grid_->setCursor(gw::platform::GridCursor(gw::tools::SelectorFor(*tool).cursorSlot));
+    grid_->setCursor(gw::platform::GridCursor(gw::tools::DescriptorFor(session_.tools().tool()).cursorSlot));
     grid_->setFocus();
     window_->activateWindow();
 }
@@ -121,26 +118,21 @@ void Canvas::followSelection() {
     grid_->update();
 }
 
+gw::tools::PointerEvent Canvas::eventAt(int x, int y, int buttons) const {
+    const auto g = session_.tools().pointer().geometry();
+    return {buttons, g.unitsFromWidgetX(x), g.unitsFromWidgetY(y)};
+}
+
 void Canvas::press(int x, int y, int button) {
     lastPress_ = QPoint(x, y);
-    auto& pointer = session_.tools().pointer();
-    const auto g = pointer.geometry();
-    show(pointer.press({button, g.unitsFromWidgetX(x), g.unitsFromWidgetY(y)}));
+    show(session_.press(eventAt(x, y, button)));
 }
 
-void Canvas::move(int x, int y, int buttons) {
-    auto& pointer = session_.tools().pointer();
-    const auto g = pointer.geometry();
-    show(pointer.move({buttons, g.unitsFromWidgetX(x), g.unitsFromWidgetY(y)}));
-}
+void Canvas::move(int x, int y, int buttons) { show(session_.move(eventAt(x, y, buttons))); }
 
-void Canvas::release(int x, int y, int button) {
-    auto& pointer = session_.tools().pointer();
-    const auto g = pointer.geometry();
-    show(pointer.release({button, g.unitsFromWidgetX(x), g.unitsFromWidgetY(y)}));
-}
+void Canvas::release(int x, int y, int button) { show(session_.release(eventAt(x, y, button))); }
 
-void Canvas::show(const gw::tools::PointerResult& r) {
+void Canvas::show(const gw::tools::GridFeedback& r) {
     const auto g = session_.tools().pointer().geometry();
     if (r.stamped) {
         for (int cy = r.stamped->cells.y0; cy < r.stamped->cells.y1; ++cy)
@@ -150,10 +142,10 @@ void Canvas::show(const gw::tools::PointerResult& r) {
             }
         real_->showImage(session_.document().image());
     }
-    if (r.preview == gw::tools::PointerResult::PreviewChange::Show) {
+    if (r.preview == gw::tools::GridFeedback::PreviewChange::Show) {
         preview_ = r.previewShape;
         grid_->update();
-    } else if (r.preview == gw::tools::PointerResult::PreviewChange::Hide) {
+    } else if (r.preview == gw::tools::GridFeedback::PreviewChange::Hide) {
         preview_.reset();
         grid_->update();
     }
@@ -175,7 +167,6 @@ void Canvas::show(const gw::tools::PointerResult& r) {
         const int index = *r.message;
         QMetaObject::invokeMethod(this, [this, index] { showMessage(index); }, Qt::QueuedConnection);
     }
-    session_.applyPointerResult(r);
 }
 
 void Canvas::showMessage(int index) {
@@ -205,11 +196,10 @@ void Canvas::paintOverlay(QPainter& p) const {
 void Canvas::placeText(const gw::tools::TextRequest& request) {
     // Hidden, not destroyed, between uses: the text and the font stay.
     if (textDialog_ == nullptr) textDialog_ = new TextDialog(dialogs_, {}, window_);
-    session_.document().modified = true;
-    if (auto choice = textDialog_->ask(request.color))
-        gw::platform::DrawTextAt(session_.document().image(), choice->text, choice->font, request.cellX, request.cellY,
-                                 choice->color);
-    session_.finishEdit();
+    session_.placeText([&](gw::core::Image& image) {
+        if (auto choice = textDialog_->ask(request.color))
+            gw::platform::DrawTextAt(image, choice->text, choice->font, request.cellX, request.cellY, choice->color);
+    });
 }
 
 bool Canvas::eventFilter(QObject* watched, QEvent* event) {

@@ -1,10 +1,10 @@
 #pragma once
 // The canvas: the zoomed grid and the actual-size view in its frame. It
-// turns pointer events on the grid into the tools' work (through the
-// session's pointer controller), shows the quick feedback of a stroke, the
-// rubber band of a shape, the crawling selection frame and the floating
-// picture, opens the text dialog for the text tool, and redraws both views
-// whenever the session announces a new image.
+// hands pointer events on the grid to the session, shows what the session
+// hands back (the quick feedback of a stroke, the rubber band of a shape),
+// the crawling selection frame and the floating picture, opens the text
+// dialog for the text tool, and redraws both views whenever the session
+// announces a new image.
 #include <QObject>
 #include <QPoint>
 #include <optional>
@@ -12,6 +12,7 @@
 
 #include "app/LocalizedDialog.h"
 #include "core/image.h"
+#include "tools/grid_feedback.h"
 #include "tools/pointer_types.h"
 
 class GridView;
@@ -55,7 +56,8 @@ private:
     void press(int x, int y, int button);
     void move(int x, int y, int buttons);
     void release(int x, int y, int button);
-    void show(const gw::tools::PointerResult& result);
+    gw::tools::PointerEvent eventAt(int x, int y, int buttons) const;
+    void show(const gw::tools::GridFeedback& feedback);
     void paintOverlay(QPainter& painter) const;
     void placeText(const gw::tools::TextRequest& request);
     void showMessage(int index);

@@ -30,26 +30,23 @@ EditCommands::EditCommands(gw::tools::EditSession& session, CommandTable& comman
     session_.addListener([this](unsigned changes) { updateStates((changes & gw::tools::kHistoryChanged) != 0); });
 }
 
-void EditCommands::apply(const gw::tools::PointerResult& result) { session_.applyPointerResult(result); }
-
 void EditCommands::undo() { session_.undo(); }
 void EditCommands::redo() { session_.redo(); }
 
-void EditCommands::selectAll() { apply(session_.tools().selection().selectAll()); }
+void EditCommands::selectAll() { session_.selectAll(); }
 
 void EditCommands::cut() {
-    apply(session_.tools().selection().cut(clipboard_, session_.document().transparentColor));
+    session_.cut(clipboard_);
     followClipboard();
 }
 
 void EditCommands::copy() {
-    apply(session_.tools().selection().copy(clipboard_, session_.document().transparentColor));
+    session_.copy(clipboard_);
     followClipboard();
 }
 
 void EditCommands::paste() {
-    const gw::core::Color transparent = session_.document().transparentColor;
-    apply(session_.tools().selection().paste(clipboard_, transparent, import_.fitterForPaste(transparent)));
+    session_.paste(clipboard_, import_.fitterForPaste(session_.document().transparentColor()));
     if (clipboard_.lastPictureTooLarge()) tellPasteTooLarge();
 }
 
@@ -61,7 +58,7 @@ void EditCommands::tellPasteTooLarge() {
 }
 
 void EditCommands::deleteSelection() {
-    apply(session_.tools().selection().deleteSelection(session_.document().transparentColor));
+    session_.deleteSelection();
 }
 
 void EditCommands::clearClipboard() {
@@ -71,7 +68,7 @@ void EditCommands::clearClipboard() {
 
 void EditCommands::cancelSelection() { session_.cancelSelection(); }
 
-void EditCommands::restartSelection() { apply(session_.tools().selection().cancelFromContextMenu()); }
+void EditCommands::restartSelection() { session_.restartSelection(); }
 
 void EditCommands::updateStates(bool historyButtons) {
     const gw::tools::EditStates states = gw::tools::ComputeEditStates(

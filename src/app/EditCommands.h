@@ -16,7 +16,6 @@ class CommandTable;
 
 namespace gw::tools {
 class EditSession;
-struct PointerResult;
 }
 
 class EditCommands : public QObject {
@@ -52,7 +51,6 @@ public:
     void followClipboard();
 
 private:
-    void apply(const gw::tools::PointerResult& result);
     void tellPasteTooLarge();
 
     gw::tools::EditSession& session_;

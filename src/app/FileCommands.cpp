@@ -63,7 +63,7 @@ QString FileCommands::notice(const char* key, const char* english) const {
 }
 
 bool FileCommands::askSaveChanges() {
-    if (!session_.document().modified) return true;
+    if (!session_.document().modified()) return true;
     switch (prompts_.askYesNoCancel(window_, texts_.message(24), texts_.message(25))) {
         case gw::platform::Answer::Yes: return saveAs();  // a cancelled or failed save keeps the image
         case gw::platform::Answer::No: return true;

@@ -87,7 +87,7 @@ bool FileCommands::writeFile(const QString& path, const gw::iconfile::Bytes& byt
 bool FileCommands::writeIcon(const QString& path) {
     BusyPointer busy;
     const auto& doc = session_.document();
-    auto bytes = gw::iconfile::WriteIconFile(doc.image(), doc.transparentColor, session_.saveDepth());
+    auto bytes = gw::iconfile::WriteIconFile(doc.image(), doc.transparentColor(), session_.saveDepth());
     if (!bytes) {
         report(texts_.message(11));
         return false;
@@ -114,7 +114,7 @@ bool FileCommands::writeCursor(const QString& target, bool askSize) {
     // hot-spot dialog turns it into the cursor file at the target.
     const QString temp = gw::platform::TempIconPath();
     const auto& doc = session_.document();
-    const auto written = WriteTempIcon(doc.image(), doc.transparentColor, session_.saveDepth(), temp);
+    const auto written = WriteTempIcon(doc.image(), doc.transparentColor(), session_.saveDepth(), temp);
     if (!written) {
         reportFileError(gw::language::FileAction::TemporaryIcon, temp, written.error());
         return false;
@@ -127,8 +127,7 @@ bool FileCommands::writeCursor(const QString& target, bool askSize) {
 
 void FileCommands::markSaved(const QString& path) {
     replaceGuard_.own(BytesFromPath(path));
-    session_.document().modified = false;
-    session_.notify(gw::tools::kModifiedChanged);
+    session_.markSaved();
 }
 
 bool FileCommands::save() {

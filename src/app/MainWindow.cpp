@@ -175,7 +175,7 @@ bool MainWindow::start() {
     document_.resizeTo(32, 32);
     status_->showSize();
     toolBox_->resetBrushWidth();
-    document_.transparentColor = gw::core::kDefaultTransparent;
+    document_.setTransparentColor(gw::core::kDefaultTransparent);
     recent_->reload();
     // The screen must hold the window, at the size it takes with these texts
     // and this skin, and show enough colours.
@@ -191,14 +191,14 @@ bool MainWindow::start() {
     }
     show();
     // An image of the transparent colour, which is also the grid's background; the first undo snapshot.
-    document_.gridBackground = document_.transparentColor;
-    document_.image() = gw::core::Image(32, 32, document_.transparentColor);
+    document_.setGridBackground(document_.transparentColor());
+    document_.image() = gw::core::Image(32, 32, document_.transparentColor());
     session_.notify(gw::tools::kImageChanged | gw::tools::kColorsChanged);
     session_.pushUndo();
     if (!options_.commandLine.trimmed().isEmpty()) files_->openCommandLine(options_.commandLine);
     // Ready, with the pencil.
     session_.tools().select(gw::tools::Tool::Pencil);
-    document_.modified = false;
+    session_.markSaved();
     starting_ = false;
     return true;
 }
@@ -236,7 +236,7 @@ void MainWindow::showPath() {
     const QString shown = path.isEmpty() ? message(10) : path;
     pathLabel_->setText(shown);
     const QString name = shown.mid(shown.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString mark = document_.modified ? QStringLiteral("*") : QString();
+    const QString mark = document_.modified() ? QStringLiteral("*") : QString();
     setWindowTitle(name + mark + QStringLiteral(" - Glyphwright"));
     titleLabel_->setText(name);
 }
@@ -287,7 +287,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::closeSteps() {
     bool cancelled = false;
-    if (document_.modified) {
+    if (document_.modified()) {
         switch (prompts().askYesNoCancel(this, message(4), message(5))) {
             case gw::platform::Answer::Cancel: cancelled = true; break;
             // Not saved after all (Save As cancelled or failed): the editor stays.

@@ -12,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "app/RecentFiles.h"
 #include "tools/hot_keys.h"
+#include "tools/tool_descriptors.h"
 
 namespace {
 
@@ -105,11 +106,8 @@ std::vector<CommandRow> MainWindow::commandRows() {
         {nullptr, nullptr, {}, "MoveR", [this] { effects_->shiftRight(); }},
     };
     // The tool buttons choose their tools.
-    for (int i = 0; i < gw::tools::kToolSelectorCount; ++i) {
-        const auto& selector = gw::tools::ToolSelectors()[i];
-        rows.push_back({nullptr, nullptr, {}, selector.skinButton,
-                        [this, tool = selector.tool] { session_.tools().select(tool); }});
-    }
+    for (const gw::tools::ToolDescriptor& tool : gw::tools::ToolDescriptors())
+        rows.push_back({nullptr, nullptr, {}, tool.skinButton, [this, id = tool.tool] { session_.tools().select(id); }});
     return rows;
 }
 

@@ -72,7 +72,7 @@ PalettePanel::PalettePanel(gw::tools::EditSession& session, gw::platform::UserPr
     right_->move(20, 20);
     left_ = ColorBox("PicMseColor", 0x0000FF, QSize(30, 30), current_);
     left_->move(2, 2);
-    transparent_ = ColorBox("picTransparent", session_.document().transparentColor, QSize(24, 24), side);
+    transparent_ = ColorBox("picTransparent", session_.document().transparentColor(), QSize(24, 24), side);
     transparentLabel_ = NamedLabel("Label5", side);
     // Its text, however long, wraps within the column instead of widening
     // it; two lines are always kept for it, so a new colour moves nothing.
@@ -136,11 +136,11 @@ void PalettePanel::chooseMoreColor(int button) {
     const auto chosen = prompts_.chooseColor(window_, gw::platform::ToQColor(start));
     if (!chosen) return;
     session_.tools().chooseDrawingColor(button, gw::platform::FromQRgb(chosen->rgb()),
-                                        session_.document().transparentColor);
+                                        session_.document().transparentColor());
 }
 
 void PalettePanel::changeTransparentColor() {
-    const auto chosen = prompts_.chooseColor(window_, gw::platform::ToQColor(session_.document().transparentColor));
+    const auto chosen = prompts_.chooseColor(window_, gw::platform::ToQColor(session_.document().transparentColor()));
     if (!chosen) return;
     transparentChanged_ = true;
     session_.setTransparentColor(gw::platform::FromQRgb(chosen->rgb()));
@@ -149,7 +149,7 @@ void PalettePanel::changeTransparentColor() {
 
 void PalettePanel::applyTexts() {
     if (!transparentChanged_) return;  // until the first change the language's text stands
-    const auto c = session_.document().transparentColor;
+    const auto c = session_.document().transparentColor();
     transparentLabel_->setText(QStringLiteral("%1 - RGB (%2, %3, %4)")
                                    .arg(texts_.message(0))
                                    .arg(gw::core::Red(c))
@@ -160,7 +160,7 @@ void PalettePanel::applyTexts() {
 void PalettePanel::showColors() {
     SetBoxColor(left_, leftColor());
     SetBoxColor(right_, rightColor());
-    SetBoxColor(transparent_, session_.document().transparentColor);
+    SetBoxColor(transparent_, session_.document().transparentColor());
 }
 
 bool PalettePanel::eventFilter(QObject* watched, QEvent* event) {

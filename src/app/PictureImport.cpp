@@ -12,7 +12,7 @@ PictureImport::PictureImport(DialogContext dialogs, QWidget* window) : dialogs_(
 bool PictureImport::open(gw::tools::EditSession& session, gw::iconfile::Picture&& picture, const QString& path) {
     const gw::iconfile::IconSize target = gw::iconfile::IconSizeOfPicture(picture);
     const gw::iconfile::PictureFormat format = picture.format;
-    const gw::core::Color transparent = session.document().transparentColor;
+    const gw::core::Color transparent = session.document().transparentColor();
     // The picture as it shows over the transparent colour; its pixels are
     // taken over, not copied, since it may hold many megapixels.
     const gw::core::Image source = gw::iconfile::ComposeOver(std::move(picture), transparent);

@@ -7,14 +7,14 @@
 #include "tools/selection.h"
 
 void PaintSelectionOverlay(QPainter& p, const gw::tools::Selection& selection) {
-    const gw::tools::GridGeometry g = selection.geometry();
+    const gw::core::GridGeometry g = selection.geometry();
     if (const gw::tools::FloatingPicture* floating = selection.floating()) {
-        const gw::tools::CellPos at = selection.floatingCell();
-        const QRect grid(0, 0, gw::tools::kGridWidgetSize, gw::tools::kGridWidgetSize);
+        const gw::core::CellPos at = selection.floatingCell();
+        const QRect grid(0, 0, gw::core::kGridPixels, gw::core::kGridPixels);
         for (int y = 0; y < floating->height(); ++y)
             for (int x = 0; x < floating->width(); ++x) {
                 if (!floating->opaqueAt(x, y)) continue;
-                const gw::tools::IntRect r = g.cellRect(at.x + x, at.y + y);
+                const gw::core::IntRect r = g.cellRect(at.x + x, at.y + y);
                 const QRect cell = QRect(r.x0, r.y0, r.width(), r.height()).intersected(grid);
                 if (!cell.isEmpty()) p.fillRect(cell, gw::platform::ToQColor(floating->picture().pixel(x, y)));
             }
@@ -23,7 +23,7 @@ void PaintSelectionOverlay(QPainter& p, const gw::tools::Selection& selection) {
         const gw::tools::FrameRect& f = selection.frame();
         // A frame around the whole image stands just outside the grid: it is
         // held on the grid's outermost pixels so it stays in sight.
-        const int last = gw::tools::kGridWidgetSize - 1;
+        const int last = gw::core::kGridPixels - 1;
         auto inside = [last](int v) { return std::clamp(v, 0, last); };
         const QRect r(QPoint(inside(g.widgetFromUnitsX(f.left)), inside(g.widgetFromUnitsY(f.top))),
                       QPoint(inside(g.widgetFromUnitsX(f.left + f.width)), inside(g.widgetFromUnitsY(f.top + f.height))));

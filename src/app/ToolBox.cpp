@@ -13,13 +13,12 @@
 #include "app/NamedWidgets.h"
 #include "app/WindowAreas.h"
 #include "tools/edit_session.h"
+#include "tools/tool_descriptors.h"
 
 namespace {
 
-// Two columns, top to bottom.
-constexpr const char* kButtons[] = {"Pencil", "Eraser",        "Line", "Flood",  "Rect",    "FilledRect", "Ellipse",
-                                    "FilledEllipse", "Text", "Region", "Picker", "Changer", "Gray",       "Inverse",
-                                    "Blur",   "Sharp",         "MoveL", "MoveR", "MoveU",   "MoveD"};
+// Below the tools' buttons, two columns, top to bottom.
+constexpr const char* kEffectButtons[] = {"Gray", "Inverse", "Blur", "Sharp", "MoveL", "MoveR", "MoveU", "MoveD"};
 
 }  // namespace
 
@@ -30,10 +29,12 @@ ToolBox::ToolBox(gw::tools::EditSession& session, CommandTable& commands, const 
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(2);
     int i = 0;
-    for (const char* name : kButtons) {
+    const auto place = [&](const char* name) {
         grid->addWidget(commands_.addButton(name, frame_), i / 2, i % 2);
         ++i;
-    }
+    };
+    for (const gw::tools::ToolDescriptor& tool : gw::tools::ToolDescriptors()) place(tool.skinButton);
+    for (const char* name : kEffectButtons) place(name);
     // The active-tool marker: two thin bars beside the current tool's button.
     for (int k = 1; k <= 2; ++k) {
         const QByteArray name = "shSelx_" + QByteArray::number(k);
@@ -72,9 +73,7 @@ int ToolBox::brushRadius() const { return brushWidth_->currentText().toInt() - 1
 void ToolBox::hideBrushWidth() { brushFrame_->hide(); }
 
 void ToolBox::toolChosen() {
-    const auto tool = session_.tools().modes().active();
-    if (!tool) return;
-    const auto& selector = gw::tools::SelectorFor(*tool);
+    const auto& selector = gw::tools::DescriptorFor(session_.tools().tool());
     if (selector.brushFrame != gw::tools::BrushFrame::Unchanged)
         brushFrame_->setVisible(selector.brushFrame == gw::tools::BrushFrame::Shown);
     markActiveTool(commands_.button(QLatin1String(selector.skinButton)));

@@ -6,31 +6,18 @@ namespace gw::core {
 
 Document::Document() : image_(32, 32, kDefaultTransparent) {}
 
-void Document::setPendingSize(int width, int height) {
-    geometry_.setSize(width, height);
-    resizePending_ = true;
-}
-
-void Document::applySize() {
-    if (image_.width() != geometry_.iconWidth || image_.height() != geometry_.iconHeight)
-        image_ = ResizeNearest(image_, geometry_.iconWidth, geometry_.iconHeight);
-    resizePending_ = false;
-}
-
 void Document::resizeTo(int width, int height) {
     geometry_.setSize(width, height);
-    applySize();
+    if (image_.width() != width || image_.height() != height) image_ = ResizeNearest(image_, width, height);
 }
 
 void Document::setPicture(const Image& picture) {
     geometry_.setSize(picture.width(), picture.height());
     image_ = picture;
-    resizePending_ = false;
 }
 
-GridColors Document::renderGrid(Image& grid) {
-    if (resizePending_) applySize();
-    return RenderGrid(image_, geometry_, gridBackground, grid);
+GridColors Document::renderGrid(Image& grid) const {
+    return RenderGrid(image_, geometry_, gridBackground_, grid);
 }
 
 bool Document::undo() {

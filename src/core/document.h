@@ -1,11 +1,16 @@
 #pragma once
 // The icon being edited: the actual-size image, its size and cell geometry,
-// the transparent colour, the grid background, the unsaved-changes flag and
-// the undo history. The main window owns one for the whole run.
+// the transparent colour, the grid background, the unsaved-changes mark and
+// the undo history. The main window owns one for the whole run; the editing
+// session (tools/edit_session.h) is the one that changes it.
 #include "core/geometry.h"
 #include "core/grid_render.h"
 #include "core/image.h"
 #include "core/undo_history.h"
+
+namespace gw::tools {
+class EditSession;
+}
 
 namespace gw::core {
 
@@ -17,26 +22,24 @@ public:
     // Pixel tools write straight into the image; the caller then pushes an undo
     // snapshot and redraws the grid.
     Image& image() { return image_; }
-    const IconGeometry& geometry() const { return geometry_; }
+    const GridGeometry& geometry() const { return geometry_; }
 
-    // A new size that the next renderGrid applies.
-    void setPendingSize(int width, int height);
-    bool resizePending() const { return resizePending_; }
-
-    // Applies iconWidth x iconHeight, rescaling the whole current image.
-    void applySize();
-    // Sets the size and rescales at once (open, import, undo).
+    // Sets the size and rescales the whole image to it (open, import, undo).
     void resizeTo(int width, int height);
     // Replaces the picture; the size follows the picture.
     void setPicture(const Image& picture);
 
-    // The full grid redraw: applies a pending size, then renders the cells and
-    // lines into `grid`. Returns the line and outline colours used.
-    GridColors renderGrid(Image& grid);
+    // Renders the cells and lines into `grid`. Returns the line and outline
+    // colours used.
+    GridColors renderGrid(Image& grid) const;
 
-    Color transparentColor = kDefaultTransparent;
-    Color gridBackground = kDefaultTransparent;
-    bool modified = false;
+    Color transparentColor() const { return transparentColor_; }
+    void setTransparentColor(Color color) { transparentColor_ = color; }
+    Color gridBackground() const { return gridBackground_; }
+    void setGridBackground(Color color) { gridBackground_ = color; }
+    // Changes not saved yet. Only the session sets it, so that every change
+    // of it is announced.
+    bool modified() const { return modified_; }
 
     UndoHistory& history() { return history_; }
     const UndoHistory& history() const { return history_; }
@@ -48,9 +51,14 @@ public:
     bool redo();
 
 private:
+    friend class gw::tools::EditSession;
+    void setModified(bool modified) { modified_ = modified; }
+
     Image image_;
-    IconGeometry geometry_;
-    bool resizePending_ = false;
+    GridGeometry geometry_;
+    Color transparentColor_ = kDefaultTransparent;
+    Color gridBackground_ = kDefaultTransparent;
+    bool modified_ = false;
     UndoHistory history_;
 };
 

@@ -1,15 +1,51 @@
 #include "core/geometry.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "core/rounding.h"
 
 namespace gw::core {
 
-int CellSizeFor(int iconSize) {
-    if (iconSize <= 0) return kGridUnitSpan;
-    return static_cast<int>(std::nearbyint(static_cast<double>(kGridUnitSpan) / iconSize));
+namespace {
+
+// Keeps widget -> unit -> widget conversions on the right pixel despite the
+// single-precision positions the pointer handlers pass around.
+constexpr double kPixelEpsilon = 1e-3;
+
+int MapAxis(double unit, int cell) {
+    return static_cast<int>(std::clamp<std::int64_t>(RoundHalfEven(unit) / cell, -(1 << 30), 1 << 30));
 }
 
-void IconGeometry::setSize(int width, int height) {
+int WidgetFromUnitInt(std::int64_t unit, int scale) {
+    return static_cast<int>(FloorDiv<std::int64_t>(unit * kGridPixels, scale));
+}
+
+int WidgetFromUnitReal(double unit, int scale) {
+    const double px = std::floor(unit * kGridPixels / scale + kPixelEpsilon);
+    return static_cast<int>(std::clamp(px, -1e9, 1e9));
+}
+
+// Largest c with floor(c * cell * 321 / scale) <= px.
+int CellAtWidget(int px, int cell, int scale) {
+    return static_cast<int>(FloorDiv((static_cast<std::int64_t>(px) + 1) * scale - 1,
+                                     static_cast<std::int64_t>(kGridPixels) * cell));
+}
+
+}  // namespace
+
+int CellSizeFor(int size) {
+    size = std::clamp(size, 1, kMaxIconSize);
+    return static_cast<int>(RoundHalfEven(static_cast<double>(kGridUnitSpan) / size));
+}
+
+GridGeometry GridGeometry::ForIcon(int w, int h) {
+    w = std::clamp(w, 1, kMaxIconSize);
+    h = std::clamp(h, 1, kMaxIconSize);
+    return GridGeometry{w, h, CellSizeFor(w), CellSizeFor(h)};
+}
+
+void GridGeometry::setSize(int width, int height) {
     iconWidth = width;
     iconHeight = height;
     cellWidth = CellSizeFor(width);
@@ -19,6 +55,39 @@ void IconGeometry::setSize(int width, int height) {
 int UnitsToPixels(int units, int scaleUnits) {
     if (scaleUnits <= 0) return 0;
     return static_cast<int>(static_cast<long long>(units) * kGridPixels / scaleUnits);
+}
+
+int GridGeometry::columnAt(double unitX) const { return MapAxis(unitX, cellWidth); }
+int GridGeometry::rowAt(double unitY) const { return MapAxis(unitY, cellHeight); }
+
+double GridGeometry::unitsFromWidgetX(double px) const { return px * scaleWidth() / kGridPixels; }
+double GridGeometry::unitsFromWidgetY(double py) const { return py * scaleHeight() / kGridPixels; }
+int GridGeometry::widgetFromUnitsX(double unitX) const { return WidgetFromUnitReal(unitX, scaleWidth()); }
+int GridGeometry::widgetFromUnitsY(double unitY) const { return WidgetFromUnitReal(unitY, scaleHeight()); }
+
+IntRect GridGeometry::cellRect(int x, int y) const {
+    return IntRect{WidgetFromUnitInt(std::int64_t{x} * cellWidth, scaleWidth()),
+                   WidgetFromUnitInt(std::int64_t{y} * cellHeight, scaleHeight()),
+                   WidgetFromUnitInt((std::int64_t{x} + 1) * cellWidth, scaleWidth()),
+                   WidgetFromUnitInt((std::int64_t{y} + 1) * cellHeight, scaleHeight())};
+}
+
+IntRect GridGeometry::cellInterior(int x, int y) const {
+    IntRect r = cellRect(x, y);
+    ++r.x0;
+    ++r.y0;
+    return r;
+}
+
+int GridGeometry::cellColumnAtWidget(int px) const { return CellAtWidget(px, cellWidth, scaleWidth()); }
+int GridGeometry::cellRowAtWidget(int py) const { return CellAtWidget(py, cellHeight, scaleHeight()); }
+
+bool GridGeometry::isVerticalLineAtWidget(int px) const {
+    return cellRect(cellColumnAtWidget(px), 0).x0 == px;
+}
+
+bool GridGeometry::isHorizontalLineAtWidget(int py) const {
+    return cellRect(0, cellRowAtWidget(py)).y0 == py;
 }
 
 }  // namespace gw::core

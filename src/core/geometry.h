@@ -1,7 +1,18 @@
 #pragma once
-// Icon size and cell geometry of the zoomed grid.
-// The grid is a fixed square of kGridPixels screen pixels that always spans the
-// grid-unit range 0..iconWidth*cellWidth across and 0..iconHeight*cellHeight down.
+// Icon size and the geometry of the zoomed grid.
+//
+// Three coordinate spaces meet here:
+//  - icon pixels: 0..iconWidth-1 by 0..iconHeight-1 (one grid cell each);
+//  - grid units: 0..scaleWidth() by 0..scaleHeight(), cellWidth units per
+//    cell across and cellHeight down (Round(320 / size)); pointer positions
+//    arrive in these;
+//  - screen pixels of the grid: the fixed kGridPixels square that shows the
+//    whole grid-unit range. Unit u lies on pixel floor(u * 321 / scale).
+//
+// Cell c spans pixels [L(c), L(c+1)) with L(c) = floor(c*cell*321/scale);
+// pixel L(c) carries the grid line at the cell's left (top) edge, the rest is
+// the cell's interior. The line at c = iconWidth falls on pixel 321, just
+// outside the square.
 
 namespace gw::core {
 
@@ -10,19 +21,63 @@ constexpr int kMaxIconSize = 64;
 constexpr int kGridPixels = 321;
 constexpr int kGridUnitSpan = 320;  // the cell size is Round(320 / size)
 
-// Round(320 / size) in double precision; no size in 1..64 makes a tie.
-int CellSizeFor(int iconSize);
+// Grid units per cell for an icon side of `size` pixels (held to 1..64):
+// Round(320 / size); no size in 1..64 makes a tie.
+int CellSizeFor(int size);
 
-struct IconGeometry {
+struct IntRect {  // half-open: [x0, x1) x [y0, y1)
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool operator==(const IntRect&) const = default;
+};
+
+struct CellPos {
+    int x = 0, y = 0;
+    bool operator==(const CellPos&) const = default;
+};
+
+struct GridGeometry {
     int iconWidth = 32;
     int iconHeight = 32;
     int cellWidth = 10;
     int cellHeight = 10;
 
+    // Geometry for an icon of w x h pixels (each side held to 1..64).
+    static GridGeometry ForIcon(int w, int h);
     // Sets the size and recomputes the cell size. Callers keep 1..64.
     void setSize(int width, int height);
+
     int scaleWidth() const { return iconWidth * cellWidth; }
     int scaleHeight() const { return iconHeight * cellHeight; }
+
+    // Pointer-to-pixel mapping: the grid-unit position rounded to the nearest
+    // unit (halves to even), then divided by the cell size truncating toward
+    // zero. The result may lie outside the image; painting clips it.
+    int columnAt(double unitX) const;
+    int rowAt(double unitY) const;
+    CellPos pixelAt(double unitX, double unitY) const { return {columnAt(unitX), rowAt(unitY)}; }
+
+    // Screen pixel (possibly fractional) to grid units, and back. Going back
+    // lands on the pixel the unit lies on (floor), so integer pixels survive a
+    // round trip.
+    double unitsFromWidgetX(double px) const;
+    double unitsFromWidgetY(double py) const;
+    int widgetFromUnitsX(double unitX) const;
+    int widgetFromUnitsY(double unitY) const;
+
+    // Cell of icon pixel (x, y) in screen pixels, grid line included, and the
+    // interior that a stroke repaints (the left and top line excluded).
+    IntRect cellRect(int x, int y) const;
+    IntRect cellInterior(int x, int y) const;
+
+    // Which cell a screen pixel shows, and whether it is on a grid line.
+    // Valid for pixels 0..kGridPixels-1.
+    int cellColumnAtWidget(int px) const;
+    int cellRowAtWidget(int py) const;
+    bool isVerticalLineAtWidget(int px) const;
+    bool isHorizontalLineAtWidget(int py) const;
 };
 
 // Grid units to screen pixels of the grid square (floor), per axis.

@@ -9,7 +9,7 @@ GridColors GridColorsFor(Color gridBackground) {
     return {kGridLineColor, 0x000000};
 }
 
-PixelRect CellPixels(const IconGeometry& g, int x, int y) {
+PixelRect CellPixels(const GridGeometry& g, int x, int y) {
     const int sw = g.scaleWidth(), sh = g.scaleHeight();
     PixelRect r{UnitsToPixels(x * g.cellWidth, sw), UnitsToPixels(y * g.cellHeight, sh),
                 UnitsToPixels(x * g.cellWidth + g.cellWidth, sw), UnitsToPixels(y * g.cellHeight + g.cellHeight, sh)};
@@ -18,7 +18,7 @@ PixelRect CellPixels(const IconGeometry& g, int x, int y) {
     return r;
 }
 
-GridColors RenderGrid(const Image& image, const IconGeometry& g, Color gridBackground, Image& grid) {
+GridColors RenderGrid(const Image& image, const GridGeometry& g, Color gridBackground, Image& grid) {
     if (grid.width() != kGridPixels || grid.height() != kGridPixels) grid = Image(kGridPixels, kGridPixels);
     grid.fill(gridBackground);
     const GridColors colors = GridColorsFor(grid.pixel(0, 0));

@@ -18,13 +18,13 @@ GridColors GridColorsFor(Color gridBackground);
 // background, cells column by column, horizontal lines, then vertical lines.
 // The last line of each direction lies on the far edge of the grid-unit range,
 // just outside the square.
-GridColors RenderGrid(const Image& image, const IconGeometry& geometry, Color gridBackground, Image& grid);
+GridColors RenderGrid(const Image& image, const GridGeometry& geometry, Color gridBackground, Image& grid);
 
 // The screen-pixel rectangle (both corners included, clipped to the square)
 // that the cell of icon pixel (x, y) covers.
 struct PixelRect {
     int x0, y0, x1, y1;
 };
-PixelRect CellPixels(const IconGeometry& geometry, int x, int y);
+PixelRect CellPixels(const GridGeometry& geometry, int x, int y);
 
 }  // namespace gw::core

@@ -1,7 +1,7 @@
 #pragma once
 // The square brush of the pencil and the eraser.
 #include "core/image.h"
-#include "tools/grid_mapping.h"
+#include "core/geometry.h"
 
 namespace gw::tools {
 
@@ -14,6 +14,6 @@ int BrushRadiusForWidth(int width);
 // Paints the square of offsets -radius..radius around (px, py) in `color`,
 // clipped to the image. Returns the icon pixels (= grid cells) it changed as
 // a half-open rectangle, empty when the square lies wholly outside.
-IntRect StampBrush(core::Image& image, int px, int py, int radius, core::Color color);
+core::IntRect StampBrush(core::Image& image, int px, int py, int radius, core::Color color);
 
 }  // namespace gw::tools

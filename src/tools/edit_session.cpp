@@ -28,7 +28,7 @@ EditSession::EditSession(core::Document& document)
 void EditSession::addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
 void EditSession::notify(unsigned changes) {
-    tools_.followDocument(document_.transparentColor, document_.gridBackground);
+    tools_.followDocument(document_.transparentColor(), document_.gridBackground());
     if (changes == 0) return;
     if (batchDepth_ > 0) {
         pending_ |= changes;
@@ -38,10 +38,14 @@ void EditSession::notify(unsigned changes) {
 }
 
 unsigned EditSession::setModified(bool modified) {
-    if (document_.modified == modified) return 0;
-    document_.modified = modified;
+    if (document_.modified() == modified) return 0;
+    document_.setModified(modified);
     return kModifiedChanged;
 }
+
+void EditSession::markModified() { notify(setModified(true)); }
+
+void EditSession::markSaved() { notify(setModified(false)); }
 
 void EditSession::finishEdit() {
     const unsigned mark = setModified(true);
@@ -78,7 +82,7 @@ void EditSession::transform(Transform apply) {
 
 void EditSession::filter(Filter apply) {
     Batch batch(*this);
-    apply(document_.image(), tools_.selection().effectRegion(), document_.transparentColor);
+    apply(document_.image(), tools_.selection().effectRegion(), document_.transparentColor());
     finishEdit();
     applyPointerResult(tools_.selection().filterApplied());
 }
@@ -89,7 +93,7 @@ void EditSession::resize(int width, int height) {
 }
 
 void EditSession::setTransparentColor(core::Color color) {
-    document_.transparentColor = color;
+    document_.setTransparentColor(color);
     notify(kColorsChanged);
 }
 
@@ -119,9 +123,9 @@ bool EditSession::redo() {
 void EditSession::newImage() {
     Batch batch(*this);
     clearUndo();
-    const core::IconGeometry& g = document_.geometry();
-    document_.image() = core::Image(g.iconWidth, g.iconHeight, document_.transparentColor);
-    document_.gridBackground = document_.transparentColor;
+    const core::GridGeometry& g = document_.geometry();
+    document_.image() = core::Image(g.iconWidth, g.iconHeight, document_.transparentColor());
+    document_.setGridBackground(document_.transparentColor());
     setCurrentPath({});
     tools_.select(Tool::Pencil);
     pushUndo();
@@ -130,7 +134,7 @@ void EditSession::newImage() {
 
 void EditSession::openPicture(const iconfile::Picture& picture, const std::string& sourcePath) {
     Batch batch(*this);
-    document_.setPicture(iconfile::ComposeOver(picture, document_.transparentColor));
+    document_.setPicture(iconfile::ComposeOver(picture, document_.transparentColor()));
     setCurrentPath(core::IconPathFor(sourcePath));
     tools_.select(Tool::Pencil);
     pushUndo();
@@ -138,8 +142,8 @@ void EditSession::openPicture(const iconfile::Picture& picture, const std::strin
 }
 
 bool EditSession::showSaved(const iconfile::Picture& written, const std::function<bool()>& allowShrink) {
-    const core::IconGeometry& g = document_.geometry();
-    core::Image shown = iconfile::ComposeOver(written, document_.transparentColor);
+    const core::GridGeometry& g = document_.geometry();
+    core::Image shown = iconfile::ComposeOver(written, document_.transparentColor());
     if (shown.width() > g.iconWidth || shown.height() > g.iconHeight) {
         if (!allowShrink()) return false;
         shown = core::ResizeNearest(shown, g.iconWidth, g.iconHeight);

@@ -4,11 +4,12 @@
 // it sends its listeners one notice saying what changed (session_change.h),
 // and they repaint what shows it.
 //
+// The session is the one writer of the document: the pointer's work, the
+// selection's steps, the modified mark and the history all go through it.
 // A completed edit always ends the same way: the image is marked modified, an
-// undo snapshot is pushed, and the notice goes out. New steps (import,
-// extraction) belong here too, beside the ones below; the region selection is
-// its own class (tools().selection()), whose steps come back through
-// applyPointerResult.
+// undo snapshot is pushed, and the notice goes out. The pointer's steps live
+// in edit_session_pointer.cpp, the selection's in edit_session_selection.cpp;
+// steps built on these (extraction, save) go into files of their own.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,10 @@
 #include "core/document.h"
 #include "effects/region.h"
 #include "iconfile/picture.h"
+#include "tools/grid_feedback.h"
+#include "tools/picture_clipboard.h"
 #include "tools/pointer_types.h"
+#include "tools/selection.h"
 #include "tools/session_change.h"
 #include "tools/tool_state.h"
 
@@ -44,14 +48,40 @@ public:
     // pixels written straight into the image).
     void notify(unsigned changes);
 
+    // --- the grid's pointer events (edit_session_pointer.cpp)
+    // The current tool's work (or the floating picture's), applied to the
+    // document with everything it asks for: the modified mark, the undo
+    // snapshot, a picked colour, the tool and the selection following.
+    // Returns what the grid must show that the notices do not.
+    GridFeedback press(const PointerEvent& ev);
+    GridFeedback move(const PointerEvent& ev);
+    GridFeedback release(const PointerEvent& ev);
+    // The text dialog of a text press has closed: `draw` puts the text into
+    // the image (or nothing, on Cancel); then one undo step either way.
+    void placeText(const std::function<void(core::Image&)>& draw);
+
+    // --- the region selection's steps (edit_session_selection.cpp)
+    void selectAll();
+    // Copy and Cut change nothing when `clipboard` refuses the picture.
+    void copy(PictureClipboard& clipboard);
+    void cut(PictureClipboard& clipboard);
+    // A picture wider or taller than the image goes through `fit` first.
+    void paste(const PictureClipboard& clipboard, const FitPicture& fit);
+    void deleteSelection();
+    // The context menu's Cancel Select: selection mode starts again.
+    void restartSelection();
+
     // --- edits
     // Marks the image modified, pushes an undo snapshot and announces the new image.
     void finishEdit();
-    // What a pointer event on the grid, or a step of the selection
-    // (tools().selection()), asks of the document: the modified mark, the
-    // snapshot and the full redraw (not for a text press, which finishes once
-    // its dialog has closed), a picked colour, and what the selection and the
-    // tool became.
+    // The unsaved-changes mark, set (an edit whose snapshot follows later)
+    // or cleared (the image matches its file, or needs no saving).
+    void markModified();
+    void markSaved();
+    // What a pointer event or a selection step asks of the document: the
+    // modified mark, the snapshot and the full redraw (not for a text press,
+    // which finishes once its dialog has closed), a picked colour, and what
+    // the selection and the tool became.
     void applyPointerResult(const PointerResult& result);
     // Cancel Select: the selection frame and a floating picture go.
     void cancelSelection();

@@ -10,12 +10,12 @@ FloatingPicture::FloatingPicture(core::Image picture, core::Color transparent) :
                    [transparent](core::Color c) { return static_cast<std::uint8_t>(c != transparent); });
 }
 
-FrameRect FloatingPicture::frameAt(const GridGeometry& g, double left, double top) const {
+FrameRect FloatingPicture::frameAt(const core::GridGeometry& g, double left, double top) const {
     return FrameRect{left, top, static_cast<double>(g.cellWidth) * width() + 4,
                      static_cast<double>(g.cellHeight) * height() + 4};
 }
 
-CellPos FloatingPicture::CellFor(const GridGeometry& g, const FrameRect& frame) {
+core::CellPos FloatingPicture::CellFor(const core::GridGeometry& g, const FrameRect& frame) {
     return g.pixelAt(frame.left + 2, frame.top + 2);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/image.h"
-#include "tools/grid_mapping.h"
+#include "core/geometry.h"
 #include "tools/region_drag.h"
 
 namespace gw::tools {
@@ -25,10 +25,10 @@ public:
 
     // The frame that surrounds the picture when it floats at (left, top):
     // the picture's size in grid units plus 4.
-    FrameRect frameAt(const GridGeometry& g, double left, double top) const;
+    FrameRect frameAt(const core::GridGeometry& g, double left, double top) const;
     // The cell the picture's top-left pixel covers for a frame at (left, top):
     // the pointer mapping of the point 2 units inside the frame's corner.
-    static CellPos CellFor(const GridGeometry& g, const FrameRect& frame);
+    static core::CellPos CellFor(const core::GridGeometry& g, const FrameRect& frame);
 
     // Writes every opaque pixel into `image` with the picture's top-left at
     // (x, y); pixels falling outside the image are dropped.

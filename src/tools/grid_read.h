@@ -7,7 +7,7 @@
 
 #include "core/color.h"
 #include "core/image.h"
-#include "tools/grid_mapping.h"
+#include "core/geometry.h"
 
 namespace gw::tools {
 
@@ -15,7 +15,7 @@ namespace gw::tools {
 using ReadColor = std::int32_t;
 inline constexpr ReadColor kNoColor = -1;
 
-ReadColor GridColorAt(const core::Image& image, const GridGeometry& geometry,
+ReadColor GridColorAt(const core::Image& image, const core::GridGeometry& geometry,
                       core::Color lineColor, double unitX, double unitY);
 
 }  // namespace gw::tools

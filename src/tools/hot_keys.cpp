@@ -1,39 +1,23 @@
 #include "tools/hot_keys.h"
 
+#include "tools/tool_descriptors.h"
+
 namespace gw::tools {
 
 namespace {
 
 std::optional<HotKeyAction> Letter(char c, int shift) {
-    const auto tool = [](Tool t) { return HotKeyAction{t, std::nullopt}; };
+    for (const ToolDescriptor& d : ToolDescriptors())
+        if (d.key == c && d.keyShift == shift) return HotKeyAction{d.tool, std::nullopt};
     const auto command = [](Command k) { return HotKeyAction{std::nullopt, k}; };
-    if (shift == kShiftNone) {
-        switch (c) {
-            case 'P': return tool(Tool::Pencil);
-            case 'E': return tool(Tool::Eraser);
-            case 'F': return tool(Tool::FloodFill);
-            case 'R': return tool(Tool::Rectangle);
-            case 'C': return tool(Tool::Ellipse);
-            case 'L': return tool(Tool::Line);
-            case 'T': return tool(Tool::Text);
-            case 'G': return tool(Tool::Changer);
-            case 'I': return tool(Tool::Region);
-            case 'Y': return command(Command::Gray);
-            case 'S': return command(Command::Inverse);
-            case 'B': return command(Command::Blur);
-            case 'H': return command(Command::Sharpen);
-            default: return std::nullopt;
-        }
+    if (shift != kShiftNone) return std::nullopt;
+    switch (c) {
+        case 'Y': return command(Command::Gray);
+        case 'S': return command(Command::Inverse);
+        case 'B': return command(Command::Blur);
+        case 'H': return command(Command::Sharpen);
+        default: return std::nullopt;
     }
-    if (shift == kShiftShift) {
-        switch (c) {
-            case 'P': return tool(Tool::Picker);
-            case 'R': return tool(Tool::FilledRectangle);
-            case 'C': return tool(Tool::FilledEllipse);
-            default: return std::nullopt;
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's key table. Keys are given as the letter they carry
 // ('A'..'Z') or one of the key constants below; the modifier state must match
-// exactly (0 none, 1 Shift, 2 Ctrl), except Esc, which works with any.
+// exactly (0 none, 1 Shift, 2 Ctrl), except Esc, which works with any. The
+// tools' letters come from the tool list (tool_descriptors.h).
 #include <optional>
 
 #include "tools/pointer_types.h"

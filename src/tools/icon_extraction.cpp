@@ -25,7 +25,7 @@ iconfile::Picture ExtractedIconPicture(const iconfile::Picture& icon) {
 }
 
 void StartExtraction(EditSession& session) {
-    session.document().modified = false;
+    session.markSaved();
     session.pushUndo();
     session.clearUndo();
     session.cancelSelection();

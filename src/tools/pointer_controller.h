@@ -10,7 +10,8 @@
 #include <utility>
 
 #include "core/image.h"
-#include "tools/grid_mapping.h"
+#include "core/geometry.h"
+#include "tools/pointer_context.h"
 #include "tools/pointer_types.h"
 #include "tools/readout.h"
 #include "tools/selection_hooks.h"
@@ -25,17 +26,19 @@ public:
 
     // Switching tools leaves a stroke or drag in progress, its start point
     // and the last preview size as they are.
-    void setTool(Tool tool) { tool_ = tool; }
-    Tool tool() const { return tool_; }
+    void setTool(Tool tool) { context_.tool = tool; }
+    Tool tool() const { return context_.tool; }
 
-    ToolSettings& settings() { return settings_; }
-    const ToolSettings& settings() const { return settings_; }
+    ToolSettings& settings() { return context_.settings; }
+    const ToolSettings& settings() const { return context_.settings; }
     void setReadoutTexts(ReadoutTexts texts) { texts_ = std::move(texts); }
     // Not owned; nullptr (the default) disables the selection branches.
-    void setSelectionHooks(SelectionHooks* hooks) { hooks_ = hooks; }
+    void setSelectionHooks(SelectionHooks* hooks) { context_.hooks = hooks; }
 
-    GridGeometry geometry() const;
+    core::GridGeometry geometry() const { return context_.geometry(); }
 
+    // Each event goes to a dragged or floating picture first, else to the
+    // current tool's behaviour (tool_descriptors.h).
     PointerResult press(const PointerEvent& ev);
     PointerResult move(const PointerEvent& ev);
     PointerResult release(const PointerEvent& ev);
@@ -45,36 +48,14 @@ public:
     // An ellipse takes its size from the last preview, not from `ev`.
     std::optional<ShapeSpec> shapeForRelease(const PointerEvent& ev) const;
 
-    bool strokeInProgress() const { return canDraw_; }
-    bool shapeDragInProgress() const { return lineDrag_ || rectDrag_ || ellipseDrag_; }
+    bool strokeInProgress() const { return context_.stroke.canDraw; }
+    bool shapeDragInProgress() const {
+        return context_.stroke.lineDrag || context_.stroke.rectDrag || context_.stroke.ellipseDrag;
+    }
 
 private:
-    core::Color colorFor(int buttons) const;
-    core::Color brushColorFor(int buttons) const;
-    void stamp(const PointerEvent& ev, PointerResult& out);
-    void pick(const PointerEvent& ev, PointerResult& out);
-    void changerPress(const PointerEvent& ev, PointerResult& out);
-    void floodPress(const PointerEvent& ev, PointerResult& out);
-    void textPress(const PointerEvent& ev, PointerResult& out);
-    void previewMove(const PointerEvent& ev, PointerResult& out);
-    void commitShape(const PointerEvent& ev, PointerResult& out);
-
-    core::Image& image_;
-    Tool tool_ = Tool::Pencil;
-    ToolSettings settings_;
+    PointerContext context_;
     ReadoutTexts texts_;
-    SelectionHooks* hooks_ = nullptr;
-
-    bool canDraw_ = false;
-    bool lineDrag_ = false;
-    bool rectDrag_ = false;
-    bool ellipseDrag_ = false;
-    double startX_ = 0;
-    double startY_ = 0;
-    // Size of the rectangle/oval rubber band as last shown, in grid units.
-    double previewWidth_ = 0;
-    double previewHeight_ = 0;
-    int previewPenWidth_ = 1;  // set on every press from the brush and cell width
 };
 
 }  // namespace gw::tools

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/color.h"
-#include "tools/grid_mapping.h"
+#include "core/geometry.h"
 
 namespace gw::tools {
 
@@ -72,7 +72,7 @@ struct TextRequest {
 // Cells already repainted into the image by a stroke; the grid repaints the
 // interiors of exactly these cells (icon pixels, half-open) in `color`.
 struct StampedCells {
-    IntRect cells;
+    core::IntRect cells;
     core::Color color = 0;
 };
 

@@ -14,7 +14,7 @@ long long OneBasedCell(double unit, int cell) {
 
 }  // namespace
 
-std::string PositionReadout(const std::string& label, const std::string& join, const GridGeometry& geometry,
+std::string PositionReadout(const std::string& label, const std::string& join, const core::GridGeometry& geometry,
                             double unitX, double unitY) {
     return label + " " + (join.empty() ? std::string() : join + " ") +
            std::to_string(OneBasedCell(unitX, geometry.cellWidth)) + "," +

@@ -2,7 +2,7 @@
 // Texts of the pointer-position and colour read-outs beside the grid.
 #include <string>
 
-#include "tools/grid_mapping.h"
+#include "core/geometry.h"
 #include "tools/grid_read.h"
 
 namespace gw::tools {
@@ -17,7 +17,7 @@ struct ReadoutTexts {
 // "<label> <join> X,Y" ("Pointer position (X,Y) is 3,4"; without a join one
 // blank) with 1-based X = floor(x / cellWidth) + 1 and Y = floor(y /
 // cellHeight) + 1 from the exact quotient of the grid position.
-std::string PositionReadout(const std::string& label, const std::string& join, const GridGeometry& geometry,
+std::string PositionReadout(const std::string& label, const std::string& join, const core::GridGeometry& geometry,
                             double unitX, double unitY);
 
 // Channel split of a signed colour value: R = c mod 256, G = (c div 256) mod 256,

@@ -31,8 +31,8 @@ void MoveAxis(double pointer, int cellIndex, int anchor, int cell, int limit, in
 
 }  // namespace
 
-void RegionDrag::press(const GridGeometry& g, double x, double y) {
-    const CellPos p = g.pixelAt(x, y);
+void RegionDrag::press(const core::GridGeometry& g, double x, double y) {
+    const core::CellPos p = g.pixelAt(x, y);
     anchorX_ = g.cellWidth * p.x;
     anchorY_ = g.cellHeight * p.y;
     xLo_ = xHi_ = anchorX_;
@@ -41,8 +41,8 @@ void RegionDrag::press(const GridGeometry& g, double x, double y) {
     frame_.height = 0;
 }
 
-void RegionDrag::move(const GridGeometry& g, double x, double y) {
-    const CellPos p = g.pixelAt(x, y);
+void RegionDrag::move(const core::GridGeometry& g, double x, double y) {
+    const core::CellPos p = g.pixelAt(x, y);
     MoveAxis(x, p.x, anchorX_, g.cellWidth, g.scaleWidth(), xLo_, xHi_);
     MoveAxis(y, p.y, anchorY_, g.cellHeight, g.scaleHeight(), yLo_, yHi_);
     frame_.width = std::abs(xHi_ - xLo_);
@@ -52,7 +52,7 @@ void RegionDrag::move(const GridGeometry& g, double x, double y) {
     if (yLo_ != yHi_) frame_.top = std::min(yLo_, yHi_);
 }
 
-std::optional<FinishedRegion> RegionDrag::finish(const GridGeometry& g) const {
+std::optional<FinishedRegion> RegionDrag::finish(const core::GridGeometry& g) const {
     if (frame_.width < 2 || frame_.height < 2) return std::nullopt;
     const double w = g.cellWidth, h = g.cellHeight;
     // The one-unit shortfall at the right and bottom edges is undone here.

@@ -5,7 +5,7 @@
 // pointer's cell, both cells included; every edge is held inside the grid.
 #include <optional>
 
-#include "tools/grid_mapping.h"
+#include "core/geometry.h"
 
 namespace gw::tools {
 
@@ -38,13 +38,13 @@ class RegionDrag {
 public:
     // The anchor becomes the top-left corner of the pressed cell; the frame
     // keeps its position with a size of 0 x 0.
-    void press(const GridGeometry& g, double x, double y);
+    void press(const core::GridGeometry& g, double x, double y);
     // Moves the pointer's edges. On an axis where the pointer lies exactly on
     // the anchor nothing changes.
-    void move(const GridGeometry& g, double x, double y);
+    void move(const core::GridGeometry& g, double x, double y);
     // The pixels the drag covers, or nothing for a frame under 2 units wide or
     // high (a click without a drag).
-    std::optional<FinishedRegion> finish(const GridGeometry& g) const;
+    std::optional<FinishedRegion> finish(const core::GridGeometry& g) const;
 
     const FrameRect& frame() const { return frame_; }
 

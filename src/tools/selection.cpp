@@ -130,7 +130,7 @@ void Selection::floatingPress(const PointerEvent& ev, PointerResult&) {
 
 void Selection::floatingMove(const PointerEvent& ev, PointerResult& out) {
     if (!moving_) return;
-    const CellPos p = geometry().pixelAt(ev.x, ev.y);
+    const core::CellPos p = geometry().pixelAt(ev.x, ev.y);
     if (p != prev_) {
         // While it is dragged the picture shows without its frame.
         crawling_ = false;
@@ -144,7 +144,7 @@ void Selection::floatingMove(const PointerEvent& ev, PointerResult& out) {
 
 void Selection::floatingRelease(const PointerEvent&, PointerResult& out) {
     if (!moving_ || !floating_) return;
-    const CellPos at = floatingCell();
+    const core::CellPos at = floatingCell();
     floating_->dropInto(image_, at.x, at.y);
     out.imageModified = true;
     out.pushUndo = true;
@@ -157,7 +157,7 @@ void Selection::floatingRelease(const PointerEvent&, PointerResult& out) {
 PointerResult Selection::selectAll() {
     PointerResult out;
     enter(out);
-    const GridGeometry g = geometry();
+    const core::GridGeometry g = geometry();
     const double far = 2.0 * std::max(g.scaleWidth(), g.scaleHeight()) + 10;
     regionPress(PointerEvent{kLeftButton, kSelectAllStart, kSelectAllStart}, out);
     regionMove(PointerEvent{kLeftButton, far, far}, out);
@@ -240,7 +240,7 @@ PointerResult Selection::cancelSelect() {
 
 effects::Region Selection::effectRegion() const {
     if (!frameVisible_) return effects::WholeImage(image_);
-    const GridGeometry g = geometry();
+    const core::GridGeometry g = geometry();
     return effects::RegionFromFrame(frame_.left, frame_.top, frame_.width, frame_.height, g.cellWidth, g.cellHeight);
 }
 

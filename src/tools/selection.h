@@ -84,8 +84,8 @@ public:
     bool selecting() const { return selecting_; }
     // The floating picture and the cell its top-left pixel covers.
     const FloatingPicture* floating() const { return floating_ ? &*floating_ : nullptr; }
-    CellPos floatingCell() const { return FloatingPicture::CellFor(geometry(), frame_); }
-    GridGeometry geometry() const { return GridGeometry::ForIcon(image_.width(), image_.height()); }
+    core::CellPos floatingCell() const { return FloatingPicture::CellFor(geometry(), frame_); }
+    core::GridGeometry geometry() const { return core::GridGeometry::ForIcon(image_.width(), image_.height()); }
 
     // --- SelectionHooks
     bool floatingActive() const override { return floating_.has_value(); }
@@ -119,7 +119,7 @@ private:
     std::optional<FloatingPicture> floating_;
     bool moving_ = false;
     int grabX_ = 0, grabY_ = 0;
-    CellPos prev_;
+    core::CellPos prev_;
 };
 
 }  // namespace gw::tools

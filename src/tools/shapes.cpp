@@ -47,15 +47,15 @@ bool CanCommitShape(const ShapeSpec& spec) {
 }
 
 bool DrawShape(core::Image& image, const ShapeSpec& spec, core::Color color) {
-    const IntRect clip{0, 0, image.width(), image.height()};
+    const core::IntRect clip{0, 0, image.width(), image.height()};
     return RasterShape(spec, clip, [&](int x, int y) { image.setPixelClipped(x, y, color); });
 }
 
-std::vector<CellPos> ShapePixels(const ShapeSpec& spec, int imageWidth, int imageHeight) {
-    std::vector<CellPos> out;
+std::vector<core::CellPos> ShapePixels(const ShapeSpec& spec, int imageWidth, int imageHeight) {
+    std::vector<core::CellPos> out;
     if (imageWidth <= 0 || imageHeight <= 0) return out;
     std::vector<unsigned char> hit(static_cast<std::size_t>(imageWidth) * static_cast<std::size_t>(imageHeight), 0);
-    RasterShape(spec, IntRect{0, 0, imageWidth, imageHeight}, [&](int x, int y) {
+    RasterShape(spec, core::IntRect{0, 0, imageWidth, imageHeight}, [&](int x, int y) {
         if (x >= 0 && y >= 0 && x < imageWidth && y < imageHeight)
             hit[static_cast<std::size_t>(y) * static_cast<std::size_t>(imageWidth) + static_cast<std::size_t>(x)] = 1;
     });

@@ -5,7 +5,7 @@
 
 #include "core/image.h"
 #include "tools/brush.h"
-#include "tools/grid_mapping.h"
+#include "core/geometry.h"
 #include "tools/raster.h"
 
 namespace gw::tools {
@@ -48,7 +48,7 @@ bool CanCommitShape(const ShapeSpec& spec);
 // are cut to `clip` so that their cost stays bounded by its area. Returns
 // false, plotting nothing, when CanCommitShape is false.
 template <class Plot>
-bool RasterShape(const ShapeSpec& spec, const IntRect& clip, Plot&& plot);
+bool RasterShape(const ShapeSpec& spec, const core::IntRect& clip, Plot&& plot);
 
 // Draws the shape into the image in `color`, clipped. Whole or nothing:
 // returns false without touching the image when CanCommitShape is false.
@@ -56,12 +56,12 @@ bool DrawShape(core::Image& image, const ShapeSpec& spec, core::Color color);
 
 // The distinct pixels inside a width x height image that the shape would
 // paint, row by row; what a commit at this moment would change.
-std::vector<CellPos> ShapePixels(const ShapeSpec& spec, int imageWidth, int imageHeight);
+std::vector<core::CellPos> ShapePixels(const ShapeSpec& spec, int imageWidth, int imageHeight);
 
 // ---- implementation of the template ----
 
 template <class Plot>
-bool RasterShape(const ShapeSpec& spec, const IntRect& clip, Plot&& plot) {
+bool RasterShape(const ShapeSpec& spec, const core::IntRect& clip, Plot&& plot) {
     if (!CanCommitShape(spec)) return false;
     const int b = std::clamp(spec.brushRadius, 0, kMaxBrushRadius);
     switch (spec.kind) {

@@ -22,20 +22,14 @@ ToolState::ToolState(core::Image& image, Notify notify)
     pointer_.setSelectionHooks(&selection_);
 }
 
-void ToolState::choose(Tool tool) {
-    modes_.select(tool);
-    pointer_.setTool(tool);
-}
-
 void ToolState::select(Tool tool) {
     const PointerResult left = tool == Tool::Region ? selection_.enterSelectionMode() : selection_.reset();
-    choose(tool);
+    pointer_.setTool(tool);
     notify_(kToolChanged | NoticesOf(left));
 }
 
 void ToolState::cancelSelection() {
     const PointerResult left = selection_.cancelSelect();
-    modes_.floatingSelection = false;
     notify_(NoticesOf(left));
 }
 
@@ -44,10 +38,9 @@ unsigned ToolState::followSelection(const PointerResult& result) {
     if (result.selectionChanged) changes |= kSelectionChanged;
     if (result.enteredSelectionMode) {
         // Every restart of selection mode shows the Region tool with its cursor.
-        choose(Tool::Region);
+        pointer_.setTool(Tool::Region);
         changes |= kToolChanged;
     }
-    modes_.floatingSelection = selection_.floatingActive();
     return changes;
 }
 
@@ -59,10 +52,7 @@ void ToolState::setButtonColor(int button, core::Color color) {
 void ToolState::chooseDrawingColor(int button, core::Color color, core::Color transparent) {
     if (color == transparent) color = core::Rgb(196, 196, 196);
     setButtonColor(button == kLeftButton ? kLeftButton : kRightButton, color);
-    if (modes_.erases) {
-        modes_.erases = false;
-        pointer_.setTool(Tool::Pencil);
-    }
+    if (pointer_.tool() == Tool::Eraser) pointer_.setTool(Tool::Pencil);
 }
 
 void ToolState::followDocument(core::Color transparent, core::Color gridBackground) {

@@ -1,7 +1,7 @@
 #pragma once
-// The tools side of an editing session: which tool is chosen (the mode flags
-// and the pointer controller), the Region tool's selection, the brush width
-// and the colours the mouse buttons paint with. Each change that a window
+// The tools side of an editing session: which tool is chosen (held by the
+// pointer controller), the Region tool's selection, the brush width and the
+// colours the mouse buttons paint with. Each change that a window
 // shows is announced through the notice function it is given.
 #include <functional>
 
@@ -9,7 +9,7 @@
 #include "core/image.h"
 #include "tools/pointer_controller.h"
 #include "tools/selection.h"
-#include "tools/tool_modes.h"
+#include "tools/tool_descriptors.h"
 
 namespace gw::tools {
 
@@ -20,7 +20,7 @@ public:
     // `image` is the document's image; it must outlive the state.
     ToolState(core::Image& image, Notify notify);
 
-    const ToolModes& modes() const { return modes_; }
+    Tool tool() const { return pointer_.tool(); }
     PointerController& pointer() { return pointer_; }
     // The region selection and the floating picture, plugged into the
     // pointer controller's selection branches.
@@ -28,17 +28,17 @@ public:
     const Selection& selection() const { return selection_; }
     const ToolSettings& settings() const { return pointer_.settings(); }
 
-    // Clears every mode flag, sets the tool's own and hands it to the pointer
-    // controller (a stroke or drag in progress stays as it is). The selection
-    // goes, a floating picture with it; the Region tool starts selection mode.
+    // Hands the tool to the pointer controller (a stroke or drag in progress
+    // stays as it is). The selection goes, a floating picture with it; the
+    // Region tool starts selection mode.
     void select(Tool tool);
     // Cancel Select: the frame, the lifted copy and a floating picture go;
     // the tool stays.
     void cancelSelection();
     // After a step of the selection (tools/selection.h): the Region tool is
     // the tool again when the step restarted selection mode, keeping what the
-    // step left (a pasted picture floats on), and the floating flag follows
-    // the selection. Returns the notices the step calls for.
+    // step left (a pasted picture floats on). Returns the notices the step
+    // calls for.
     unsigned followSelection(const PointerResult& result);
     void setBrushRadius(int radius) { pointer_.settings().brushRadius = radius; }
 
@@ -55,9 +55,6 @@ public:
     void followDocument(core::Color transparent, core::Color gridBackground);
 
 private:
-    void choose(Tool tool);
-
-    ToolModes modes_;
     PointerController pointer_;
     Selection selection_;
     Notify notify_;

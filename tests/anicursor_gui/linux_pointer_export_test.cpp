@@ -107,7 +107,7 @@ TEST_F(LinuxPointerExport, TheMainWindowsMenuOpensTheAnimatedCursorDialogs) {
     window.findChild<QAction*>(QStringLiteral("mnuAni"))->trigger();
     EXPECT_EQ(preview, QSize(18, 26)) << "16 x 24 inside a one-pixel outline";
     EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("mnuExportXcursor"))->text(), QStringLiteral("Export as &Linux Pointer"));
-    window.document().modified = false;
+    window.session().markSaved();
     window.close();
 }
 

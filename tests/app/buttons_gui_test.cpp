@@ -12,7 +12,7 @@
 #include "fake_prompts.h"
 #include "iconfile/write_icon.h"
 #include "iconfile/atomic_write.h"
-#include "tools/tool_modes.h"
+#include "tools/tool_descriptors.h"
 
 using gw::platform::Answer;
 using gw::platform::FileChoice;
@@ -62,7 +62,7 @@ TEST_F(ButtonsTest, ToolBarButtonsRunTheirCommands) {
     // New: asks about the unsaved drawing, then clears it.
     e->document().image() = Uneven();
     e->session().pushUndo();
-    e->document().modified = true;
+    e->session().markModified();
     e.prompts.answers = {Answer::No};
     click("New");
     EXPECT_EQ(e.prompts.asked.size(), 1);
@@ -105,13 +105,12 @@ TEST_F(ButtonsTest, ToolBarButtonsRunTheirCommands) {
 }
 
 TEST_F(ButtonsTest, ToolBoxButtonsChooseToolsAndApplyEffects) {
-    for (int i = 0; i < gw::tools::kToolSelectorCount; ++i) {
-        const auto& selector = gw::tools::ToolSelectors()[i];
+    for (const auto& selector : gw::tools::ToolDescriptors()) {
         // From another tool, so the click is what changes it.
         e->session().tools().select(selector.tool == gw::tools::Tool::Pencil ? gw::tools::Tool::Line
                                                                               : gw::tools::Tool::Pencil);
         click(selector.skinButton);
-        EXPECT_EQ(e->session().tools().modes().active(), selector.tool) << selector.skinButton;
+        EXPECT_EQ(e->session().tools().tool(), selector.tool) << selector.skinButton;
     }
     for (const char* name : {"Gray", "Inverse", "Blur", "Sharp", "MoveL", "MoveR", "MoveU", "MoveD"}) {
         e->document().image() = Uneven();
@@ -131,8 +130,7 @@ TEST_F(ButtonsTest, EveryNamedButtonIsCoveredAbove) {
                                  QStringLiteral("Help"),  QStringLiteral("Gray"), QStringLiteral("Inverse"),
                                  QStringLiteral("Blur"),  QStringLiteral("Sharp"), QStringLiteral("MoveL"),
                                  QStringLiteral("MoveR"), QStringLiteral("MoveU"), QStringLiteral("MoveD")};
-    for (int i = 0; i < gw::tools::kToolSelectorCount; ++i)
-        covered.insert(QLatin1String(gw::tools::ToolSelectors()[i].skinButton));
+    for (const auto& tool : gw::tools::ToolDescriptors()) covered.insert(QLatin1String(tool.skinButton));
     std::set<QString> present;
     for (QToolButton* b : e->commandTable().buttons()) present.insert(b->objectName());
     EXPECT_EQ(present, covered);

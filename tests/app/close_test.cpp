@@ -29,7 +29,7 @@ TEST(Close, ThreeAnswers) {
     for (const Case& c : {Case{Answer::Yes, saved, true}, Case{Answer::Yes, {}, false}, Case{Answer::No, {}, true},
                           Case{Answer::Cancel, {}, false}}) {
         Editor e;
-        e->document().modified = true;
+        e->session().markModified();
         TouchTempIcon();
         e.prompts.answers = {c.answer};
         if (!c.saveAs.isEmpty()) e.prompts.files = {gw::platform::FileChoice{c.saveAs, 2}};
@@ -39,13 +39,13 @@ TEST(Close, ThreeAnswers) {
         // The temporary icon goes in every case.
         EXPECT_FALSE(QFile::exists(gw::platform::TempIconPath()));
         EXPECT_EQ(e->isVisible(), !c.closes);
-        EXPECT_EQ(e->document().modified, c.saveAs.isEmpty());  // cancelling keeps the image as it was
+        EXPECT_EQ(e->document().modified(), c.saveAs.isEmpty());  // cancelling keeps the image as it was
     }
 }
 
 TEST(Close, ExitCommandRunsTheSameSteps) {
     Editor e;
-    e->document().modified = true;
+    e->session().markModified();
     e.prompts.answers = {Answer::Cancel};
     e->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
     EXPECT_TRUE(e->isVisible());
@@ -58,13 +58,13 @@ TEST(AskSaveChanges, GoesOnUnlessCancelled) {
     Editor e;
     EXPECT_TRUE(e->fileCommands().askSaveChanges());
     EXPECT_TRUE(e.prompts.asked.isEmpty());
-    e->document().modified = true;
+    e->session().markModified();
     // Yes goes on only once the image is saved.
     struct Case { Answer answer; bool goOn; };
     for (const Case c : {Case{Answer::Yes, false}, Case{Answer::No, true}, Case{Answer::Cancel, false}}) {
         e.prompts.answers = {c.answer};
         EXPECT_EQ(e->fileCommands().askSaveChanges(), c.goOn);
-        EXPECT_TRUE(e->document().modified);
+        EXPECT_TRUE(e->document().modified());
     }
     EXPECT_EQ(e.prompts.asked.last(), e->message(25) + QLatin1Char('|') + e->message(24));
 }

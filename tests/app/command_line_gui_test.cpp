@@ -62,7 +62,7 @@ TEST(CommandLineGui, PathAndCaptionFollowTheFile) {
     Editor e(picture);
     EXPECT_EQ(e->fileCommands().currentPath(), dir.filePath(QStringLiteral("photo.ico")));
     EXPECT_EQ(e->windowTitle(), QStringLiteral("photo.ico - Glyphwright"));
-    EXPECT_FALSE(e->document().modified);
+    EXPECT_FALSE(e->document().modified());
 }
 
 TEST(CommandLineGui, AFileThatFailsToOpenLeavesTheImageUntitled) {
@@ -79,7 +79,7 @@ TEST(CommandLineGui, AFileThatFailsToOpenLeavesTheImageUntitled) {
         ASSERT_EQ(e.prompts.asked.size(), 1) << name << ": the failure is reported";
         EXPECT_EQ(e->fileCommands().currentPath(), QString()) << name;
         EXPECT_EQ(e->windowTitle(), e->message(10) + QStringLiteral(" - Glyphwright")) << name;
-        e->document().modified = true;
+        e->session().markModified();
         e->fileCommands().save();  // Save As, cancelled: nothing is written
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), files) << name;
         EXPECT_EQ(e.prompts.lastName, e->message(10)) << name << ": Save asked for a name";

@@ -37,17 +37,17 @@ TEST(CommandsGui, KeysSelectToolsWithExactModifiers) {
     };
     for (const auto& c : cases) {
         Key(e.form.get(), c.key, c.mods);
-        EXPECT_EQ(e->session().tools().modes().active(), c.expected) << c.key;
+        EXPECT_EQ(e->session().tools().tool(), c.expected) << c.key;
     }
 }
 
 TEST(CommandsGui, ToolButtonsSelectAndMarkTheirTool) {
     Editor e;
     e->commandTable().button(QStringLiteral("FilledRect"))->click();
-    EXPECT_TRUE(e->session().tools().modes().drawsFilledRectangle);
+    EXPECT_EQ(e->session().tools().tool(), gw::tools::Tool::FilledRectangle);
     EXPECT_FALSE(e->findChild<QGroupBox*>(QStringLiteral("frameBW"))->isVisibleTo(e.form.get()));
     e->commandTable().button(QStringLiteral("Ellipse"))->click();
-    EXPECT_TRUE(e->session().tools().modes().drawsEllipse);
+    EXPECT_EQ(e->session().tools().tool(), gw::tools::Tool::Ellipse);
     EXPECT_TRUE(e->findChild<QGroupBox*>(QStringLiteral("frameBW"))->isVisibleTo(e.form.get()));
     EXPECT_TRUE(e->commandTable().button(QStringLiteral("Ellipse"))->property("activeTool").toBool());
     EXPECT_FALSE(e->commandTable().button(QStringLiteral("Pencil"))->property("activeTool").toBool());
@@ -57,7 +57,7 @@ TEST(CommandsGui, ToolBarButtonsRunTheirMenuCommands) {
     Editor e;
     e->document().image().fill(0);
     e->session().pushUndo();
-    e->document().modified = true;
+    e->session().markModified();
     // New asks first; Cancel keeps the image.
     e.prompts.answers = {gw::platform::Answer::Cancel};
     e->commandTable().button(QStringLiteral("New"))->click();
@@ -81,7 +81,7 @@ TEST(CommandsGui, CtrlArrowsShiftTheImageAndPlainArrowsDoNothing) {
     EXPECT_EQ(e->document().image().pixel(1, 0), 0xFFu);
     Key(e.form.get(), Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(e->document().image().pixel(1, 31), 0xFFu);
-    EXPECT_TRUE(e->document().modified);
+    EXPECT_TRUE(e->document().modified());
 }
 
 TEST(CommandsGui, EffectsAreOneUndoStepEachAndMarkTheImage) {
@@ -96,11 +96,11 @@ TEST(CommandsGui, EffectsAreOneUndoStepEachAndMarkTheImage) {
         {"blur", &EffectsCommands::blur},             {"sharpen", &EffectsCommands::sharpen},
         {"shift", &EffectsCommands::shiftLeft}};
     for (const auto& [name, command] : commands) {
-        e->document().modified = false;
+        e->session().markSaved();
         const auto before = e->document().history().undoCount();
         (e->effectsCommands().*command)();
         EXPECT_EQ(e->document().history().undoCount(), before + 1) << name;
-        EXPECT_TRUE(e->document().modified) << name;
+        EXPECT_TRUE(e->document().modified()) << name;
         e->session().undo();
         EXPECT_EQ(e->document().image(), start) << name;
         e->session().pushUndo();
@@ -130,7 +130,7 @@ TEST(CommandsGui, PaletteBoxesSetTheButtonsColour) {
     QTest::mouseClick(e->findChild<QWidget*>(QStringLiteral("picColor_9")), Qt::LeftButton);
     EXPECT_EQ(e->palettePanel().leftColor(), 0xFF0000u);
     QTest::mouseClick(e->findChild<QWidget*>(QStringLiteral("picTransparent")), Qt::LeftButton);
-    EXPECT_EQ(e->palettePanel().leftColor(), e->document().transparentColor);
+    EXPECT_EQ(e->palettePanel().leftColor(), e->document().transparentColor());
     QMouseEvent hover(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(e->findChild<QWidget*>(QStringLiteral("picColor_7")), &hover);
     EXPECT_TRUE(e->findChild<QPlainTextEdit*>(QStringLiteral("lblRGB"))->toPlainText().startsWith(QStringLiteral("R=192\nG=192\nB=192")));
@@ -143,8 +143,7 @@ TEST(CommandsGui, MoreColorsAvoidsTheTransparentColourAndStopsTheEraser) {
     QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("cmdMore")), Qt::LeftButton);
     EXPECT_EQ(e.prompts.colorDialogs, 1);  // the press opens it once
     EXPECT_EQ(e->palettePanel().leftColor(), gw::core::Rgb(196, 196, 196));
-    EXPECT_FALSE(e->session().tools().modes().erases);
-    EXPECT_TRUE(e->session().tools().modes().drawsPixels);
+    EXPECT_EQ(e->session().tools().tool(), gw::tools::Tool::Pencil);
     // Activated from the keyboard: the right colour.
     e.prompts.colors = {QColor(1, 2, 3)};
     e->palettePanel().chooseMoreColor(0);
@@ -162,7 +161,7 @@ TEST(CommandsGui, ChangingTheTransparentColour) {
     EXPECT_EQ(label->text(), before);
     e.prompts.colors = {QColor(0, 255, 0)};
     e->palettePanel().changeTransparentColor();
-    EXPECT_EQ(e->document().transparentColor, 0x00FF00u);
+    EXPECT_EQ(e->document().transparentColor(), 0x00FF00u);
     EXPECT_EQ(label->text(), e->message(0) + QStringLiteral(" - RGB (0, 255, 0)"));
     EXPECT_EQ(e->document().image().pixel(0, 0), 0xC5C5C5u);  // pixels untouched
     e.prompts.colors = {QColor(0, 255, 0)};

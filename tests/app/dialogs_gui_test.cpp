@@ -27,7 +27,7 @@ TEST(DialogsGui, NewKeepsTheSizeAndClearsToTheTransparentColour) {
     e->document().resizeTo(48, 48);
     e->document().image().fill(0);
     e->session().pushUndo();
-    e->document().modified = true;
+    e->session().markModified();
     e.prompts.answers = {Answer::Cancel};
     e->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
     EXPECT_EQ(e->document().image().pixel(0, 0), 0u);  // cancelled: nothing changed
@@ -36,7 +36,7 @@ TEST(DialogsGui, NewKeepsTheSizeAndClearsToTheTransparentColour) {
     e->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
     EXPECT_EQ(e->document().image(), gw::core::Image(48, 48, 0xC5C5C5));
     EXPECT_FALSE(e->document().history().canUndo());
-    EXPECT_FALSE(e->document().modified);
+    EXPECT_FALSE(e->document().modified());
     EXPECT_EQ(e->windowTitle(), e->message(10) + QStringLiteral(" - Glyphwright"));
 }
 
@@ -50,7 +50,7 @@ TEST(DialogsGui, IconSizeRescalesMarksModifiedAndUndoes) {
     e->findChild<QAction*>(QStringLiteral("mnuSize"))->trigger();
     EXPECT_EQ(e->document().geometry().iconWidth, 16);
     EXPECT_EQ(e->document().image().pixel(15, 15), 0xFFu);
-    EXPECT_TRUE(e->document().modified);
+    EXPECT_TRUE(e->document().modified());
     e->session().undo();
     EXPECT_EQ(e->document().geometry().iconWidth, 32);
     // A bad custom size is refused with its message and the dialog stays.
@@ -124,19 +124,19 @@ TEST(DialogsGui, SaveAsAtEachDepthKeepsTheDepthForSave) {
         EXPECT_EQ(e->document().image().pixel(0, 0), 0xC5C5C5u) << option;
         // Save writes at the same depth again, without asking.
         e->fileCommands().save();
-        EXPECT_FALSE(e->document().modified);
+        EXPECT_FALSE(e->document().modified());
     }
 }
 
 TEST(DialogsGui, CancellingTheDepthDialogSavesNothing) {
     QTemporaryDir dir;
     Editor e;
-    e->document().modified = true;
+    e->session().markModified();
     e.prompts.files = {FileChoice{dir.filePath(QStringLiteral("x.ico")), 1}};
     OnNextModal([](QDialog* d) { d->reject(); });
     e->fileCommands().saveAs();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.ico"))));
-    EXPECT_TRUE(e->document().modified);
+    EXPECT_TRUE(e->document().modified());
     EXPECT_EQ(e->fileCommands().currentPath(), QString());
 }
 
@@ -160,7 +160,7 @@ TEST(DialogsGui, CursorRouteWithAHotSpotClick) {
     EXPECT_EQ(decoded->hotSpot->x, 3);
     EXPECT_EQ(decoded->hotSpot->y, 7);
     EXPECT_EQ(e->fileCommands().currentPath(), path);
-    EXPECT_FALSE(e->document().modified);
+    EXPECT_FALSE(e->document().modified());
     EXPECT_EQ(e->session().saveDepth(), 1);
 }
 

@@ -46,7 +46,7 @@ TEST_F(DrawingTest, PencilStrokePaintsCellsAndOneUndoStep) {
     EXPECT_EQ(at(4, 4), kClear);  // moves are not joined
     QTest::mouseRelease(grid(), Qt::LeftButton, Qt::NoModifier, Cell(5, 4));
     EXPECT_EQ(steps(), 2u);
-    EXPECT_TRUE(e->document().modified);
+    EXPECT_TRUE(e->document().modified());
     undoRestoresStart();
 }
 
@@ -60,7 +60,7 @@ TEST_F(DrawingTest, RightButtonAndBrushWidth) {
 
 TEST_F(DrawingTest, RectanglePreviewInHeldColourCommitInReleasedColour) {
     e->runHotKey('R', 0);
-    ASSERT_TRUE(e->session().tools().modes().drawsRectangle);
+    ASSERT_EQ(e->session().tools().tool(), gw::tools::Tool::Rectangle);
     QTest::mousePress(grid(), Qt::LeftButton, Qt::NoModifier, Cell(2, 2));
     QMouseEvent move(QEvent::MouseMove, Cell(6, 5), grid()->mapToGlobal(Cell(6, 5)), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
@@ -86,7 +86,7 @@ TEST_F(DrawingTest, PickerOnAGridLineTakesTheCellBeyond) {
     EXPECT_EQ(e->palettePanel().rightColor(), 0x123456u);
     EXPECT_EQ(e->palettePanel().leftColor(), kRed);
     EXPECT_EQ(steps(), 1u);
-    EXPECT_TRUE(e->session().tools().modes().picksColor);
+    EXPECT_EQ(e->session().tools().tool(), gw::tools::Tool::Picker);
 }
 
 TEST_F(DrawingTest, ChangerReplacesTheColourEverywhere) {

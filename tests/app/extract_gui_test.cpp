@@ -61,8 +61,8 @@ void ExpectProgramIcon(MainWindow& form, Color transparent) {
     EXPECT_EQ(doc.image().pixel(5, 31), AppIconColour(5, 31));
     EXPECT_EQ(form.canvas().real()->size(), QSize(32, 32));
     EXPECT_TRUE(form.statusReadouts().sizeReadout()->text().contains(QStringLiteral("=32")));
-    EXPECT_EQ(form.session().tools().modes().active(), gw::tools::Tool::Pencil);
-    EXPECT_FALSE(doc.modified);
+    EXPECT_EQ(form.session().tools().tool(), gw::tools::Tool::Pencil);
+    EXPECT_FALSE(doc.modified());
     EXPECT_FALSE(form.commandTable().button(QStringLiteral("Undo"))->isEnabled());
 }
 
@@ -133,7 +133,7 @@ TEST_F(ExtractTest, CancellingExtractChangesNothing) {
     const auto steps = e->document().history().undoCount();
     const auto folder = AppSettings().store().get("ComDiaSettings", "cdExtractDirSetting");
     const auto check = [&](const char* what) {
-        EXPECT_TRUE(e->document().modified) << what;
+        EXPECT_TRUE(e->document().modified()) << what;
         EXPECT_EQ(e->document().image(), before) << what;
         EXPECT_EQ(e->document().history().undoCount(), steps) << what;
         EXPECT_TRUE(e->commandTable().button(QStringLiteral("Undo"))->isEnabled()) << what;
@@ -179,7 +179,7 @@ TEST(ExtractDrop, ADroppedProgramAsksBeforeItReplacesUnsavedWork) {
         ASSERT_EQ(e.prompts.asked.size(), 1) << answer;
         EXPECT_TRUE(e.prompts.asked[0].contains(e->message(24))) << answer;
         if (!c.extracted) {
-            EXPECT_TRUE(e->document().modified) << answer;
+            EXPECT_TRUE(e->document().modified()) << answer;
             EXPECT_EQ(e->document().image(), before) << answer;
             EXPECT_EQ(e->document().history().undoCount(), steps) << answer;
             EXPECT_EQ(e->fileCommands().currentPath(), QString()) << answer;

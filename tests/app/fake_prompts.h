@@ -101,7 +101,7 @@ struct Editor {
         form->start();
     }
     ~Editor() {
-        form->document().modified = false;
+        form->session().markSaved();
         form->close();
     }
     MainWindow* operator->() { return form.get(); }

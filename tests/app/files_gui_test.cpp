@@ -50,7 +50,7 @@ struct FilesTest : ::testing::Test {
 TEST_F(FilesTest, OpeningA16x16Icon) {
     Image icon = Smiley(16, 16);
     WriteBytes(file("smile.cur"), gw::iconfile::WriteIconFile(icon, 0xC5C5C5, 8).value());
-    e->document().transparentColor = 0x00FF00;  // transparent pixels show the current colour
+    e->document().setTransparentColor(0x00FF00);  // transparent pixels show the current colour
     e->fileCommands().openFile(file("smile.cur"));
     const auto& doc = e->document();
     EXPECT_EQ(doc.geometry().iconWidth, 16);
@@ -60,9 +60,9 @@ TEST_F(FilesTest, OpeningA16x16Icon) {
     EXPECT_EQ(doc.image().pixel(8, 8), 0x00FFFFu);
     EXPECT_EQ(e->fileCommands().currentPath(), file("smile.ico"));
     EXPECT_EQ(e->windowTitle(), QStringLiteral("smile.ico - Glyphwright"));
-    EXPECT_FALSE(doc.modified);
+    EXPECT_FALSE(doc.modified());
     EXPECT_EQ(e->canvas().real()->size(), QSize(16, 16));
-    EXPECT_TRUE(e->session().tools().modes().drawsPixels);
+    EXPECT_EQ(e->session().tools().tool(), gw::tools::Tool::Pencil);
     EXPECT_TRUE(doc.history().canUndo());  // pushed on top of the start image
     EXPECT_EQ(AppSettings().store().get("RecentFiles", "0"), file("smile.cur").toStdString());
 }
@@ -119,11 +119,11 @@ TEST_F(FilesTest, OpenCommandClearsTheHistoryAndRemembersTheFolder) {
 
 TEST_F(FilesTest, SaveAsIconReadsTheReductionBack) {
     e->document().image().setPixel(3, 3, gw::core::Rgb(250, 5, 5));
-    e->document().modified = true;
+    e->session().markModified();
     e.prompts.files = {FileChoice{file("out.ico"), 1}};
     OnNextModal([](QDialog* d) { d->accept(); });  // the depth dialog: 8 bits
     e->fileCommands().saveAs();
-    EXPECT_FALSE(e->document().modified);
+    EXPECT_FALSE(e->document().modified());
     EXPECT_EQ(e->fileCommands().currentPath(), file("out.ico"));
     EXPECT_EQ(e->document().image().pixel(3, 3), gw::core::Rgb(255, 0, 0));  // the 8-bit palette's red
     EXPECT_EQ(e->document().image().pixel(0, 0), 0xC5C5C5u);                 // transparent stays
@@ -145,13 +145,13 @@ TEST_F(FilesTest, SaveAsNameWithoutExtensionTakesTheFiltersOne) {
 }
 
 TEST_F(FilesTest, SaveOfAnUntitledImageAsksForAName) {
-    e->document().modified = true;
+    e->session().markModified();
     e->fileCommands().save();  // the dialog is cancelled
-    EXPECT_TRUE(e->document().modified);
+    EXPECT_TRUE(e->document().modified());
     EXPECT_EQ(e.prompts.lastName, e->message(10));
     e.prompts.files = {FileChoice{file("named.bmp"), 2}};
     e->fileCommands().save();
-    EXPECT_FALSE(e->document().modified);
+    EXPECT_FALSE(e->document().modified());
     // A later Save writes the same file again without asking.
     e->document().image().setPixel(0, 0, 0);
     e->fileCommands().save();
@@ -161,11 +161,11 @@ TEST_F(FilesTest, SaveOfAnUntitledImageAsksForAName) {
 }
 
 TEST_F(FilesTest, WriteIntoAMissingFolderFailsCleanly) {
-    e->document().modified = true;
+    e->session().markModified();
     e.prompts.files = {FileChoice{file("no/such/folder/x.ico"), 1}};
     OnNextModal([](QDialog* d) { d->accept(); });
     e->fileCommands().saveAs();
-    EXPECT_TRUE(e->document().modified);
+    EXPECT_TRUE(e->document().modified());
     ASSERT_EQ(e.prompts.warnings.size(), 1);
     EXPECT_TRUE(e.prompts.warnings[0].startsWith(
         QStringLiteral("Glyphwright|“%1” could not be saved. There is no such file or folder.\nDetails: ")
@@ -181,7 +181,7 @@ TEST_F(FilesTest, AFailedSaveLeavesTheExistingFileWhole) {
     WriteBytes(file("keep.bmp"), gw::iconfile::WriteBmpFile(Image(4, 4, 0x112233)));
     const QByteArray before = ReadBytes(file("keep.bmp"));
     e.prompts.files = {FileChoice{file("keep.bmp"), 2}};
-    e->document().modified = true;
+    e->session().markModified();
     struct rlimit old {};
     ::getrlimit(RLIMIT_FSIZE, &old);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -192,7 +192,7 @@ TEST_F(FilesTest, AFailedSaveLeavesTheExistingFileWhole) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(ReadBytes(file("keep.bmp")), before);
-    EXPECT_TRUE(e->document().modified);
+    EXPECT_TRUE(e->document().modified());
     EXPECT_EQ(e->fileCommands().currentPath(), QString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.bmp")}) << "no temporary left";
 }
@@ -202,7 +202,7 @@ TEST_F(FilesTest, DroppedFilesGoOnTopOfTheHistory) {
     e->fileCommands().drop(file("drop.ico"));
     EXPECT_TRUE(e.prompts.asked.isEmpty()) << "nothing unsaved: no question";
     EXPECT_EQ(e->document().geometry().iconWidth, 24);
-    EXPECT_FALSE(e->document().modified);
+    EXPECT_FALSE(e->document().modified());
     EXPECT_TRUE(e->document().history().canUndo());
     e->fileCommands().drop(file("tool.exe"));
     EXPECT_EQ(e->fileCommands().lastExtractRequest(), file("tool.exe"));
@@ -214,7 +214,7 @@ TEST_F(FilesTest, AFailedDropKeepsTheUnsavedMark) {
     e->session().finishEdit();
     e.prompts.answers = {gw::platform::Answer::No};
     e->fileCommands().drop(file("broken.ico"));
-    EXPECT_TRUE(e->document().modified) << "the image is still the unsaved one, so Quit still asks";
+    EXPECT_TRUE(e->document().modified()) << "the image is still the unsaved one, so Quit still asks";
 }
 
 TEST_F(FilesTest, ATypedExtensionDecidesTheFormatWhateverTheFilter) {

@@ -71,8 +71,8 @@ TEST(ImportGui, APictureFromTheCommandLineIsImportedByDoubleClickAndSavedPixelFo
     ASSERT_EQ(doc.geometry().iconHeight, 64);
     EXPECT_EQ(e->fileCommands().currentPath(), dir.filePath(QStringLiteral("wide.ico")));
     EXPECT_EQ(e->windowTitle(), QStringLiteral("wide.ico - Glyphwright"));
-    EXPECT_FALSE(doc.modified);
-    EXPECT_EQ(e->session().tools().modes().active(), gw::tools::Tool::Pencil);
+    EXPECT_FALSE(doc.modified());
+    EXPECT_EQ(e->session().tools().tool(), gw::tools::Tool::Pencil);
     EXPECT_EQ(FirstRecentFile(path.toStdString()), path.toStdString());
 
     e->session().setSaveDepth(24);
@@ -125,6 +125,6 @@ TEST(ImportGui, ADroppedPngKeepsItsTransparencyAndTheRatioPreview) {
     EXPECT_EQ(image.pixel(0, 0), kT) << "transparent in the PNG";
     EXPECT_EQ(image.pixel(20, 30), kT);
     EXPECT_EQ(e->fileCommands().currentPath(), dir.filePath(QStringLiteral("half.ico")));
-    EXPECT_FALSE(e->document().modified);
+    EXPECT_FALSE(e->document().modified());
     EXPECT_EQ(e->document().history().undoCount(), steps + 1) << "on top of the history, as every drop";
 }

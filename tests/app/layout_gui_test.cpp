@@ -18,7 +18,7 @@
 #include "fake_prompts.h"
 #include "platform/display_check.h"
 #include "tools/readout.h"
-#include "tools/tool_modes.h"
+#include "tools/tool_descriptors.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ struct Window {
         settle();
     }
     ~Window() {
-        form->document().modified = false;
+        form->session().markSaved();
         form->close();
     }
     void settle() {
@@ -102,7 +102,7 @@ TEST(LayoutGui, ReadOutsShowTheirWholeTextAtEveryFontSizeInBothLanguages) {
             const std::string position = gw::tools::PositionReadout(
                 w.form->message(28).toStdString(),
                 LanguageIni(QLatin1String(language)).value("Texts", "PositionIs", ""),
-                gw::tools::GridGeometry::ForIcon(64, 64), -4990, -4990);
+                gw::core::GridGeometry::ForIcon(64, 64), -4990, -4990);
             EXPECT_TRUE(ShowsWholeLine(w.named<QLineEdit>("lblMsePos"), QString::fromStdString(position))) << position;
         }
     }
@@ -127,8 +127,8 @@ TEST(LayoutGui, NothingBesideTheGridMovesWhenTheToolChanges) {
             EXPECT_EQ(w.at(kSideControls[i]), before[i]) << kSideControls[i] << " moved after " << what;
         EXPECT_EQ(w.form->size(), size) << what;
     };
-    for (int i = 0; i < gw::tools::kToolSelectorCount; ++i) {
-        const char* button = gw::tools::ToolSelectors()[i].skinButton;
+    for (const auto& tool : gw::tools::ToolDescriptors()) {
+        const char* button = tool.skinButton;
         QTest::mouseClick(w.form->commandTable().button(QLatin1String(button)), Qt::LeftButton);
         unchanged(button);
     }

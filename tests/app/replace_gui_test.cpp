@@ -92,7 +92,7 @@ TEST_F(ReplaceTest, ADerivedNameAsksBeforeReplacingAnUnrelatedFile) {
     e.prompts.answers = {Answer::Cancel};
     EXPECT_FALSE(e->fileCommands().save());
     EXPECT_EQ(Read(file("ptr.ico")), unrelated);
-    EXPECT_TRUE(e->document().modified);
+    EXPECT_TRUE(e->document().modified());
     ASSERT_EQ(e.prompts.asked.size(), 1);
     EXPECT_TRUE(e.prompts.asked[0].startsWith(QStringLiteral("Replace File|") + path("ptr.ico")))
         << e.prompts.asked[0].toStdString();
@@ -178,7 +178,7 @@ TEST(ReplaceNames, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes) {
     e->session().finishEdit();
     ASSERT_TRUE(e->commandTable().run(QStringLiteral("mnuNormalSave")));  // Ctrl+S
     EXPECT_TRUE(e.prompts.asked.isEmpty());
-    EXPECT_FALSE(e->document().modified);
+    EXPECT_FALSE(e->document().modified());
     const auto saved = gw::iconfile::DecodePictureFile(name);
     ASSERT_TRUE(saved.ok());
     EXPECT_EQ(saved->image.pixel(3, 3), 0u);
@@ -195,7 +195,7 @@ TEST_F(ReplaceTest, ATargetThatIsNoRegularFileIsRefusedAndNamed) {
         e.prompts.asked.clear();
         e.prompts.files = {FileChoice{path(name), 2}};
         EXPECT_FALSE(e->fileCommands().saveAs()) << name;
-        EXPECT_TRUE(e->document().modified);
+        EXPECT_TRUE(e->document().modified());
         ASSERT_EQ(e.prompts.asked.size(), 1) << name;
         const QString& shown = e.prompts.asked[0];
         EXPECT_TRUE(shown.contains(QLatin1String(name))) << shown.toStdString();

@@ -47,13 +47,13 @@ struct Route {
     std::function<bool(Editor&)> wentOn;
 };
 
-bool ShowsTheOpenedIcon(Editor& e) { return e->document().geometry().iconWidth == 16 && !e->document().modified; }
+bool ShowsTheOpenedIcon(Editor& e) { return e->document().geometry().iconWidth == 16 && !e->document().modified(); }
 
 const std::vector<Route>& Routes() {
     static const std::vector<Route> kRoutes = {
         {"close", [](Editor& e, const QString&) { e->close(); }, [](Editor& e) { return !e->isVisible(); }},
         {"New", [](Editor& e, const QString&) { Trigger(e, "mnuNew"); },
-         [](Editor& e) { return e->document().image() == gw::core::Image(32, 32, 0xC5C5C5) && !e->document().modified; }},
+         [](Editor& e) { return e->document().image() == gw::core::Image(32, 32, 0xC5C5C5) && !e->document().modified(); }},
         {"Open",
          [](Editor& e, const QString& icon) {
              e.prompts.files.push_back(FileChoice{icon, 1});  // the Open dialog's answer, after any Save As
@@ -93,7 +93,7 @@ struct PromptTest : ::testing::Test {
     // The editor is as it was before the route: same image, still unsaved, still open.
     void expectKept(const char* route) {
         EXPECT_EQ(e->document().image(), drawn) << route;
-        EXPECT_TRUE(e->document().modified) << route;
+        EXPECT_TRUE(e->document().modified()) << route;
         EXPECT_TRUE(e->isVisible()) << route;
         EXPECT_TRUE(e->windowTitle().endsWith(QStringLiteral("* - Glyphwright"))) << route;
     }

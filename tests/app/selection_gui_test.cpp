@@ -92,7 +92,7 @@ struct SelectionGui : ::testing::Test {
 TEST_F(SelectionGui, KeysAndTheEditStatesFollowTheSelectionWithoutTheMenuBeingOpened) {
     fillImage(kRed);
     key(Qt::Key_I);
-    ASSERT_EQ(e->session().tools().modes().active(), Tool::Region);
+    ASSERT_EQ(e->session().tools().tool(), Tool::Region);
     ASSERT_NE(frameTimer(), nullptr);
     EXPECT_TRUE(frameTimer()->isActive());
     EXPECT_EQ(frameTimer()->interval(), 500);
@@ -123,7 +123,7 @@ TEST_F(SelectionGui, KeysAndTheEditStatesFollowTheSelectionWithoutTheMenuBeingOp
     EXPECT_EQ(image().pixel(5, 4), kT);
     EXPECT_EQ(image().pixel(6, 4), kRed);
     EXPECT_EQ(image().pixel(5, 5), kRed);
-    EXPECT_TRUE(e->document().modified);
+    EXPECT_TRUE(e->document().modified());
     EXPECT_EQ(shown(Cell(3, 3)), qRgb(197, 197, 197)) << "the grid is redrawn";
 
     key(Qt::Key_P);
@@ -159,7 +159,7 @@ TEST_F(SelectionGui, TheContextMenuOpensAfterTheClickAndItsCommandsAct) {
     QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, Cell(20, 20));
     QTRY_COMPARE(e.prompts.asked.size(), 2);
     EXPECT_EQ(e.prompts.asked[1], QStringLiteral("Glyphwright|") + e->message(23));
-    EXPECT_EQ(e->session().tools().modes().active(), Tool::Region);
+    EXPECT_EQ(e->session().tools().tool(), Tool::Region);
 
     // The menu's Cancel Select starts selection mode again.
     Drag(grid(), Cell(10, 10), Cell(12, 12));
@@ -174,8 +174,8 @@ TEST_F(SelectionGui, ThePastedPictureFollowsTheMouseInWholeCellsAndDrops) {
     EXPECT_TRUE(button("Paste")->isEnabled());
     key(Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(selection().floating());
-    EXPECT_EQ(e->session().tools().modes().active(), Tool::Region);
-    EXPECT_TRUE(e->session().tools().modes().floatingSelection);
+    EXPECT_EQ(e->session().tools().tool(), Tool::Region);
+    EXPECT_TRUE(e->session().tools().selection().floatingActive());
     EXPECT_EQ(shown(Cell(0, 0)), qRgb(0, 0, 255)) << "floating at the top left";
     EXPECT_EQ(shown(Cell(1, 1)), qRgb(255, 0, 0)) << "its transparent pixel shows the image";
     EXPECT_EQ(image().pixel(0, 0), kRed) << "not in the image yet";
@@ -196,7 +196,7 @@ TEST_F(SelectionGui, ThePastedPictureFollowsTheMouseInWholeCellsAndDrops) {
     EXPECT_EQ(image().pixel(4, 3), kRed) << "the transparent pasted pixel left the image alone";
     EXPECT_EQ(image().pixel(0, 0), kRed);
     EXPECT_FALSE(selection().floating());
-    EXPECT_FALSE(e->session().tools().modes().floatingSelection);
+    EXPECT_FALSE(e->session().tools().selection().floatingActive());
     EXPECT_NE(grid()->cursor().shape(), Qt::OpenHandCursor);
 
     // Dragged partly off the grid, only the part inside the image is kept.
@@ -252,8 +252,8 @@ TEST_F(SelectionGui, PasteWithAnEmptyClipboardChangesNothing) {
     e->findChild<QAction*>(QStringLiteral("mnuPopPaste"))->trigger();  // offered even so
     EXPECT_FALSE(selection().floating());
     EXPECT_FALSE(selection().frameVisible());
-    EXPECT_EQ(e->session().tools().modes().active(), Tool::Pencil);
-    EXPECT_FALSE(e->document().modified);
+    EXPECT_EQ(e->session().tools().tool(), Tool::Pencil);
+    EXPECT_FALSE(e->document().modified());
     EXPECT_EQ(undoSteps(), steps);
 }
 
@@ -264,7 +264,7 @@ TEST_F(SelectionGui, SelectAllCopiesTheWholeImageAndBothCancelsEndTheSelection) 
     e->document().image() = picture;
     e->refreshGrid();
     key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(e->session().tools().modes().active(), Tool::Region);
+    EXPECT_EQ(e->session().tools().tool(), Tool::Region);
     ASSERT_TRUE(selection().hasSelection());
     EXPECT_EQ(selection().finished()->selected, (gw::tools::PixelBox{0, 0, 31, 31}));
     button("Copy")->click();
@@ -273,7 +273,7 @@ TEST_F(SelectionGui, SelectAllCopiesTheWholeImageAndBothCancelsEndTheSelection) 
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_FALSE(selection().frameVisible());
-    EXPECT_EQ(e->session().tools().modes().active(), Tool::Region) << "the tool stays";
+    EXPECT_EQ(e->session().tools().tool(), Tool::Region) << "the tool stays";
     EXPECT_TRUE(frameTimer()->isActive());
 
     key(Qt::Key_A, Qt::ControlModifier);
@@ -312,7 +312,7 @@ TEST_F(SelectionGui, FiltersWorkOnTheSelectionAndTheShiftsAndFlipsClearIt) {
     Drag(grid(), Cell(2, 2), Cell(5, 4));
     item("mnuHorz")->trigger();
     EXPECT_FALSE(selection().frameVisible());
-    EXPECT_EQ(e->session().tools().modes().active(), Tool::Region);
+    EXPECT_EQ(e->session().tools().tool(), Tool::Region);
 }
 
 TEST_F(SelectionGui, APastedPictureLargerThanTheIconIsFittedInTheImportWindow) {

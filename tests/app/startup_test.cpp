@@ -13,8 +13,8 @@ TEST(Startup, ReadyWithAnEmpty32x32Icon) {
     const auto& doc = e->document();
     EXPECT_EQ(doc.geometry().iconWidth, 32);
     EXPECT_EQ(doc.geometry().cellWidth, 10);
-    EXPECT_EQ(doc.transparentColor, 0xC5C5C5u);
-    EXPECT_FALSE(doc.modified);
+    EXPECT_EQ(doc.transparentColor(), 0xC5C5C5u);
+    EXPECT_FALSE(doc.modified());
     EXPECT_EQ(doc.history().undoCount(), 1u);
     EXPECT_EQ(doc.image(), gw::core::Image(32, 32, 0xC5C5C5));
 

@@ -53,17 +53,17 @@ TEST(UndoGui, UndoAndRedoMarkTheImageUnsavedAndTheTitleShowsIt) {
     EXPECT_EQ(e->windowTitle(), e->message(10) + QStringLiteral("* - Glyphwright"));
     e.prompts.files = {gw::platform::FileChoice{dir.filePath(QStringLiteral("u.bmp")), 2}};
     e->fileCommands().saveAs();
-    ASSERT_FALSE(e->document().modified);
+    ASSERT_FALSE(e->document().modified());
     EXPECT_EQ(e->windowTitle(), QStringLiteral("u.bmp - Glyphwright"));
     for (const char* item : {"MnuEditOpts_0", "MnuEditOpts_1"}) {  // Undo, then Redo
         e->findChild<QAction*>(QLatin1String(item))->trigger();
-        EXPECT_TRUE(e->document().modified) << item;
+        EXPECT_TRUE(e->document().modified()) << item;
         EXPECT_EQ(e->windowTitle(), QStringLiteral("u.bmp* - Glyphwright")) << item;
         // Quit asks again.
         e.prompts.answers = {gw::platform::Answer::Cancel};
         EXPECT_FALSE(e->close()) << item;
         e->fileCommands().save();
-        ASSERT_FALSE(e->document().modified) << item;
+        ASSERT_FALSE(e->document().modified()) << item;
         EXPECT_EQ(e->windowTitle(), QStringLiteral("u.bmp - Glyphwright")) << item;
     }
 }

@@ -5,8 +5,8 @@
 using namespace gw::core;
 
 namespace {
-IconGeometry Geometry(int w, int h) {
-    IconGeometry g;
+GridGeometry Geometry(int w, int h) {
+    GridGeometry g;
     g.setSize(w, h);
     return g;
 }

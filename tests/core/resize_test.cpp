@@ -50,15 +50,10 @@ TEST(Resize, ShrinkingAndEnlargingBackLosesDetail) {
     EXPECT_EQ(back.pixel(0, 0), back.pixel(1, 1));
 }
 
-TEST(Resize, PendingSizeIsAppliedByTheNextRedraw) {
+TEST(Resize, ANewSizeRescalesTheImageAndTheCells) {
     Document doc;
     doc.image().setPixel(31, 31, 0xFF);
-    doc.setPendingSize(16, 16);
-    EXPECT_TRUE(doc.resizePending());
-    EXPECT_EQ(doc.image().width(), 32);
-    Image grid;
-    doc.renderGrid(grid);
-    EXPECT_FALSE(doc.resizePending());
+    doc.resizeTo(16, 16);
     EXPECT_EQ(doc.image().width(), 16);
     EXPECT_EQ(doc.geometry().cellWidth, 20);
     EXPECT_EQ(doc.image().pixel(15, 15), 0xFFu);

@@ -77,7 +77,6 @@ public:
     }
     void redraw() { grid->invalidate(); }
     void apply(const gw::tools::PointerResult& r) {
-        if (r.imageModified) doc.modified = true;
         if (r.pushUndo) doc.pushUndo();
         if (r.repaintAll) redraw();
         if (r.selectionChanged) grid->update();

@@ -27,7 +27,7 @@ int WhiteInColumn(const QImage& grid, int x, int y0, int y1) {
 }
 
 QImage Painted(const gw::tools::Selection& selection) {
-    QImage grid(gw::tools::kGridWidgetSize, gw::tools::kGridWidgetSize, QImage::Format_RGB32);
+    QImage grid(gw::core::kGridPixels, gw::core::kGridPixels, QImage::Format_RGB32);
     grid.fill(qRgb(0, 0, 0));
     QPainter p(&grid);
     PaintSelectionOverlay(p, selection);

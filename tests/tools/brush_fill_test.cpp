@@ -23,9 +23,9 @@ TEST(Brush, WidthSettingGivesRadius) {
 
 TEST(Brush, StampIsClippedAtTheCorner) {
     core::Image img = FromText({"....", "....", "....", "...."}, kLegend);
-    EXPECT_EQ(StampBrush(img, 0, 0, 1, kRed), (IntRect{0, 0, 2, 2}));
+    EXPECT_EQ(StampBrush(img, 0, 0, 1, kRed), (gw::core::IntRect{0, 0, 2, 2}));
     EXPECT_EQ(ToText(img, kLegend), (std::vector<std::string>{"oo..", "oo..", "....", "...."}));
-    EXPECT_EQ(StampBrush(img, 2, 2, 1, kRed), (IntRect{1, 1, 4, 4}));
+    EXPECT_EQ(StampBrush(img, 2, 2, 1, kRed), (gw::core::IntRect{1, 1, 4, 4}));
     EXPECT_EQ(ToText(img, kLegend), (std::vector<std::string>{"oo..", "oooo", ".ooo", ".ooo"}));
 }
 
@@ -36,7 +36,7 @@ TEST(Brush, StampWhollyOutsideChangesNothing) {
     EXPECT_TRUE(StampBrush(img, 4, 0, 0, kRed).empty());
     EXPECT_TRUE(StampBrush(img, -6, -6, 4, kRed).empty());
     EXPECT_EQ(img, before);
-    EXPECT_EQ(StampBrush(img, -1, 1, 1, kRed), (IntRect{0, 0, 1, 3}));  // one column reaches in
+    EXPECT_EQ(StampBrush(img, -1, 1, 1, kRed), (gw::core::IntRect{0, 0, 1, 3}));  // one column reaches in
 }
 
 TEST(FloodFill, StaysFourConnected) {

@@ -47,18 +47,18 @@ TEST_F(SessionTest, EveryEffectIsOneUndoStepThatMarksTheImage) {
     const std::vector<EditSession::Transform> transforms = {&effects::FlipHorizontal, &effects::FlipVertical,
                                                             &effects::RotatePlus90, &effects::ShiftLeft};
     for (const auto transform : transforms) {
-        doc.modified = false;
+        session.markSaved();
         notices.clear();
         session.transform(transform);
         EXPECT_EQ(steps(), 3u);
-        EXPECT_TRUE(doc.modified);
+        EXPECT_TRUE(doc.modified());
         ASSERT_EQ(notices.size(), 1u) << "one notice per step";
         EXPECT_EQ(notices[0], kImageChanged | kHistoryChanged | kModifiedChanged);
         ASSERT_TRUE(session.undo());
         EXPECT_EQ(doc.image(), start);
     }
     session.filter(&effects::Inverse);
-    EXPECT_TRUE(doc.modified);
+    EXPECT_TRUE(doc.modified());
     EXPECT_EQ(doc.image().pixel(0, 0), core::Rgb(0, 255, 255));
     EXPECT_EQ(doc.image().pixel(1, 1), kT) << "the transparent colour stays";
     EXPECT_EQ(steps(), 3u);
@@ -81,7 +81,7 @@ TEST_F(SessionTest, ResizeRescalesAndCanBeUndone) {
     EXPECT_EQ(doc.image().width(), 16);
     EXPECT_EQ(doc.geometry().cellHeight, 40);
     EXPECT_EQ(doc.image().pixel(15, 7), kBlue);
-    EXPECT_TRUE(doc.modified);
+    EXPECT_TRUE(doc.modified());
     session.undo();
     EXPECT_EQ(doc.geometry().iconWidth, 32);
 }
@@ -89,20 +89,20 @@ TEST_F(SessionTest, ResizeRescalesAndCanBeUndone) {
 TEST_F(SessionTest, NewKeepsTheSizeAndStartsAfresh) {
     doc.resizeTo(48, 24);
     doc.image().fill(kRed);
-    doc.transparentColor = kBlue;
+    doc.setTransparentColor(kBlue);
     session.setCurrentPath("/icons/a.ico");
     session.tools().select(Tool::Line);
     session.pushUndo();
-    doc.modified = true;
+    session.markModified();
     notices.clear();
     session.newImage();
     EXPECT_EQ(doc.image(), core::Image(48, 24, kBlue));
-    EXPECT_EQ(doc.gridBackground, kBlue);
+    EXPECT_EQ(doc.gridBackground(), kBlue);
     EXPECT_EQ(steps(), 1u);
     EXPECT_FALSE(doc.history().canUndo());
-    EXPECT_FALSE(doc.modified);
+    EXPECT_FALSE(doc.modified());
     EXPECT_EQ(session.currentPath(), "");
-    EXPECT_EQ(session.tools().modes().active(), Tool::Pencil);
+    EXPECT_EQ(session.tools().tool(), Tool::Pencil);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0],
               kImageChanged | kHistoryChanged | kPathChanged | kColorsChanged | kToolChanged | kModifiedChanged);
@@ -112,36 +112,36 @@ TEST_F(SessionTest, OpeningAPictureReplacesTheImageOnTopOfTheHistory) {
     iconfile::Picture picture = Opaque(gw::testing::FromText({"rb", "br", ".."}, kLegend));
     picture.mask[0] = 1;  // transparent with black colour bits: shows the transparent colour
     picture.image.setPixel(0, 0, 0);
-    doc.transparentColor = kBlue;
-    doc.modified = true;
+    doc.setTransparentColor(kBlue);
+    session.markModified();
     session.openPicture(picture, "/pics/photo.bmp");
     EXPECT_EQ(gw::testing::ToText(doc.image(), kLegend), (std::vector<std::string>{"bb", "br", ".."}));
     EXPECT_EQ(doc.geometry().iconHeight, 3);
     EXPECT_EQ(session.currentPath(), "/pics/photo.ico");
-    EXPECT_EQ(session.tools().modes().active(), Tool::Pencil);
+    EXPECT_EQ(session.tools().tool(), Tool::Pencil);
     EXPECT_EQ(steps(), 2u);
-    EXPECT_FALSE(doc.modified);
+    EXPECT_FALSE(doc.modified());
 }
 
 TEST_F(SessionTest, UndoAndRedoMarkTheImageWheneverTheyChangeIt) {
     doc.image().setPixel(0, 0, kRed);
     session.finishEdit();
-    doc.modified = false;  // as after a save
+    session.markSaved();  // as after a save
     notices.clear();
     ASSERT_TRUE(session.undo());
-    EXPECT_TRUE(doc.modified);
+    EXPECT_TRUE(doc.modified());
     EXPECT_EQ(notices, std::vector<unsigned>{kImageChanged | kHistoryChanged | kModifiedChanged});
-    doc.modified = false;
+    session.markSaved();
     ASSERT_TRUE(session.redo());
-    EXPECT_TRUE(doc.modified);
-    doc.modified = false;
+    EXPECT_TRUE(doc.modified());
+    session.markSaved();
     EXPECT_FALSE(session.redo()) << "nothing to redo";
-    EXPECT_FALSE(doc.modified) << "a refused step changes nothing";
+    EXPECT_FALSE(doc.modified()) << "a refused step changes nothing";
     ASSERT_TRUE(session.undo());
     EXPECT_FALSE(session.undo());
-    doc.modified = false;
+    session.markSaved();
     EXPECT_FALSE(session.undo());
-    EXPECT_FALSE(doc.modified);
+    EXPECT_FALSE(doc.modified());
 }
 
 TEST_F(SessionTest, ASavedFileLargerThanTheIconShrinksOnlyWhenAllowed) {
@@ -179,12 +179,12 @@ TEST_F(SessionTest, PointerResultsFinishStrokesButNotTextPresses) {
 TEST_F(SessionTest, MoreColorsAvoidsTheTransparentColourAndStopsTheEraser) {
     session.tools().select(Tool::Eraser);
     notices.clear();
-    session.tools().chooseDrawingColor(kLeftButton, kT, doc.transparentColor);
+    session.tools().chooseDrawingColor(kLeftButton, kT, doc.transparentColor());
     EXPECT_EQ(session.tools().settings().leftColor, core::Rgb(196, 196, 196));
-    EXPECT_FALSE(session.tools().modes().erases);
+    EXPECT_EQ(session.tools().tool(), Tool::Pencil);
     EXPECT_EQ(session.tools().pointer().tool(), Tool::Pencil);
     EXPECT_EQ(notices, std::vector<unsigned>{kColorsChanged}) << "the tool marker stays where it was";
-    session.tools().chooseDrawingColor(0, kRed, doc.transparentColor);  // from the keyboard: the right colour
+    session.tools().chooseDrawingColor(0, kRed, doc.transparentColor());  // from the keyboard: the right colour
     EXPECT_EQ(session.tools().settings().rightColor, kRed);
 }
 
@@ -253,16 +253,16 @@ TEST_F(SessionTest, APastedPictureFloatsWithTheRegionToolUntilAnotherToolDiscard
     notices.clear();
     session.applyPointerResult(selection.paste(clipboard, kT, nullptr));
     ASSERT_TRUE(selection.floating());
-    EXPECT_EQ(session.tools().modes().active(), Tool::Region);
-    EXPECT_TRUE(session.tools().modes().floatingSelection);
-    EXPECT_TRUE(doc.modified);
+    EXPECT_EQ(session.tools().tool(), Tool::Region);
+    EXPECT_TRUE(session.tools().selection().floatingActive());
+    EXPECT_TRUE(doc.modified());
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0] & (kToolChanged | kSelectionChanged), kToolChanged | kSelectionChanged);
 
     notices.clear();
     session.tools().select(Tool::Line);
     EXPECT_FALSE(selection.floating());
-    EXPECT_FALSE(session.tools().modes().floatingSelection);
+    EXPECT_FALSE(session.tools().selection().floatingActive());
     EXPECT_EQ(doc.image(), core::Image(32, 32, kT));
     EXPECT_EQ(notices, (std::vector<unsigned>{kToolChanged | kSelectionChanged | kImageChanged}))
         << "the grid is redrawn at once";

@@ -49,7 +49,7 @@ struct ExtractionTest : ::testing::Test {
     std::vector<unsigned> notices;
 
     ExtractionTest() {
-        doc.transparentColor = kT;
+        doc.setTransparentColor(kT);
         // A 16 x 16 image being edited, with two steps of history, unsaved.
         doc.resizeTo(16, 16);
         doc.image().fill(kBlue);
@@ -57,7 +57,7 @@ struct ExtractionTest : ::testing::Test {
         doc.image().setPixel(0, 0, kRed);
         session.pushUndo();
         session.tools().select(Tool::Line);
-        doc.modified = true;
+        session.markModified();
         session.addListener([this](unsigned changes) { notices.push_back(changes); });
     }
 };
@@ -96,8 +96,8 @@ TEST_F(ExtractionTest, TheIconBecomesTheImageOnTopOfTheHistory) {
     EXPECT_EQ(doc.geometry().iconHeight, 32);
     EXPECT_EQ(doc.geometry().cellWidth, 10);
     EXPECT_EQ(session.currentPath(), "/usr/share/applications/tool.ico");
-    EXPECT_EQ(session.tools().modes().active(), Tool::Pencil);
-    EXPECT_FALSE(doc.modified);
+    EXPECT_EQ(session.tools().tool(), Tool::Pencil);
+    EXPECT_FALSE(doc.modified());
     EXPECT_EQ(doc.history().undoCount(), 3u);
     ASSERT_EQ(notices.size(), 1u) << "one notice for the whole step";
     EXPECT_EQ(notices[0], kImageChanged | kHistoryChanged | kPathChanged | kToolChanged | kModifiedChanged)
@@ -110,7 +110,7 @@ TEST_F(ExtractionTest, TheIconBecomesTheImageOnTopOfTheHistory) {
 
 TEST_F(ExtractionTest, ExtractStartsAFreshHistory) {
     StartExtraction(session);
-    EXPECT_FALSE(doc.modified);
+    EXPECT_FALSE(doc.modified());
     EXPECT_EQ(doc.history().undoCount(), 0u);
     EXPECT_EQ(doc.image().pixel(0, 0), kRed) << "the image stays until the icon comes";
     TakeExtractedIcon(session, Icon({"rb", "br"}), "/usr/bin/make");

@@ -33,7 +33,7 @@ struct ControllerTest : ::testing::Test {
 
     // Grid units of the middle of cell (px, py).
     PointerEvent at(int px, int py, int buttons = kLeftButton) const {
-        const GridGeometry g = ctl.geometry();
+        const gw::core::GridGeometry g = ctl.geometry();
         return PointerEvent{buttons, px * g.cellWidth + g.cellWidth / 2.0, py * g.cellHeight + g.cellHeight / 2.0};
     }
     // press, moves, release; returns what the sequence asked for.
@@ -56,14 +56,14 @@ TEST_F(ControllerTest, PencilStrokeStampsEachMoveAndCommitsOnce) {
     Tally t;
     PointerResult r = ctl.press(at(1, 1));
     ASSERT_TRUE(r.stamped);
-    EXPECT_EQ(r.stamped->cells, (IntRect{1, 1, 2, 2}));
+    EXPECT_EQ(r.stamped->cells, (gw::core::IntRect{1, 1, 2, 2}));
     EXPECT_EQ(r.stamped->color, kLeft);
     EXPECT_TRUE(r.imageModified);
     EXPECT_FALSE(r.pushUndo || r.repaintAll);
     t.add(r);
     r = ctl.move(at(5, 1));  // a fast drag: separate stamps, no line between them
     ASSERT_TRUE(r.stamped);
-    EXPECT_EQ(r.stamped->cells, (IntRect{5, 1, 6, 2}));
+    EXPECT_EQ(r.stamped->cells, (gw::core::IntRect{5, 1, 6, 2}));
     t.add(r);
     t.add(ctl.release(at(5, 1)));
     EXPECT_EQ(t.undoSteps, 1);
@@ -80,7 +80,7 @@ TEST_F(ControllerTest, BrushSquareIsClippedAtTheCorner) {
     ctl.settings().brushRadius = 1;
     const PointerResult r = ctl.press(at(0, 0));
     ASSERT_TRUE(r.stamped);
-    EXPECT_EQ(r.stamped->cells, (IntRect{0, 0, 2, 2}));
+    EXPECT_EQ(r.stamped->cells, (gw::core::IntRect{0, 0, 2, 2}));
     EXPECT_EQ(countColor(kLeft), 4);
 }
 
@@ -246,10 +246,10 @@ TEST_F(ControllerTest, ShapeForReleaseMatchesWhatTheCommitPaints) {
     ctl.move(PointerEvent{kLeftButton, 125 + 83, 125 + 47});
     const std::optional<ShapeSpec> spec = ctl.shapeForRelease(PointerEvent{kLeftButton, 0, 0});
     ASSERT_TRUE(spec);
-    const std::vector<CellPos> expected = ShapePixels(*spec, 32, 32);
+    const std::vector<gw::core::CellPos> expected = ShapePixels(*spec, 32, 32);
     ctl.release(PointerEvent{kLeftButton, 0, 0});
     EXPECT_EQ(static_cast<std::size_t>(countColor(kLeft)), expected.size());
-    for (const CellPos& p : expected) EXPECT_EQ(image.pixel(p.x, p.y), kLeft);
+    for (const gw::core::CellPos& p : expected) EXPECT_EQ(image.pixel(p.x, p.y), kLeft);
 }
 
 TEST_F(ControllerTest, PickerTakesTheGridColourAndStepsOffGridLines) {

@@ -10,7 +10,7 @@ namespace {
 TEST(GridRead, ShowsCellsLinesAndNothingOffTheGrid) {
     core::Image img(32, 32, core::Rgb(1, 2, 3));
     img.setPixel(1, 0, core::Rgb(200, 100, 50));
-    const GridGeometry g = GridGeometry::ForIcon(32, 32);
+    const gw::core::GridGeometry g = gw::core::GridGeometry::ForIcon(32, 32);
     const auto line = static_cast<ReadColor>(core::kGridLineColor);
     struct Case {
         double x, y;
@@ -33,7 +33,7 @@ TEST(GridRead, ShowsCellsLinesAndNothingOffTheGrid) {
 }
 
 TEST(Readout, PositionIsOneBasedFloorOfTheExactQuotient) {
-    const GridGeometry g = GridGeometry::ForIcon(32, 16);  // cells 10 x 20
+    const gw::core::GridGeometry g = gw::core::GridGeometry::ForIcon(32, 16);  // cells 10 x 20
     struct Case {
         double x, y;
         const char* text;

@@ -259,7 +259,7 @@ TEST_F(PasteTest, A16PictureFloatsTopLeftAndAClickDropsItAtPixelZero) {
     EXPECT_TRUE(r.imageModified && r.enteredSelectionMode && r.selectionChanged);
     ASSERT_TRUE(sel.floating());
     EXPECT_EQ(sel.frame(), (FrameRect{0, 0, 164, 164}));
-    EXPECT_EQ(sel.floatingCell(), (CellPos{0, 0}));
+    EXPECT_EQ(sel.floatingCell(), (gw::core::CellPos{0, 0}));
     EXPECT_TRUE(fitCalls.empty());
     EXPECT_EQ(image.pixel(0, 0), kT) << "nothing is in the image before the drop";
 
@@ -303,7 +303,7 @@ TEST_F(PasteTest, TheDragMovesInWholeCellsKeepingTheGrabOffset) {
     EXPECT_TRUE(r.selectionChanged);
     EXPECT_FALSE(sel.frameVisible()) << "the frame hides while the picture is dragged";
     EXPECT_FALSE(sel.crawling());
-    EXPECT_EQ(sel.floatingCell(), (CellPos{3, 1}));
+    EXPECT_EQ(sel.floatingCell(), (gw::core::CellPos{3, 1}));
     take(ctl.release(PointerEvent{kLeftButton, 37, 18}));
     EXPECT_EQ(image.pixel(3, 1), kRed);
     EXPECT_EQ(image.pixel(4, 1), kGreen);
@@ -320,7 +320,7 @@ TEST_F(PasteTest, ADropPartlyOffTheGridKeepsOnlyThePartInside) {
     take(sel.paste(clipboard, kT, fit));
     take(ctl.press(PointerEvent{kLeftButton, 5, 5}));
     take(ctl.move(PointerEvent{kLeftButton, -95, -45}));  // frame at (-100, -50)
-    EXPECT_EQ(sel.floatingCell(), (CellPos{-9, -4}));
+    EXPECT_EQ(sel.floatingCell(), (gw::core::CellPos{-9, -4}));
     take(ctl.release(PointerEvent{kLeftButton, -95, -45}));
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -333,7 +333,7 @@ TEST_F(PasteTest, ADropPartlyOffTheGridKeepsOnlyThePartInside) {
     take(ctl.press(PointerEvent{kLeftButton, 5, 5}));
     take(ctl.move(PointerEvent{kLeftButton, 305, 295}));
     take(ctl.release(PointerEvent{kLeftButton, 305, 295}));
-    EXPECT_EQ(sel.floatingCell(), (CellPos{30, 29}));
+    EXPECT_EQ(sel.floatingCell(), (gw::core::CellPos{30, 29}));
     EXPECT_EQ(image.pixel(30, 29), core::Rgb(0, 0, 7));
     EXPECT_EQ(image.pixel(31, 31), core::Rgb(1, 2, 7));
 }

@@ -41,9 +41,9 @@ TEST(RasterLine, IncludesBothEndsInEveryDirection) {
 }
 
 TEST(LineShape, RowLineAndSinglePixel) {
-    const Pixels row = Collect([](auto plot) { RasterShape(ShapeSpec{ShapeKind::Line, 2, 3, 7, 3}, IntRect{0, 0, 32, 32}, plot); });
+    const Pixels row = Collect([](auto plot) { RasterShape(ShapeSpec{ShapeKind::Line, 2, 3, 7, 3}, gw::core::IntRect{0, 0, 32, 32}, plot); });
     EXPECT_EQ(row, (Pixels{{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}}));
-    const Pixels dot = Collect([](auto plot) { RasterShape(ShapeSpec{ShapeKind::Line, 4, 4, 4, 4}, IntRect{0, 0, 32, 32}, plot); });
+    const Pixels dot = Collect([](auto plot) { RasterShape(ShapeSpec{ShapeKind::Line, 4, 4, 4, 4}, gw::core::IntRect{0, 0, 32, 32}, plot); });
     EXPECT_EQ(dot, (Pixels{{4, 4}}));
 }
 
@@ -194,7 +194,7 @@ TEST(ShapePixels, ListsExactlyWhatACommitChanges) {
     spec.brushRadius = 1;
     core::Image img(8, 8, 0xFFFFFF);
     DrawShape(img, spec, 0);
-    std::vector<CellPos> expected;
+    std::vector<gw::core::CellPos> expected;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             if (img.pixel(x, y) == 0) expected.push_back({x, y});

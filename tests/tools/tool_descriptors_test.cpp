@@ -1,27 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "tools/hot_keys.h"
-#include "tools/tool_modes.h"
+#include "tools/tool_descriptors.h"
 
 using namespace gw::tools;
 
-TEST(ToolModes, EachSelectorSetsItsOwnFlagsOnly) {
-    for (int i = 0; i < kToolSelectorCount; ++i) {
-        const Tool tool = ToolSelectors()[i].tool;
-        ToolModes modes;
-        modes.floatingSelection = true;
-        modes.floodFills = true;
-        modes.select(tool);
-        EXPECT_EQ(modes.active(), tool) << ToolSelectors()[i].commandButton;
-        EXPECT_FALSE(modes.floatingSelection);
-        const int set = modes.drawsPixels + modes.erases + modes.drawsLine + modes.drawsRectangle + modes.drawsFilledRectangle +
-                        modes.drawsEllipse + modes.drawsFilledEllipse + modes.placesText + modes.selectsRegion +
-                        modes.floodFills + modes.picksColor + modes.changesColor;
-        EXPECT_EQ(set, tool == Tool::Eraser ? 2 : 1) << ToolSelectors()[i].commandButton;
+TEST(ToolDescriptors, EachToolHasOneDescriptorWithItsOwnNames) {
+    std::set<Tool> tools;
+    std::set<std::string> names;
+    for (const ToolDescriptor& d : ToolDescriptors()) {
+        EXPECT_TRUE(tools.insert(d.tool).second) << d.commandButton;
+        EXPECT_TRUE(names.insert(d.commandButton).second) << d.commandButton;
+        EXPECT_TRUE(names.insert(d.skinButton).second) << d.skinButton;
+        EXPECT_EQ(&DescriptorFor(d.tool), &d) << d.commandButton;
     }
+    EXPECT_EQ(tools.size(), 12u);
 }
 
-TEST(ToolModes, SelectorTable) {
+TEST(ToolDescriptors, BrushFrameAndCursor) {
     struct Case { Tool tool; BrushFrame frame; int slot; };
     const Case cases[] = {
         {Tool::Pencil, BrushFrame::Shown, 0},        {Tool::Eraser, BrushFrame::Shown, 1},
@@ -32,8 +31,8 @@ TEST(ToolModes, SelectorTable) {
         {Tool::Picker, BrushFrame::Hidden, 0},       {Tool::Changer, BrushFrame::Hidden, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SelectorFor(c.tool).brushFrame, c.frame) << SelectorFor(c.tool).commandButton;
-        EXPECT_EQ(SelectorFor(c.tool).cursorSlot, c.slot) << SelectorFor(c.tool).commandButton;
+        EXPECT_EQ(DescriptorFor(c.tool).brushFrame, c.frame) << DescriptorFor(c.tool).commandButton;
+        EXPECT_EQ(DescriptorFor(c.tool).cursorSlot, c.slot) << DescriptorFor(c.tool).commandButton;
     }
 }
 

@@ -1,8 +1,8 @@
-#include "tools/grid_mapping.h"
+#include "core/geometry.h"
 
 #include <gtest/gtest.h>
 
-namespace gw::tools {
+namespace gw::core {
 namespace {
 
 TEST(GridGeometry, CellSizesFollowIconSize) {
@@ -48,12 +48,12 @@ TEST(GridGeometry, CellRectanglesTileTheWidgetAtEverySize) {
     for (int size = 1; size <= 64; ++size) {
         const GridGeometry g = GridGeometry::ForIcon(size, size);
         EXPECT_EQ(g.cellRect(0, 0).x0, 0);
-        EXPECT_EQ(g.cellRect(size - 1, 0).x1, kGridWidgetSize) << "last line just outside, size " << size;
+        EXPECT_EQ(g.cellRect(size - 1, 0).x1, kGridPixels) << "last line just outside, size " << size;
         for (int c = 0; c + 1 < size; ++c) {
             EXPECT_EQ(g.cellRect(c, 0).x1, g.cellRect(c + 1, 0).x0) << size;
             EXPECT_GE(g.cellInterior(c, 0).width(), 3) << size;
         }
-        for (int px = 0; px < kGridWidgetSize; ++px) {
+        for (int px = 0; px < kGridPixels; ++px) {
             const int c = g.cellColumnAtWidget(px);
             const IntRect r = g.cellRect(c, 0);
             ASSERT_TRUE(px >= r.x0 && px < r.x1) << "size " << size << " px " << px;
@@ -66,7 +66,7 @@ TEST(GridGeometry, CellRectanglesTileTheWidgetAtEverySize) {
 TEST(GridGeometry, WidgetPixelsSurviveTheTripThroughSinglePrecisionUnits) {
     for (int size : {16, 24, 32, 48, 64, 7}) {
         const GridGeometry g = GridGeometry::ForIcon(size, size);
-        for (int px = -5; px < kGridWidgetSize + 5; ++px) {
+        for (int px = -5; px < kGridPixels + 5; ++px) {
             const auto unit = static_cast<float>(g.unitsFromWidgetX(px));
             EXPECT_EQ(g.widgetFromUnitsX(unit), px) << size;
             EXPECT_EQ(g.widgetFromUnitsY(unit), px) << size;
@@ -82,4 +82,4 @@ TEST(GridGeometry, InteriorLeavesTheLeftAndTopLineOut) {
 }
 
 }  // namespace
-}  // namespace gw::tools
+}  // namespace gw::core

@@ -1,0 +1,27 @@
+// The pencil and the eraser: a stroke of brush stamps from press to release.
+#include "tools/tool_behaviours.h"
+
+namespace gw::tools {
+
+namespace {
+
+void Press(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
+    c.stroke.canDraw = true;
+    Stamp(c, ev, out);
+}
+
+void Release(PointerContext& c, const PointerEvent&, PointerResult& out) {
+    // Every release ends in a snapshot, stroke or not.
+    c.stroke.canDraw = false;
+    out.repaintAll = true;
+    out.pushUndo = true;
+}
+
+}  // namespace
+
+const PointerBehaviour& PencilBehaviour() {
+    static const PointerBehaviour kBehaviour{Press, DrawingMove, Release};
+    return kBehaviour;
+}
+
+}  // namespace gw::tools

@@ -1,0 +1,25 @@
+// The Region tool: its pointer events go to the region selection.
+#include "tools/tool_behaviours.h"
+
+namespace gw::tools {
+
+namespace {
+
+void Press(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
+    if (c.hooks) c.hooks->regionPress(ev, out);
+}
+void Move(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
+    if (c.hooks) c.hooks->regionMove(ev, out);
+}
+void Release(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
+    if (c.hooks) c.hooks->regionRelease(ev, out);
+}
+
+}  // namespace
+
+const PointerBehaviour& RegionBehaviour() {
+    static const PointerBehaviour kBehaviour{Press, Move, Release};
+    return kBehaviour;
+}
+
+}  // namespace gw::tools

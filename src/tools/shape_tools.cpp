@@ -1,0 +1,103 @@
+// The line, rectangle and ellipse tools: a drag shows the rubber band and the
+// release draws the shape into the image.
+#include <algorithm>
+
+#include "core/rounding.h"
+#include "tools/brush.h"
+#include "tools/tool_behaviours.h"
+
+namespace gw::tools {
+
+namespace {
+
+void StartDrag(PointerContext& c, const PointerEvent& ev, bool& drag) {
+    drag = true;
+    c.stroke.startX = ev.x;
+    c.stroke.startY = ev.y;
+}
+
+void LinePress(PointerContext& c, const PointerEvent& ev, PointerResult&) { StartDrag(c, ev, c.stroke.lineDrag); }
+void RectanglePress(PointerContext& c, const PointerEvent& ev, PointerResult&) { StartDrag(c, ev, c.stroke.rectDrag); }
+void EllipsePress(PointerContext& c, const PointerEvent& ev, PointerResult&) {
+    StartDrag(c, ev, c.stroke.ellipseDrag);
+}
+
+// The pixels from the press point to `ev`, with the brush.
+ShapeSpec SpecFor(const PointerContext& c, const PointerEvent& ev) {
+    const core::GridGeometry g = c.geometry();
+    ShapeSpec spec;
+    spec.brushRadius = std::clamp(c.settings.brushRadius, 0, kMaxBrushRadius);
+    const core::CellPos start = g.pixelAt(c.stroke.startX, c.stroke.startY);
+    const core::CellPos end = g.pixelAt(ev.x, ev.y);
+    spec.x0 = start.x;
+    spec.y0 = start.y;
+    spec.x1 = end.x;
+    spec.y1 = end.y;
+    return spec;
+}
+
+std::optional<ShapeSpec> LineShape(const PointerContext& c, const PointerEvent& ev) {
+    if (!c.stroke.lineDrag) return std::nullopt;
+    ShapeSpec spec = SpecFor(c, ev);
+    spec.kind = ShapeKind::Line;
+    return spec;
+}
+
+std::optional<ShapeSpec> RectangleShape(const PointerContext& c, const PointerEvent& ev) {
+    ShapeSpec spec = SpecFor(c, ev);
+    spec.kind = c.tool == Tool::FilledRectangle ? ShapeKind::FilledRectangle : ShapeKind::Rectangle;
+    return spec;
+}
+
+// An ellipse takes its size from the last rubber band, not from `ev`.
+std::optional<ShapeSpec> EllipseShape(const PointerContext& c, const PointerEvent& ev) {
+    const core::GridGeometry g = c.geometry();
+    ShapeSpec spec = SpecFor(c, ev);
+    spec.kind = c.tool == Tool::FilledEllipse ? ShapeKind::FilledEllipse : ShapeKind::Ellipse;
+    spec.width = static_cast<int>(core::RoundHalfEven(c.stroke.previewWidth) / g.cellWidth);
+    spec.height = static_cast<int>(core::RoundHalfEven(c.stroke.previewHeight) / g.cellHeight);
+    return spec;
+}
+
+void Commit(PointerContext& c, const PointerEvent& ev, PointerResult& out, const std::optional<ShapeSpec>& spec,
+            bool& drag) {
+    drag = false;
+    out.preview = PointerResult::PreviewChange::Hide;
+    // Whole or nothing: an ellipse that cannot be formed changes nothing and
+    // leaves no undo step.
+    if (spec && !CanCommitShape(*spec)) return;
+    out.imageModified = true;
+    out.repaintAll = true;
+    if (!spec) return;  // a line release without a drag only redraws
+    DrawShape(c.image, *spec, c.colorFor(ev.buttons));
+    out.pushUndo = true;
+}
+
+void LineRelease(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
+    Commit(c, ev, out, LineShape(c, ev), c.stroke.lineDrag);
+}
+void RectangleRelease(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
+    Commit(c, ev, out, RectangleShape(c, ev), c.stroke.rectDrag);
+}
+void EllipseRelease(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
+    Commit(c, ev, out, EllipseShape(c, ev), c.stroke.ellipseDrag);
+}
+
+}  // namespace
+
+const PointerBehaviour& LineBehaviour() {
+    static const PointerBehaviour kBehaviour{LinePress, DrawingMove, LineRelease, LineShape};
+    return kBehaviour;
+}
+
+const PointerBehaviour& RectangleBehaviour() {
+    static const PointerBehaviour kBehaviour{RectanglePress, DrawingMove, RectangleRelease, RectangleShape};
+    return kBehaviour;
+}
+
+const PointerBehaviour& EllipseBehaviour() {
+    static const PointerBehaviour kBehaviour{EllipsePress, DrawingMove, EllipseRelease, EllipseShape};
+    return kBehaviour;
+}
+
+}  // namespace gw::tools

@@ -1,0 +1,27 @@
+// The text tool: a press asks the window for the text dialog.
+#include "tools/tool_behaviours.h"
+
+namespace gw::tools {
+
+namespace {
+
+void Press(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
+    out.imageModified = true;
+    const core::CellPos p = c.geometry().pixelAt(ev.x, ev.y);
+    out.text = TextRequest{p.x, p.y, c.colorFor(ev.buttons)};
+    // The snapshot and redraw follow the dialog, whether it ends in OK or Cancel.
+    out.pushUndo = true;
+    out.repaintAll = true;
+}
+
+void Release(PointerContext&, const PointerEvent&, PointerResult&) {}
+
+}  // namespace
+
+const PointerBehaviour& TextBehaviour() {
+    // A stroke or shape drag begun with another tool carries on under it.
+    static const PointerBehaviour kBehaviour{Press, DrawingMove, Release};
+    return kBehaviour;
+}
+
+}  // namespace gw::tools
