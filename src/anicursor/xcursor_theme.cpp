@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "iconfile/atomic_write.h"
+#include "core/atomic_replace.h"
 
 namespace gw::anicursor {
 namespace {
@@ -48,7 +48,7 @@ Status WriteThemeFile(const fs::path& path, iconfile::ByteSpan bytes) {
     if (fs::is_symlink(path, ec) && !fs::remove(path, ec)) {
         return MakeError(path.string(), "cannot replace the link: " + ec.message());
     }
-    if (Status s = iconfile::WriteFileAtomically(path, bytes); !s) return MakeError(path.string(), s.error().message());
+    if (Status s = core::WriteFileAtomically(path, bytes); !s) return MakeError(path.string(), s.error().message());
     return SetMode(path, kFileMode);
 }
 

@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <map>
 
+#include "core/atomic_replace.h"
 #include "gwtool/command.h"
 #include "gwtool/fit_step.h"
 #include "gwtool/option_values.h"
 #include "gwtool/picture_source.h"
 #include "gwtool/streams.h"
-#include "iconfile/atomic_write.h"
 #include "iconfile/cursor.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
@@ -240,10 +240,10 @@ int ConvertCommand::runBatch(const Settings& s) {
     }
     const bool progress = files_.size() > kProgressFrom && ::isatty(STDERR_FILENO);
     std::map<std::string, std::string> written;  // output -> the input it comes from
-    AtomicWriteBatch batch;
+    core::AtomicWriteBatch batch;
     int status = kExitOk;
     const auto commit = [&] {
-        for (const AtomicWriteBatch::Failure& f : batch.commit()) {
+        for (const core::AtomicWriteBatch::Failure& f : batch.commit()) {
             status = std::max(status, ReportFailure(f.path.string(), f.error.message()));
         }
     };

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "core/file_read.h"
 #include "iconfile/bmp_layout.h"
 #include "iconfile/decode.h"
 #include "iconfile/icon_bitmap.h"
 #include "iconfile/icon_entry.h"
 #include "iconfile/icon_layout.h"
-#include "iconfile/read_file.h"
 
 namespace gw::iconfile {
 namespace {
@@ -260,7 +260,7 @@ Result<PictureProbe> ProbePicture(ByteSpan data, std::string_view fileName, cons
 }
 
 Result<ProbedFile> ProbePictureFile(const std::filesystem::path& path, const DecodeLimits& limits) {
-    Result<Bytes> bytes = ReadWholeFile(path);
+    Result<Bytes> bytes = core::ReadWholeFile(path);
     if (!bytes) return bytes.error();
     ProbedFile file;
     file.bytes = std::move(bytes).value();
