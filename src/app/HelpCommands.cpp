@@ -29,7 +29,8 @@ void HelpCommands::associateIcoFiles() {
     if (prompts_.askYesNo(window_, texts_.message(6), texts_.message(7)) == gw::platform::Answer::No) return;
     // The desktop entry and the default for the icon types are written for
     // this user; success goes without a word, a failure says what and where.
-    const auto error = gw::settings::AssociateIcoFiles(QCoreApplication::applicationFilePath().toStdString(),
-                                                       [](const char* name) { return std::getenv(name); });
-    if (error) prompts_.critical(window_, QString::fromStdString(gw::settings::Describe(*error)), texts_.message(7));
+    const gw::core::Status associated = gw::settings::AssociateIcoFiles(
+        QCoreApplication::applicationFilePath().toStdString(), [](const char* name) { return std::getenv(name); });
+    if (!associated)
+        prompts_.critical(window_, QString::fromStdString(associated.error().message()), texts_.message(7));
 }
