@@ -13,9 +13,9 @@
 
 namespace gw::core {
 
-// A new file gets the usual permissions (0666 less the umask) once written. A replaced
-// file keeps its permissions, and its owner and group where the system
-// permits; when the owner (or group) cannot be kept, the set-user-id (and
+// A new file gets the usual permissions (0666 less the umask) once written.
+// A replaced file keeps its permissions, and its owner and group where the
+// system permits; when the owner (or group) cannot be kept, the set-user-id (and
 // set-group-id) bit is dropped rather than handed to the writer's own file.
 // Symbolic links are followed to the end of their chain: the file the last
 // one names is replaced, every link stays a link. Only a regular file (or a
