@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "core/file_read.h"
 #include "iconfile/decode.h"
-#include "iconfile/read_file.h"
 #include "peicon/best_fit.h"
 #include "peicon/pe_file.h"
 
@@ -97,7 +97,7 @@ void BM_WmfHostilePoints(benchmark::State& state) {
 }
 
 void BM_ProgramIcon(benchmark::State& state) {
-    const auto bytes = gw::iconfile::ReadWholeFile(std::string(GW_SOURCE_DIR) + "/fuzz/corpus/pe/resources64.dll");
+    const auto bytes = gw::core::ReadWholeFile(std::string(GW_SOURCE_DIR) + "/fuzz/corpus/pe/resources64.dll");
     if (!bytes) return state.SkipWithError("no seed library");
     for (auto _ : state) benchmark::DoNotOptimize(gw::peicon::ProgramIcon(bytes.value(), 32));
 }
@@ -105,7 +105,7 @@ void BM_ProgramIcon(benchmark::State& state) {
 // A 64 MiB library whose root resource directory claims 131070 entries:
 // refused before any is read.
 void BM_ProgramHostileCount(benchmark::State& state) {
-    auto bytes = gw::iconfile::ReadWholeFile(std::string(GW_SOURCE_DIR) + "/fuzz/corpus/pe/resources64.dll");
+    auto bytes = gw::core::ReadWholeFile(std::string(GW_SOURCE_DIR) + "/fuzz/corpus/pe/resources64.dll");
     if (!bytes) return state.SkipWithError("no seed library");
     Bytes data = bytes.value();
     data.resize(64 << 20, 0);

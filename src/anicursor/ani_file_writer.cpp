@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "anicursor/ani_layout.h"
-#include "iconfile/atomic_write.h"
+#include "core/atomic_replace.h"
+#include "core/file_read.h"
 #include "iconfile/decode.h"
-#include "iconfile/read_file.h"
 
 namespace gw::anicursor {
 
@@ -21,7 +21,7 @@ iconfile::Status WriteAniFile(const std::filesystem::path& target, std::span<con
     frames.reserve(frameFiles.size());
     std::uint64_t pixelsLeft = limits.maxTotalPixels;
     for (const std::filesystem::path& file : frameFiles) {
-        iconfile::Result<iconfile::Bytes> bytes = iconfile::ReadWholeFile(file);
+        iconfile::Result<iconfile::Bytes> bytes = core::ReadWholeFile(file);
         if (!bytes) return MakeError(file.string(), bytes.error().message());
         iconfile::DecodeLimits frameLimits = limits.frame;
         frameLimits.maxPixels = std::min(frameLimits.maxPixels, pixelsLeft);
@@ -33,7 +33,7 @@ iconfile::Status WriteAniFile(const std::filesystem::path& target, std::span<con
     const std::vector<iconfile::ByteSpan> spans(frames.begin(), frames.end());
     iconfile::Result<iconfile::Bytes> file = BuildAniFile(spans, displayRate);
     if (!file) return MakeError(target.string(), file.error().message());
-    if (iconfile::Status s = iconfile::WriteFileAtomically(target, file.value()); !s) {
+    if (iconfile::Status s = core::WriteFileAtomically(target, file.value()); !s) {
         return MakeError(target.string(), s.error().message());
     }
     return {};

@@ -25,8 +25,6 @@ constexpr std::uint64_t kChunkHeader = 8;
 // Longest INFO text kept; the rest of a longer one is dropped.
 constexpr std::size_t kMaxInfoText = 1024;
 
-std::string Num(std::uint64_t n) { return std::to_string(n); }
-
 // A chunk's four-character code, printable in messages whatever it holds.
 std::string CodeText(const std::uint8_t* p) {
     std::string code(4, '?');
@@ -52,12 +50,12 @@ Status WalkChunks(ByteSpan data, std::uint64_t begin, std::uint64_t end, const s
     std::uint64_t pos = begin;
     while (pos < end) {
         if (end - pos < kChunkHeader) {
-            return MakeError(where, Num(end - pos) + " bytes at offset " + Num(pos) + " are too few for a chunk");
+            return MakeError(where, std::to_string(end - pos) + " bytes at offset " + std::to_string(pos) + " are too few for a chunk");
         }
         const Chunk chunk{data.data() + pos, pos + kChunkHeader, LoadU32(data.data() + pos + 4)};
         if (chunk.size > end - chunk.offset) {
-            return MakeError(where, "chunk \"" + CodeText(chunk.code) + "\" at offset " + Num(pos) + " has size " +
-                                        Num(chunk.size) + ", which runs past the end (" + Num(end - chunk.offset) +
+            return MakeError(where, "chunk \"" + CodeText(chunk.code) + "\" at offset " + std::to_string(pos) + " has size " +
+                                        std::to_string(chunk.size) + ", which runs past the end (" + std::to_string(end - chunk.offset) +
                                         " bytes left)");
         }
         if (Status s = visit(chunk); !s) return s;
@@ -103,7 +101,7 @@ private:
     Status header(const Chunk& c) {
         if (found_.header) return MakeError("anih chunk", "appears more than once");
         if (c.size != kAniHeaderSize) {
-            return MakeError("anih chunk", "size " + Num(c.size) + ", expected " + Num(kAniHeaderSize));
+            return MakeError("anih chunk", "size " + std::to_string(c.size) + ", expected " + std::to_string(kAniHeaderSize));
         }
         const std::uint8_t* p = data_.data() + c.offset;
         AniHeader h;
@@ -119,13 +117,13 @@ private:
 
     static Status Table(const Chunk& c, const std::string& name, std::optional<Chunk>& slot) {
         if (slot) return MakeError(name + " chunk", "appears more than once");
-        if (c.size % 4 != 0) return MakeError(name + " chunk", "size " + Num(c.size) + " is not a multiple of 4");
+        if (c.size % 4 != 0) return MakeError(name + " chunk", "size " + std::to_string(c.size) + " is not a multiple of 4");
         slot = c;
         return {};
     }
 
     Status list(const Chunk& c) {
-        if (c.size < 4) return MakeError("LIST chunk", "size " + Num(c.size) + " leaves no room for its type");
+        if (c.size < 4) return MakeError("LIST chunk", "size " + std::to_string(c.size) + " leaves no room for its type");
         const std::uint8_t* type = data_.data() + c.offset;
         const std::uint64_t begin = c.offset + 4;
         const std::uint64_t end = c.offset + c.size;
@@ -147,7 +145,7 @@ private:
     Status frame(const Chunk& c) {
         if (!CodeIs(c.code, "icon")) return {};
         if (found_.frames.size() >= limits_.maxFrames) {
-            return MakeError("fram list", "holds more than " + Num(limits_.maxFrames) +
+            return MakeError("fram list", "holds more than " + std::to_string(limits_.maxFrames) +
                                               " frames, the most this program reads");
         }
         found_.frames.push_back(c);
@@ -165,20 +163,20 @@ Result<std::vector<AniStep>> ReadSteps(ByteSpan data, const Chunks& c, const Ani
     const AniHeader& h = *c.header;
     if (h.stepCount == 0) return MakeError("anih step count", "0; an animated cursor needs at least one step");
     if (h.stepCount > limits.maxSteps) {
-        return MakeError("anih step count", Num(h.stepCount) + " is more than this program reads (at most " +
-                                                Num(limits.maxSteps) + ")");
+        return MakeError("anih step count", std::to_string(h.stepCount) + " is more than this program reads (at most " +
+                                                std::to_string(limits.maxSteps) + ")");
     }
     if (c.sequence && c.sequence->size / 4 != h.stepCount) {
-        return MakeError("seq chunk", "holds " + Num(c.sequence->size / 4) + " entries, but the anih step count is " +
-                                          Num(h.stepCount));
+        return MakeError("seq chunk", "holds " + std::to_string(c.sequence->size / 4) + " entries, but the anih step count is " +
+                                          std::to_string(h.stepCount));
     }
     if (!c.sequence && h.stepCount != h.frameCount) {
-        return MakeError("anih step count", Num(h.stepCount) + " without a seq chunk, but there are " +
-                                                Num(h.frameCount) + " frames");
+        return MakeError("anih step count", std::to_string(h.stepCount) + " without a seq chunk, but there are " +
+                                                std::to_string(h.frameCount) + " frames");
     }
     if (c.rate && c.rate->size / 4 != h.stepCount) {
-        return MakeError("rate chunk", "holds " + Num(c.rate->size / 4) + " entries, but the anih step count is " +
-                                           Num(h.stepCount));
+        return MakeError("rate chunk", "holds " + std::to_string(c.rate->size / 4) + " entries, but the anih step count is " +
+                                           std::to_string(h.stepCount));
     }
     if (!c.rate && h.displayRate == 0) {
         return MakeError("anih display rate", "0; a step must last at least 1/60 s");
@@ -188,11 +186,11 @@ Result<std::vector<AniStep>> ReadSteps(ByteSpan data, const Chunks& c, const Ani
         AniStep& step = steps[i];
         step.frame = c.sequence ? LoadU32(data.data() + c.sequence->offset + 4 * std::uint64_t{i}) : i;
         if (step.frame >= h.frameCount) {
-            return MakeError("seq entry " + Num(i), "names frame " + Num(step.frame) + ", but the file has only " +
-                                                        Num(h.frameCount) + " frames");
+            return MakeError("seq entry " + std::to_string(i), "names frame " + std::to_string(step.frame) + ", but the file has only " +
+                                                        std::to_string(h.frameCount) + " frames");
         }
         step.rate = c.rate ? LoadU32(data.data() + c.rate->offset + 4 * std::uint64_t{i}) : h.displayRate;
-        if (step.rate == 0) return MakeError("rate entry " + Num(i), "0; a step must last at least 1/60 s");
+        if (step.rate == 0) return MakeError("rate entry " + std::to_string(i), "0; a step must last at least 1/60 s");
     }
     return steps;
 }
@@ -210,7 +208,7 @@ Result<AniCursor> ReadAni(ByteSpan data, const AniLimits& limits) {
     }
     const std::uint64_t riffSize = LoadU32(data.data() + 4);
     if (riffSize < 4 || !HasBytes(data, 8, riffSize)) {
-        return MakeError("RIFF size", Num(riffSize) + " does not fit the file of " + Num(data.size()) + " bytes");
+        return MakeError("RIFF size", std::to_string(riffSize) + " does not fit the file of " + std::to_string(data.size()) + " bytes");
     }
 
     ChunkReader reader(data, limits);
@@ -225,15 +223,15 @@ Result<AniCursor> ReadAni(ByteSpan data, const AniLimits& limits) {
     ani.header = *found.header;
     const AniHeader& h = ani.header;
     if (h.headerSize != kAniHeaderSize) {
-        return MakeError("anih header size", Num(h.headerSize) + ", expected " + Num(kAniHeaderSize));
+        return MakeError("anih header size", std::to_string(h.headerSize) + ", expected " + std::to_string(kAniHeaderSize));
     }
     if ((h.flags & kAniFlagIcon) == 0) {
         return MakeError("anih flags", "frames stored as raw bitmaps (flag 1 not set) are not read");
     }
     if (h.frameCount == 0) return MakeError("anih frame count", "0; an animated cursor needs at least one frame");
     if (h.frameCount != found.frames.size()) {
-        return MakeError("anih frame count", Num(h.frameCount) + ", but the fram list holds " +
-                                                 Num(found.frames.size()) + " icon chunks");
+        return MakeError("anih frame count", std::to_string(h.frameCount) + ", but the fram list holds " +
+                                                 std::to_string(found.frames.size()) + " icon chunks");
     }
     Result<std::vector<AniStep>> steps = ReadSteps(data, found, limits);
     if (!steps) return steps.error();
@@ -247,7 +245,7 @@ Result<AniCursor> ReadAni(ByteSpan data, const AniLimits& limits) {
     ani.frames.reserve(found.frames.size());
     for (std::size_t i = 0; i < found.frames.size(); ++i) {
         const Chunk& c = found.frames[i];
-        const std::string field = "frame " + Num(i);
+        const std::string field = "frame " + std::to_string(i);
         if (pixelsLeft == 0) return MakeError(field, "the frames together are larger than this program reads");
         iconfile::DecodeLimits frameLimits = limits.frame;
         frameLimits.maxPixels = std::min(frameLimits.maxPixels, pixelsLeft);

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "iconfile/system_error.h"
+#include "core/system_error.h"
 
 namespace gw::anicursor {
 namespace {
@@ -16,7 +16,7 @@ using iconfile::ErrorKind;
 using iconfile::MakeError;
 using iconfile::Result;
 using iconfile::Status;
-using iconfile::SystemError;
+using core::SystemError;
 
 constexpr int kTempAttempts = 100;
 

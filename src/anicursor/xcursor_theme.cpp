@@ -10,7 +10,7 @@
 #include <string>
 
 #include "anicursor/folder_stage.h"
-#include "iconfile/system_error.h"
+#include "core/system_error.h"
 
 namespace gw::anicursor {
 namespace {
@@ -43,7 +43,7 @@ Status OpenThemesFolder(const fs::path& dir, Descriptor& out) {
         if (ec) return MakeError(dir.string(), "cannot set permissions: " + ec.message());
     }
     out.fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (out.fd < 0) return iconfile::SystemError("cannot open the folder " + dir.string(), errno);
+    if (out.fd < 0) return core::SystemError("cannot open the folder " + dir.string(), errno);
     return {};
 }
 
@@ -111,7 +111,7 @@ Status WriteNewTheme(int dirFd, const fs::path& dir, const std::string& name, st
         if (status && ::renameat2(dirFd, temp.c_str(), dirFd, name.c_str(), RENAME_NOREPLACE) != 0) {
             const int err = errno;
             status = err == EEXIST ? MakeError(ErrorKind::SystemFailure, (dir / name).string(), "appeared while the theme was written; it is left alone")
-                                   : iconfile::SystemError("cannot rename the theme folder into " + (dir / name).string(), err);
+                                   : core::SystemError("cannot rename the theme folder into " + (dir / name).string(), err);
         }
     }
     if (!status) RemoveNewTheme(dirFd, temp, cursors);
@@ -162,7 +162,7 @@ Status WriteXcursorTheme(const fs::path& dir, std::string_view name, std::span<c
     const std::string folderName(name);
     struct stat st {};
     if (::fstatat(dirFd.fd, folderName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno != ENOENT) return iconfile::SystemError("cannot look at " + (dir / folderName).string(), errno);
+        if (errno != ENOENT) return core::SystemError("cannot look at " + (dir / folderName).string(), errno);
         return WriteNewTheme(dirFd.fd, dir, folderName, cursors);
     }
     return UpdateTheme(dirFd.fd, dir, folderName, cursors);

@@ -9,7 +9,7 @@
 #include "app/AppSettings.h"
 #include "app/NamedWidgets.h"
 #include "app/PointerTryOut.h"
-#include "iconfile/read_file.h"
+#include "core/file_read.h"
 #include "platform/user_prompts.h"
 
 namespace {
@@ -57,7 +57,7 @@ bool AniViewerDialog::tryOut(const QString& path) {
                        QStringLiteral("Glyphwright"));
         return false;
     };
-    const auto bytes = gw::iconfile::ReadWholeFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    const auto bytes = gw::core::ReadWholeFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
     if (!bytes) return report(kFileAccessError, bytes.error());
     const auto ani = gw::anicursor::ReadAni(bytes.value());
     if (!ani) return report(kNotAnAnimatedCursor, ani.error());

@@ -20,8 +20,8 @@
 #include "app/CursorFileBrowser.h"
 #include "app/NamedWidgets.h"
 #include "app/PointerTryOut.h"
+#include "core/file_read.h"
 #include "iconfile/decode.h"
-#include "iconfile/read_file.h"
 #include "platform/qt_image.h"
 #include "platform/user_prompts.h"
 
@@ -232,7 +232,7 @@ void AniWriterDialog::create() {
 }
 
 bool AniWriterDialog::tryOutFile(const QString& path) {
-    const auto bytes = gw::iconfile::ReadWholeFile(FsPath(path));
+    const auto bytes = gw::core::ReadWholeFile(FsPath(path));
     if (!bytes) {
         tell(path + QStringLiteral(": ") + QString::fromStdString(bytes.error().message()), true);
         return false;

@@ -20,8 +20,10 @@
 class LanguageTexts;
 class SaveDepthDialog;
 
-namespace gw::iconfile {
+namespace gw::core {
 struct Error;
+}
+namespace gw::iconfile {
 struct Picture;
 }
 namespace gw::language {
@@ -96,7 +98,7 @@ private:
     bool writeCursor(const QString& target, bool askSize);
     void markSaved(const QString& path);
     void report(const QString& text);
-    void reportFileError(gw::language::FileAction action, const QString& path, const gw::iconfile::Error& error);
+    void reportFileError(gw::language::FileAction action, const QString& path, const gw::core::Error& error);
     QString notice(const char* key, const char* english) const;
 
     gw::tools::EditSession& session_;

@@ -10,9 +10,9 @@
 #include "app/HotSpotDialog.h"
 #include "app/LanguageTexts.h"
 #include "app/SaveDepthDialog.h"
-#include "iconfile/atomic_write.h"
+#include "core/atomic_replace.h"
+#include "core/file_read.h"
 #include "iconfile/decode.h"
-#include "iconfile/read_file.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
 #include "platform/data_paths.h"
@@ -44,7 +44,7 @@ FileCommands::Go FileCommands::confirmSave(const QString& path, gw::tools::Store
     const bool exists = Exists(path);
     std::optional<gw::tools::StoredImages> stored;
     if (exists) {
-        if (auto bytes = gw::iconfile::ReadWholeFile(FsPath(path))) stored = gw::tools::StoredImagesOf(bytes.value());
+        if (auto bytes = gw::core::ReadWholeFile(FsPath(path))) stored = gw::tools::StoredImagesOf(bytes.value());
     }
     const Question question = replaceGuard_.questionFor(BytesFromPath(path), exists, stored, written);
     if (question == Question::None) return Go::Write;
@@ -78,7 +78,7 @@ bool FileCommands::confirmAddedExtension(const QString& chosen, const QString& t
 }
 
 bool FileCommands::writeFile(const QString& path, const gw::iconfile::Bytes& bytes) {
-    const auto status = gw::iconfile::WriteFileAtomically(FsPath(path), bytes);
+    const auto status = gw::core::WriteFileAtomically(FsPath(path), bytes);
     if (status) return true;
     reportFileError(gw::language::FileAction::Save, path, status.error());
     return false;

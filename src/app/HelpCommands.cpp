@@ -16,8 +16,7 @@
 
 namespace {
 
-std::optional<gw::settings::AssociationError> AssociateForThisUser(const std::filesystem::path& program,
-                                                                   const gw::settings::GetEnv& getenv) {
+gw::core::Status AssociateForThisUser(const std::filesystem::path& program, const gw::settings::GetEnv& getenv) {
     return gw::settings::AssociateIcoFiles(program, getenv);
 }
 
@@ -60,10 +59,10 @@ void HelpCommands::associateIcoFiles() {
     // The desktop entry and the default for the icon types are written for
     // this user; success goes without a word, a failure says what and where.
     const std::filesystem::path program = QCoreApplication::applicationFilePath().toStdString();
-    work_.run<std::optional<gw::settings::AssociationError>>(
+    work_.run<gw::core::Status>(
         [associate = associate_, program, getenv = EnvironmentNow()] { return associate(program, getenv); },
-        [this](const std::optional<gw::settings::AssociationError>& error) {
-            if (error)
-                prompts_.critical(window_, QString::fromStdString(gw::settings::Describe(*error)), texts_.message(7));
+        [this](const gw::core::Status& associated) {
+            if (!associated)
+                prompts_.critical(window_, QString::fromStdString(associated.error().message()), texts_.message(7));
         });
 }

@@ -21,7 +21,7 @@ class HelpCommands : public QObject {
 public:
     // The association itself, given the program and the environment (the
     // desktop's by default); it runs off the GUI thread.
-    using AssociateFiles = std::function<std::optional<gw::settings::AssociationError>(
+    using AssociateFiles = std::function<gw::core::Status(
         const std::filesystem::path& program, const gw::settings::GetEnv& getenv)>;
 
     HelpCommands(gw::platform::UserPrompts& prompts, const LanguageTexts& texts, DialogContext dialogs,

@@ -14,9 +14,9 @@
 
 #include "app/HotSpotViews.h"
 #include "app/NamedWidgets.h"
-#include "iconfile/atomic_write.h"
+#include "core/atomic_replace.h"
+#include "core/file_read.h"
 #include "iconfile/decode.h"
-#include "iconfile/read_file.h"
 #include "iconfile/write_icon.h"
 #include "platform/native_path.h"
 #include "platform/file_error_box.h"
@@ -111,7 +111,7 @@ bool HotSpotDialog::load(const QString& tempIconPath, const QString& targetPath)
                                     error);
         return false;
     };
-    gw::iconfile::Result<gw::iconfile::Bytes> bytes = gw::iconfile::ReadWholeFile(FsPath(tempIconPath));
+    gw::iconfile::Result<gw::iconfile::Bytes> bytes = gw::core::ReadWholeFile(FsPath(tempIconPath));
     if (!bytes) return fail(bytes.error());
     gw::iconfile::Result<gw::iconfile::TempIcon> icon = gw::iconfile::ReadTempIcon(bytes.value());
     if (!icon) return fail(icon.error());
@@ -135,12 +135,12 @@ bool HotSpotDialog::writeCursorFile(QPoint pixel) {
         return false;
     };
     const gw::iconfile::Bytes cursor = gw::iconfile::BuildCursorFile(*tempIcon_, spot);
-    if (const gw::iconfile::Status status = gw::iconfile::WriteFileAtomically(FsPath(targetPath_), cursor); !status) {
+    if (const gw::iconfile::Status status = gw::core::WriteFileAtomically(FsPath(targetPath_), cursor); !status) {
         return fail(status.error());
     }
 
     // The test area's pointer is the cursor as it now stands on disk.
-    gw::iconfile::Result<gw::iconfile::Bytes> stored = gw::iconfile::ReadWholeFile(FsPath(targetPath_));
+    gw::iconfile::Result<gw::iconfile::Bytes> stored = gw::core::ReadWholeFile(FsPath(targetPath_));
     if (!stored) return fail(stored.error());
     gw::iconfile::Result<gw::iconfile::Picture> pointer = gw::iconfile::DecodeIcon(stored.value());
     if (!pointer) return fail(pointer.error());
@@ -183,5 +183,5 @@ gw::iconfile::Status WriteTempIcon(const gw::core::Image& source, gw::core::Colo
     std::filesystem::remove(path, ignored);
     gw::iconfile::Result<gw::iconfile::Bytes> icon = gw::iconfile::WriteIconFile(source, transparent, depth);
     if (!icon) return icon.error();
-    return gw::iconfile::WriteFileAtomically(path, icon.value());
+    return gw::core::WriteFileAtomically(path, icon.value());
 }

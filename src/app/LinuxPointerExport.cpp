@@ -9,7 +9,7 @@
 #include "anicursor/pointer_image.h"
 #include "anicursor/xcursor_writer.h"
 #include "app/HotSpotDialog.h"
-#include "iconfile/atomic_write.h"
+#include "core/atomic_replace.h"
 #include "iconfile/decode.h"
 #include "platform/data_paths.h"
 #include "platform/user_prompts.h"
@@ -57,7 +57,7 @@ bool ExportLinuxPointer(const DialogContext& context, QWidget* parent, const Lin
     const gw::anicursor::XcursorImage image{
         gw::anicursor::PointerFromImage(source.image, source.transparent, *hotSpot), 0};
     const auto bytes = gw::anicursor::EncodeXcursor({&image, 1});
-    gw::iconfile::Status status = bytes ? gw::iconfile::WriteFileAtomically(FsPath(chosen->path), bytes.value())
+    gw::iconfile::Status status = bytes ? gw::core::WriteFileAtomically(FsPath(chosen->path), bytes.value())
                                         : gw::iconfile::Status(bytes.error());
     if (!status) {
         prompts.inform(parent, QStringLiteral("Error # 75 - %1").arg(QString::fromStdString(status.error().message())),

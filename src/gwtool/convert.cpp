@@ -10,13 +10,13 @@
 #include <filesystem>
 #include <map>
 
+#include "core/atomic_replace.h"
 #include "gwtool/batch_temporaries.h"
 #include "gwtool/command.h"
 #include "gwtool/fit_step.h"
 #include "gwtool/option_values.h"
 #include "gwtool/picture_source.h"
 #include "gwtool/streams.h"
-#include "iconfile/atomic_write.h"
 #include "iconfile/cursor.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
@@ -255,10 +255,10 @@ int ConvertCommand::convertBatch(const Settings& s, const BatchInterrupts& inter
     std::map<std::string, std::string> written;  // output -> the input it comes from
     // A link at an output's name is replaced: two names linked to one file
     // would otherwise give two outputs one file.
-    AtomicWriteBatch batch(OutputLinks::Replace);
+    core::AtomicWriteBatch batch(core::OutputLinks::Replace);
     int status = kExitOk;
     const auto commit = [&] {
-        for (const AtomicWriteBatch::Failure& f : batch.commit()) {
+        for (const core::AtomicWriteBatch::Failure& f : batch.commit()) {
             status = std::max(status, ReportFailure(f.path.string(), f.error.message()));
         }
     };

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/atomic_replace.h"
 #include "core/color.h"
+#include "core/file_read.h"
 #include "gwtool/command.h"
 #include "gwtool/option_values.h"
-#include "iconfile/atomic_write.h"
-#include "iconfile/read_file.h"
 #include "iconfile/write_icon.h"
 #include "peicon/best_fit.h"
 #include "peicon/group_icon_file.h"
@@ -32,7 +32,7 @@ std::string NumberedOutput(const std::string& output, int number) {
 
 int WriteAll(const std::vector<Output>& outputs) {
     for (const auto& [path, bytes] : outputs) {
-        if (iconfile::Status s = iconfile::WriteFileAtomically(path, bytes); !s)
+        if (iconfile::Status s = core::WriteFileAtomically(path, bytes); !s)
             return ReportFailure(path, s.error().message());
     }
     return kExitOk;
@@ -120,7 +120,7 @@ int ExtractCommand::run() {
     if ((group_ || allGroups_) && depthOption_->count() > 0)
         return usage("--depth applies to the 32x32 icon; a group is written with its own images");
 
-    Result<Bytes> input = ReadWholeFile(input_);
+    Result<Bytes> input = core::ReadWholeFile(input_);
     if (!input) return ReportFailure(input_, input.error().message());
     if (!peicon::LooksLikePe(input.value())) {
         return ReportFailure(input_,

@@ -4,14 +4,12 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/parse_int.h"
+
 namespace gw::gwtool {
 namespace {
 
-bool ParseInt(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
+using core::ParseInt;
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -61,23 +59,18 @@ std::optional<core::Color> ParseColour(std::string text) {
 std::optional<iconfile::HotSpot> ParseHotSpot(const std::string& text) {
     const std::size_t comma = text.find(',');
     if (comma == std::string::npos) return std::nullopt;
-    int x = 0, y = 0;
-    if (!ParseInt(text.substr(0, comma), x) || !ParseInt(text.substr(comma + 1), y)) return std::nullopt;
-    if (x < 0 || y < 0 || x > 65535 || y > 65535) return std::nullopt;
-    return iconfile::HotSpot{x, y};
+    const std::optional<int> x = ParseInt<int>(text.substr(0, comma));
+    const std::optional<int> y = ParseInt<int>(text.substr(comma + 1));
+    if (!x || !y || *x < 0 || *y < 0 || *x > 65535 || *y > 65535) return std::nullopt;
+    return iconfile::HotSpot{*x, *y};
 }
 
 std::optional<Size> ParseSize(const std::string& text) {
     const std::size_t x = Lower(text).find('x');
-    int w = 0, h = 0;
-    if (x == std::string::npos) {
-        if (!ParseInt(text, w)) return std::nullopt;
-        h = w;
-    } else if (!ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h)) {
-        return std::nullopt;
-    }
-    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return std::nullopt;
-    return Size{w, h};
+    const std::optional<int> w = ParseInt<int>(text.substr(0, x));
+    const std::optional<int> h = x == std::string::npos ? w : ParseInt<int>(text.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide) return std::nullopt;
+    return Size{*w, *h};
 }
 
 std::optional<std::vector<Size>> ParseSizeList(const std::string& text) {
@@ -100,7 +93,10 @@ std::optional<import::PixelArea> ParseArea(const std::string& text) {
     std::size_t from = 0;
     for (int i = 0; i < 4; ++i) {
         const std::size_t comma = i < 3 ? text.find(',', from) : text.size();
-        if (comma == std::string::npos || !ParseInt(text.substr(from, comma - from), v[i])) return std::nullopt;
+        const std::optional<int> value =
+            comma == std::string::npos ? std::nullopt : ParseInt<int>(text.substr(from, comma - from));
+        if (!value) return std::nullopt;
+        v[i] = *value;
         from = comma + 1;
     }
     if (v[0] < 0 || v[1] < 0 || v[2] < 1 || v[3] < 1) return std::nullopt;

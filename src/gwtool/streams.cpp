@@ -5,18 +5,17 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
-#include "iconfile/atomic_write.h"
-#include "iconfile/read_file.h"
+#include "core/atomic_replace.h"
+#include "core/file_read.h"
+#include "core/system_error.h"
 
 namespace gw::gwtool {
 namespace {
 
-using iconfile::MakeError;
-
-iconfile::Error SystemError(const char* what, int err) { return MakeError("", std::string(what) + ": " + std::strerror(err)); }
+using core::MakeError;
+using core::SystemError;
 
 iconfile::Result<iconfile::Bytes> ReadStandardInput() {
     iconfile::Bytes data;
@@ -28,8 +27,8 @@ iconfile::Result<iconfile::Bytes> ReadStandardInput() {
             return SystemError("cannot read", errno);
         }
         if (n == 0) return data;
-        if (data.size() + static_cast<std::size_t>(n) > iconfile::kMaxFileBytes) {
-            return MakeError("", "more than " + std::to_string(iconfile::kMaxFileBytes) +
+        if (data.size() + static_cast<std::size_t>(n) > core::kMaxFileBytes) {
+            return MakeError("", "more than " + std::to_string(core::kMaxFileBytes) +
                                      " bytes, larger than this program reads");
         }
         data.insert(data.end(), buffer, buffer + n);
@@ -45,7 +44,7 @@ std::string OutputLabel(const std::string& name) { return IsStandardStream(name)
 
 iconfile::Result<iconfile::Bytes> ReadInput(const std::string& name) {
     if (IsStandardStream(name)) return ReadStandardInput();
-    return iconfile::ReadWholeFile(name);
+    return core::ReadWholeFile(name);
 }
 
 iconfile::Status CheckOutputName(const std::string& name) {
@@ -56,13 +55,13 @@ iconfile::Status CheckOutputName(const std::string& name) {
     struct stat st {};
     if (::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return MakeError("", "is a folder, not a file");
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (::stat(folder.c_str(), &st) != 0) return SystemError(("cannot create a file in " + folder.string()).c_str(), errno);
+    if (::stat(folder.c_str(), &st) != 0) return SystemError("cannot create a file in " + folder.string(), errno);
     if (!S_ISDIR(st.st_mode)) return MakeError("", "cannot create a file in " + folder.string() + ": not a folder");
     return {};
 }
 
 iconfile::Status WriteOutput(const std::string& name, iconfile::ByteSpan bytes) {
-    if (!IsStandardStream(name)) return iconfile::WriteFileAtomically(name, bytes);
+    if (!IsStandardStream(name)) return core::WriteFileAtomically(name, bytes);
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
         return SystemError("cannot write", errno);
     }

@@ -15,7 +15,7 @@ bool IsStandardStream(const std::string& name);
 std::string InputLabel(const std::string& name);
 std::string OutputLabel(const std::string& name);
 
-// The whole file or standard input, at most iconfile::kMaxFileBytes.
+// The whole file or standard input, at most core::kMaxFileBytes.
 iconfile::Result<iconfile::Bytes> ReadInput(const std::string& name);
 
 // Checks, before any work, that `name` can be written: not a folder, and its

@@ -6,8 +6,8 @@
 #include "anicursor/cursor_roles.h"
 #include "anicursor/xcursor_convert.h"
 #include "anicursor/xcursor_theme.h"
+#include "core/file_read.h"
 #include "gwtool/command.h"
-#include "iconfile/read_file.h"
 
 namespace gw::gwtool {
 namespace {
@@ -74,7 +74,7 @@ int XcursorThemeCommand::run() {
     // Every file is read and converted before anything is written.
     std::vector<anicursor::ThemeCursor> cursors;
     for (const auto& [role, file] : roles) {
-        Result<Bytes> input = ReadWholeFile(file);
+        Result<Bytes> input = core::ReadWholeFile(file);
         if (!input) return ReportFailure(file, input.error().message());
         Result<std::vector<anicursor::XcursorImage>> images = anicursor::XcursorImagesFromFile(input.value());
         if (!images) return ReportFailure(file, images.error().message());

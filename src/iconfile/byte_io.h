@@ -4,13 +4,13 @@
 // HasBytes() against the data they hold.
 #include <cstddef>
 #include <cstdint>
-#include <span>
-#include <vector>
+
+#include "core/bytes.h"
 
 namespace gw::iconfile {
 
-using Bytes = std::vector<std::uint8_t>;
-using ByteSpan = std::span<const std::uint8_t>;
+using core::Bytes;
+using core::ByteSpan;
 
 // True when [offset, offset + count) lies inside data; safe for any values.
 inline bool HasBytes(ByteSpan data, std::uint64_t offset, std::uint64_t count) {

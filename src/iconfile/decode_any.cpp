@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/file_read.h"
 #include "iconfile/decode.h"
-#include "iconfile/read_file.h"
 
 namespace gw::iconfile {
 namespace {
@@ -80,7 +80,7 @@ Result<Picture> DecodePicture(ByteSpan data, std::string_view fileName, const De
 }
 
 Result<Picture> DecodePictureFile(const std::filesystem::path& path, const DecodeLimits& limits) {
-    Result<Bytes> bytes = ReadWholeFile(path);
+    Result<Bytes> bytes = core::ReadWholeFile(path);
     if (!bytes) return bytes.error();
     return DecodePicture(bytes.value(), path.filename().string(), limits);
 }

@@ -13,8 +13,6 @@ bool KnownHeaderSize(std::uint32_t size) {
     return size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
-std::string Num(std::uint64_t v) { return std::to_string(v); }
-
 constexpr std::uint64_t kRleFreePixels = std::uint64_t{1} << 20;
 constexpr std::uint64_t kMaxRlePixelsPerByte = 2048;
 
@@ -23,17 +21,17 @@ constexpr std::uint64_t kMaxRlePixelsPerByte = 2048;
 Result<BmpLayout> ParseBmp(ByteSpan data, const DecodeLimits& limits) {
     constexpr std::size_t kInfo = kBitmapFileHeaderSize;  // where the bitmap header starts
     if (data.size() < kInfo + 4) {
-        return MakeError(ErrorKind::CutShort, "bitmap file header", "file is " + Num(data.size()) + " bytes, too short for a bitmap");
+        return MakeError(ErrorKind::CutShort, "bitmap file header", "file is " + std::to_string(data.size()) + " bytes, too short for a bitmap");
     }
     if (data[0] != 'B' || data[1] != 'M') return MakeError("bitmap file header", "does not start with \"BM\"");
     const std::uint32_t pixelOffset = LoadU32(data.data() + 10);
     const std::uint32_t headerSize = LoadU32(data.data() + kInfo);
     if (!KnownHeaderSize(headerSize)) {
-        return MakeError("bitmap header size", Num(headerSize) + " is not a known bitmap header size");
+        return MakeError("bitmap header size", std::to_string(headerSize) + " is not a known bitmap header size");
     }
     if (!HasBytes(data, kInfo, headerSize)) {
-        return MakeError(ErrorKind::CutShort, "bitmap header", Num(headerSize) + " bytes from offset 14 run past the end of the file (" +
-                                              Num(data.size()) + " bytes)");
+        return MakeError(ErrorKind::CutShort, "bitmap header", std::to_string(headerSize) + " bytes from offset 14 run past the end of the file (" +
+                                              std::to_string(data.size()) + " bytes)");
     }
     const std::uint8_t* h = data.data() + kInfo;
     const bool core = headerSize == 12;
@@ -55,18 +53,18 @@ Result<BmpLayout> ParseBmp(ByteSpan data, const DecodeLimits& limits) {
     if (topDown) height = -height;  // int64: INT32_MIN negates safely
     if (Status s = CheckDimensions(width, height, limits, "bitmap header"); !s) return s.error();
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) {
-        return MakeError("bitmap header bit count", Num(static_cast<std::uint64_t>(bitCount)) +
+        return MakeError("bitmap header bit count", std::to_string(static_cast<std::uint64_t>(bitCount)) +
                                                         " is not 1, 4, 8, 16, 24 or 32");
     }
     const bool bitfields = compression == kBiBitfields || compression == kBiAlphaBitfields;
     const bool rle = compression == kBiRle8 || compression == kBiRle4;
     if (compression > kBiBitfields && compression != kBiAlphaBitfields) {
-        return MakeError(ErrorKind::Unsupported, "bitmap header compression", Num(compression) + " (JPEG, PNG or unknown) is not supported");
+        return MakeError(ErrorKind::Unsupported, "bitmap header compression", std::to_string(compression) + " (JPEG, PNG or unknown) is not supported");
     }
     if ((compression == kBiRle8 && bitCount != 8) || (compression == kBiRle4 && bitCount != 4) ||
         (bitfields && bitCount != 16 && bitCount != 32)) {
-        return MakeError("bitmap header compression", Num(compression) + " does not go with " +
-                                                          Num(static_cast<std::uint64_t>(bitCount)) + " bits per pixel");
+        return MakeError("bitmap header compression", std::to_string(compression) + " does not go with " +
+                                                          std::to_string(static_cast<std::uint64_t>(bitCount)) + " bits per pixel");
     }
     if (rle && topDown) return MakeError("bitmap header height", "compressed bitmaps cannot be stored top row first");
 
@@ -94,21 +92,21 @@ Result<BmpLayout> ParseBmp(ByteSpan data, const DecodeLimits& limits) {
     if (bitCount <= 8) {
         const std::uint64_t maxColours = std::uint64_t{1} << bitCount;
         if (coloursUsed > maxColours) {
-            return MakeError("bitmap colours used", Num(coloursUsed) + " is more than " + Num(maxColours) +
-                                                        " colours of " + Num(static_cast<std::uint64_t>(bitCount)) + " bits");
+            return MakeError("bitmap colours used", std::to_string(coloursUsed) + " is more than " + std::to_string(maxColours) +
+                                                        " colours of " + std::to_string(static_cast<std::uint64_t>(bitCount)) + " bits");
         }
         const std::uint64_t count = coloursUsed ? coloursUsed : maxColours;
         const int entrySize = core ? 3 : 4;
         if (!HasBytes(data, paletteOffset, count * static_cast<std::uint64_t>(entrySize))) {
-            return MakeError(ErrorKind::CutShort, "bitmap palette", Num(count) + " entries from offset " + Num(paletteOffset) +
-                                                   " run past the end of the file (" + Num(data.size()) + " bytes)");
+            return MakeError(ErrorKind::CutShort, "bitmap palette", std::to_string(count) + " entries from offset " + std::to_string(paletteOffset) +
+                                                   " run past the end of the file (" + std::to_string(data.size()) + " bytes)");
         }
         parsed.palette = LoadPalette(data, static_cast<std::size_t>(paletteOffset), static_cast<std::size_t>(count), entrySize);
     }
 
     if (pixelOffset < kInfo + headerSize || pixelOffset > data.size()) {
-        return MakeError("bitmap pixel offset", Num(pixelOffset) + " lies outside the pixel data of the " +
-                                                    Num(data.size()) + "-byte file");
+        return MakeError("bitmap pixel offset", std::to_string(pixelOffset) + " lies outside the pixel data of the " +
+                                                    std::to_string(data.size()) + "-byte file");
     }
     parsed.pixelOffset = pixelOffset;
     parsed.rle = rle;
@@ -117,17 +115,17 @@ Result<BmpLayout> ParseBmp(ByteSpan data, const DecodeLimits& limits) {
     // otherwise claim (and cost) any size within the limits.
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     if (rle && pixels > kRleFreePixels && pixels / kMaxRlePixelsPerByte > data.size() - pixelOffset) {
-        return MakeError("RLE data", "a " + Num(static_cast<std::uint64_t>(width)) + "x" +
-                                         Num(static_cast<std::uint64_t>(height)) + " image cannot be described in " +
-                                         Num(data.size() - pixelOffset) + " bytes");
+        return MakeError("RLE data", "a " + std::to_string(static_cast<std::uint64_t>(width)) + "x" +
+                                         std::to_string(static_cast<std::uint64_t>(height)) + " image cannot be described in " +
+                                         std::to_string(data.size() - pixelOffset) + " bytes");
     }
     parsed.coloursUsed = coloursUsed;
     if (!rle) {
         const std::uint64_t need = DibRowSize(static_cast<std::uint64_t>(width), bitCount) * static_cast<std::uint64_t>(height);
         if (need > data.size() - pixelOffset) {
-            return MakeError(ErrorKind::CutShort, "bitmap pixel data", Num(static_cast<std::uint64_t>(height)) + " rows need " + Num(need) +
-                                                      " bytes from offset " + Num(pixelOffset) + "; the file has " +
-                                                      Num(data.size() - pixelOffset));
+            return MakeError(ErrorKind::CutShort, "bitmap pixel data", std::to_string(static_cast<std::uint64_t>(height)) + " rows need " + std::to_string(need) +
+                                                      " bytes from offset " + std::to_string(pixelOffset) + "; the file has " +
+                                                      std::to_string(data.size() - pixelOffset));
         }
     }
     return parsed;

@@ -11,8 +11,6 @@
 namespace gw::iconfile {
 namespace {
 
-std::string Num(std::uint64_t v) { return std::to_string(v); }
-
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 bool IsPng(ByteSpan data) {
@@ -23,20 +21,20 @@ bool IsPng(ByteSpan data) {
 
 Result<IconDirectory> ReadIconDirectory(ByteSpan data) {
     if (data.size() < kIconDirSize) {
-        return MakeError(ErrorKind::CutShort, "icon directory", "file is " + Num(data.size()) + " bytes, shorter than the 6-byte directory");
+        return MakeError(ErrorKind::CutShort, "icon directory", "file is " + std::to_string(data.size()) + " bytes, shorter than the 6-byte directory");
     }
     IconDirectory directory;
     directory.dir = LoadIconDir(data.data());
     const IconDir& dir = directory.dir;
-    if (dir.reserved != 0) return MakeError("icon directory reserved field", Num(dir.reserved) + " instead of 0");
+    if (dir.reserved != 0) return MakeError("icon directory reserved field", std::to_string(dir.reserved) + " instead of 0");
     if (dir.type != kIconType && dir.type != kCursorType) {
-        return MakeError("icon directory type", Num(dir.type) + " is neither 1 (icon) nor 2 (cursor)");
+        return MakeError("icon directory type", std::to_string(dir.type) + " is neither 1 (icon) nor 2 (cursor)");
     }
     if (dir.count == 0) return MakeError("image count", "the file holds no image");
     const std::uint64_t directoryEnd = kIconDirSize + kIconDirEntrySize * std::uint64_t{dir.count};
     if (directoryEnd > data.size()) {
-        return MakeError(ErrorKind::CutShort, "icon directory", Num(dir.count) + " entries need " + Num(directoryEnd) +
-                                               " bytes; the file has " + Num(data.size()));
+        return MakeError(ErrorKind::CutShort, "icon directory", std::to_string(dir.count) + " entries need " + std::to_string(directoryEnd) +
+                                               " bytes; the file has " + std::to_string(data.size()));
     }
     directory.entries.reserve(dir.count);
     for (std::size_t i = 0; i < dir.count; ++i) {
@@ -48,20 +46,20 @@ Result<IconDirectory> ReadIconDirectory(ByteSpan data) {
 Result<IconEntryBytes> LocateIconEntry(ByteSpan data, const IconDirectory& directory, std::size_t index) {
     const IconDir& dir = directory.dir;
     if (index >= directory.entries.size()) {
-        return MakeError("image count", "entry " + Num(index + 1) + " asked of " + Num(dir.count));
+        return MakeError("image count", "entry " + std::to_string(index + 1) + " asked of " + std::to_string(dir.count));
     }
     const IconDirEntry& e = directory.entries[index];
     IconEntryBytes out;
-    out.name = dir.count > 1 ? "entry " + Num(index + 1) + " " : "";
+    out.name = dir.count > 1 ? "entry " + std::to_string(index + 1) + " " : "";
     const std::uint64_t directoryEnd = kIconDirSize + kIconDirEntrySize * std::uint64_t{dir.count};
     if (e.imageOffset < directoryEnd || e.imageOffset >= data.size()) {
-        return MakeError(ErrorKind::CutShort, out.name + "image offset", Num(e.imageOffset) + " lies outside the image data of the " +
-                                                        Num(data.size()) + "-byte file");
+        return MakeError(ErrorKind::CutShort, out.name + "image offset", std::to_string(e.imageOffset) + " lies outside the image data of the " +
+                                                        std::to_string(data.size()) + "-byte file");
     }
     if (e.bytesInImage == 0 || !HasBytes(data, e.imageOffset, e.bytesInImage)) {
-        return MakeError(ErrorKind::CutShort, out.name + "bytes in image", Num(e.bytesInImage) + " bytes from offset " +
-                                                          Num(e.imageOffset) + " run past the end of the file (" +
-                                                          Num(data.size()) + " bytes)");
+        return MakeError(ErrorKind::CutShort, out.name + "bytes in image", std::to_string(e.bytesInImage) + " bytes from offset " +
+                                                          std::to_string(e.imageOffset) + " run past the end of the file (" +
+                                                          std::to_string(data.size()) + " bytes)");
     }
     out.image = data.subspan(e.imageOffset, e.bytesInImage);
     out.png = IsPng(out.image);

@@ -29,10 +29,6 @@ constexpr int kMaxMetafileSide = 1024;
 // Drawing work of one file: about this many pixels painted or edge crossings.
 constexpr std::uint64_t kWorkBudget = std::uint64_t{1} << 27;
 
-std::string Num(std::uint64_t v) {
-    return std::to_string(v);
-}
-
 bool IsMetaHeader(ByteSpan data, std::size_t at) {
     if (!HasBytes(data, at, kMetaHeaderSize)) return false;
     const std::uint16_t type = LoadU16(data.data() + at), words = LoadU16(data.data() + at + 2),
@@ -91,8 +87,8 @@ Result<WmfLayout> MeasureWmf(ByteSpan data, const DecodeLimits& limits) {
         if (inch == 0) return MakeError("placeable header units per inch", "0");
         if (left == right || top == bottom) {
             return MakeError("placeable header bounding box",
-                             "is empty (" + Num(static_cast<std::uint64_t>(std::abs(right - left))) + " by " +
-                                 Num(static_cast<std::uint64_t>(std::abs(bottom - top))) + ")");
+                             "is empty (" + std::to_string(static_cast<std::uint64_t>(std::abs(right - left))) + " by " +
+                                 std::to_string(static_cast<std::uint64_t>(std::abs(bottom - top))) + ")");
         }
         layout.window = {left, top, right - left, bottom - top};
         width = std::abs(right - left) * kScreenDpi / inch;

@@ -8,8 +8,6 @@
 namespace gw::iconfile {
 namespace {
 
-std::string Num(std::uint64_t v) { return std::to_string(v); }
-
 // The AND mask: one bit per pixel, rows bottom first, padded to 32 bits.
 void ApplyAndMask(ByteSpan maskBits, int width, int height, std::vector<std::uint8_t>& mask) {
     const std::size_t rowSize = static_cast<std::size_t>(DibRowSize(static_cast<std::uint64_t>(width), 1));
@@ -25,15 +23,15 @@ void ApplyAndMask(ByteSpan maskBits, int width, int height, std::vector<std::uin
 
 Result<IconBitmapLayout> ParseIconBitmap(ByteSpan image, const DecodeLimits& limits) {
     if (image.size() < kBitmapInfoHeaderSize) {
-        return MakeError(ErrorKind::CutShort, "icon bitmap header", "image of " + Num(image.size()) + " bytes is shorter than its 40-byte header");
+        return MakeError(ErrorKind::CutShort, "icon bitmap header", "image of " + std::to_string(image.size()) + " bytes is shorter than its 40-byte header");
     }
     const std::uint8_t* h = image.data();
     const std::uint32_t headerSize = LoadU32(h);
     if (headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124) {
-        return MakeError("icon bitmap header size", Num(headerSize) + " is not a known bitmap header size");
+        return MakeError("icon bitmap header size", std::to_string(headerSize) + " is not a known bitmap header size");
     }
     if (headerSize > image.size()) {
-        return MakeError("icon bitmap header", Num(headerSize) + " bytes run past the image's " + Num(image.size()));
+        return MakeError("icon bitmap header", std::to_string(headerSize) + " bytes run past the image's " + std::to_string(image.size()));
     }
     const std::int64_t width = LoadI32(h + 4);
     const std::int64_t doubleHeight = LoadI32(h + 8);
@@ -44,13 +42,13 @@ Result<IconBitmapLayout> ParseIconBitmap(ByteSpan image, const DecodeLimits& lim
     const std::int64_t height = doubleHeight / 2;  // the header counts colour and mask rows
     if (Status s = CheckDimensions(width, height, limits, "icon bitmap header"); !s) return s.error();
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) {
-        return MakeError("icon bitmap header bit count", Num(static_cast<std::uint64_t>(bitCount)) +
+        return MakeError("icon bitmap header bit count", std::to_string(static_cast<std::uint64_t>(bitCount)) +
                                                              " is not 1, 4, 8, 16, 24 or 32");
     }
     const bool bitfields = compression == kBiBitfields;
     if (compression != kBiRgb && !(bitfields && (bitCount == 16 || bitCount == 32))) {
-        return MakeError("icon bitmap header compression", Num(compression) + " is not allowed in icons at " +
-                                                               Num(static_cast<std::uint64_t>(bitCount)) + " bits");
+        return MakeError("icon bitmap header compression", std::to_string(compression) + " is not allowed in icons at " +
+                                                               std::to_string(static_cast<std::uint64_t>(bitCount)) + " bits");
     }
 
     IconBitmapLayout layout;
@@ -70,20 +68,20 @@ Result<IconBitmapLayout> ParseIconBitmap(ByteSpan image, const DecodeLimits& lim
     if (bitCount <= 8) {
         const std::uint64_t maxColours = std::uint64_t{1} << bitCount;
         if (coloursUsed > maxColours) {
-            return MakeError("icon bitmap colours used", Num(coloursUsed) + " is more than " + Num(maxColours) +
-                                                             " colours of " + Num(static_cast<std::uint64_t>(bitCount)) + " bits");
+            return MakeError("icon bitmap colours used", std::to_string(coloursUsed) + " is more than " + std::to_string(maxColours) +
+                                                             " colours of " + std::to_string(static_cast<std::uint64_t>(bitCount)) + " bits");
         }
         const std::uint64_t count = coloursUsed ? coloursUsed : maxColours;
         if (!HasBytes(image, offset, 4 * count)) {
-            return MakeError(ErrorKind::CutShort, "icon palette", Num(count) + " entries run past the end of the image (" + Num(image.size()) + " bytes)");
+            return MakeError(ErrorKind::CutShort, "icon palette", std::to_string(count) + " entries run past the end of the image (" + std::to_string(image.size()) + " bytes)");
         }
         layout.palette = LoadPalette(image, static_cast<std::size_t>(offset), static_cast<std::size_t>(count), 4);
         offset += 4 * count;
     }
     const std::uint64_t colourBytes = DibRowSize(static_cast<std::uint64_t>(width), bitCount) * static_cast<std::uint64_t>(height);
     if (!HasBytes(image, offset, colourBytes)) {
-        return MakeError(ErrorKind::CutShort, "icon colour bits", Num(static_cast<std::uint64_t>(height)) + " rows need " + Num(colourBytes) +
-                                                 " bytes from image offset " + Num(offset) + "; the image has " + Num(image.size()));
+        return MakeError(ErrorKind::CutShort, "icon colour bits", std::to_string(static_cast<std::uint64_t>(height)) + " rows need " + std::to_string(colourBytes) +
+                                                 " bytes from image offset " + std::to_string(offset) + "; the image has " + std::to_string(image.size()));
     }
     layout.colourOffset = offset;
     layout.maskOffset = offset + colourBytes;
@@ -91,8 +89,8 @@ Result<IconBitmapLayout> ParseIconBitmap(ByteSpan image, const DecodeLimits& lim
     layout.hasMask = HasBytes(image, layout.maskOffset, maskBytes);
     // 32-bit images carry their transparency in alpha; some writers leave out the mask.
     if (!layout.hasMask && bitCount != 32) {
-        return MakeError(ErrorKind::CutShort, "icon AND mask", Num(maskBytes) + " bytes from image offset " + Num(layout.maskOffset) +
-                                              " run past the end of the image (" + Num(image.size()) + " bytes)");
+        return MakeError(ErrorKind::CutShort, "icon AND mask", std::to_string(maskBytes) + " bytes from image offset " + std::to_string(layout.maskOffset) +
+                                              " run past the end of the image (" + std::to_string(image.size()) + " bytes)");
     }
     return layout;
 }

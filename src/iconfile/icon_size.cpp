@@ -4,10 +4,10 @@
 #include <cctype>
 #include <string>
 
+#include "core/file_read.h"
 #include "iconfile/decode.h"
 #include "iconfile/icon_layout.h"
 #include "iconfile/probe.h"
-#include "iconfile/read_file.h"
 
 namespace gw::iconfile {
 namespace {
@@ -75,7 +75,7 @@ IconSize IconSizeOfPicture(const Picture& picture) {
 }
 
 Result<IconSize> ReadIconFileSize(const std::filesystem::path& path) {
-    Result<Bytes> bytes = ReadWholeFile(path);
+    Result<Bytes> bytes = core::ReadWholeFile(path);
     if (!bytes) return bytes.error();
     return ReadIconFileSize(bytes.value(), path.string());
 }

@@ -3,17 +3,15 @@
 #include <cstring>
 #include <string>
 
+#include "core/file_read.h"
 #include "iconfile/bmp_layout.h"
 #include "iconfile/decode.h"
 #include "iconfile/icon_bitmap.h"
 #include "iconfile/icon_entry.h"
 #include "iconfile/icon_layout.h"
-#include "iconfile/read_file.h"
 
 namespace gw::iconfile {
 namespace {
-
-std::string Num(std::uint64_t v) { return std::to_string(v); }
 
 std::uint32_t LoadBigU32(const std::uint8_t* p) {
     return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
@@ -77,14 +75,14 @@ Result<PictureProbe> ProbePng(ByteSpan data, const DecodeLimits& limits) {
     const std::uint32_t width = LoadBigU32(ihdr), height = LoadBigU32(ihdr + 4);
     const std::uint8_t depth = ihdr[8], colourType = ihdr[9];
     if (!ValidPngDepth(colourType, depth)) {
-        return MakeError("PNG header", "colour type " + Num(colourType) + " at bit depth " + Num(depth) + " is not valid");
+        return MakeError("PNG header", "colour type " + std::to_string(colourType) + " at bit depth " + std::to_string(depth) + " is not valid");
     }
     if (Status s = CheckDimensions(width, height, limits, "PNG header"); !s) return s.error();
     const std::uint64_t rowBits = std::uint64_t{width} * PngChannels(colourType) * depth;
     const std::uint64_t rawBytes = ((rowBits + 7) / 8 + 1) * height;
     if (rawBytes / kMaxDeflateRatio > data.size()) {
-        return MakeError(ErrorKind::CutShort, "PNG data", "a " + Num(width) + "x" + Num(height) + " image cannot fit in " +
-                                         Num(data.size()) + " bytes");
+        return MakeError(ErrorKind::CutShort, "PNG data", "a " + std::to_string(width) + "x" + std::to_string(height) + " image cannot fit in " +
+                                         std::to_string(data.size()) + " bytes");
     }
     PictureProbe probe;
     probe.format = PictureFormat::Png;
@@ -100,8 +98,8 @@ Status CheckJpegDataSize(std::uint64_t width, std::uint64_t height, bool arithme
     constexpr std::uint64_t kMaxPixelsPerByte = 64 * 8;
     constexpr std::uint64_t kSlackBytes = 64;
     if (arithmetic || (width * height) / kMaxPixelsPerByte <= bytesAfterHeaders + kSlackBytes) return {};
-    return MakeError(ErrorKind::CutShort, "JPEG data", "a " + Num(width) + "x" + Num(height) + " image cannot fit in " +
-                                      Num(bytesAfterHeaders) + " bytes");
+    return MakeError(ErrorKind::CutShort, "JPEG data", "a " + std::to_string(width) + "x" + std::to_string(height) + " image cannot fit in " +
+                                      std::to_string(bytesAfterHeaders) + " bytes");
 }
 
 Result<PictureProbe> ProbeGif(ByteSpan data, const DecodeLimits& limits) {
@@ -134,7 +132,7 @@ Result<PictureProbe> ProbeGif(ByteSpan data, const DecodeLimits& limits) {
             ++pos;
             continue;
         }
-        if (block != 0x2C) return MakeError("GIF data", "unknown block " + Num(block) + " at byte " + Num(pos));
+        if (block != 0x2C) return MakeError("GIF data", "unknown block " + std::to_string(block) + " at byte " + std::to_string(pos));
         if (!HasBytes(data, pos, 10)) return MakeError(ErrorKind::CutShort, "GIF image descriptor", "is cut off");
         const std::uint16_t width = LoadU16(data.data() + pos + 5), height = LoadU16(data.data() + pos + 7);
         const std::uint8_t frameFlags = data[pos + 9];
@@ -144,8 +142,8 @@ Result<PictureProbe> ProbeGif(ByteSpan data, const DecodeLimits& limits) {
         const std::uint64_t pixels = std::uint64_t{width} * height;
         const std::uint64_t rest = pos < data.size() ? data.size() - pos : 0;
         if (pixels / kMaxLzwPixelsPerByte > rest) {
-            return MakeError(ErrorKind::CutShort, "GIF image data", "a " + Num(width) + "x" + Num(height) + " frame cannot fit in " +
-                                                   Num(rest) + " bytes");
+            return MakeError(ErrorKind::CutShort, "GIF image data", "a " + std::to_string(width) + "x" + std::to_string(height) + " frame cannot fit in " +
+                                                   std::to_string(rest) + " bytes");
         }
         PictureProbe probe;
         probe.format = PictureFormat::Gif;
@@ -260,7 +258,7 @@ Result<PictureProbe> ProbePicture(ByteSpan data, std::string_view fileName, cons
 }
 
 Result<ProbedFile> ProbePictureFile(const std::filesystem::path& path, const DecodeLimits& limits) {
-    Result<Bytes> bytes = ReadWholeFile(path);
+    Result<Bytes> bytes = core::ReadWholeFile(path);
     if (!bytes) return bytes.error();
     ProbedFile file;
     file.bytes = std::move(bytes).value();

@@ -81,7 +81,7 @@ struct ProbedFile {
     PictureProbe probe;
 };
 
-// Reads the file (at most kMaxFileBytes) and probes it; a picture beyond
+// Reads the file (at most core::kMaxFileBytes) and probes it; a picture beyond
 // `limits` is refused with its size named, before anything is decoded.
 Result<ProbedFile> ProbePictureFile(const std::filesystem::path& path, const DecodeLimits& limits = {});
 // Decodes a probed file within `limits`.

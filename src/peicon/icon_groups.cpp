@@ -18,12 +18,8 @@ constexpr std::size_t kGroupHeaderSize = 6;
 constexpr std::size_t kGroupEntrySize = 14;
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-std::string Num(std::uint64_t v) {
-    return std::to_string(v);
-}
-
 std::string GroupName(std::size_t index, const ResourceName& name) {
-    return "icon group " + Num(index + 1) + " (" + name.quoted() + ")";
+    return "icon group " + std::to_string(index + 1) + " (" + name.quoted() + ")";
 }
 
 std::uint32_t LoadU32BigEndian(const std::uint8_t* p) {
@@ -43,7 +39,7 @@ int PngBitCount(std::uint8_t bitDepth, std::uint8_t colourType) {
 iconfile::Status ReadImageHeader(IconImage& image, const std::string& what) {
     const ByteSpan d = image.data;
     if (d.size() > kMaxImageBytes) {
-        return MakeError(what, "image of " + Num(d.size()) + " bytes is larger than the " + Num(kMaxImageBytes) +
+        return MakeError(what, "image of " + std::to_string(d.size()) + " bytes is larger than the " + std::to_string(kMaxImageBytes) +
                                    " this program reads");
     }
     if (d.size() >= 8 && std::memcmp(d.data(), kPngSignature, 8) == 0) {
@@ -54,18 +50,18 @@ iconfile::Status ReadImageHeader(IconImage& image, const std::string& what) {
         image.png = true;
         const std::uint32_t w = LoadU32BigEndian(d.data() + 16), h = LoadU32BigEndian(d.data() + 20);
         if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide) {
-            return MakeError(what, "PNG image of " + Num(w) + "x" + Num(h) + " pixels");
+            return MakeError(what, "PNG image of " + std::to_string(w) + "x" + std::to_string(h) + " pixels");
         }
         image.width = static_cast<int>(w);
         image.height = static_cast<int>(h);
         image.bitCount = PngBitCount(d[24], d[25]);
         return {};
     }
-    if (d.size() < 40) return MakeError(what, "image of " + Num(d.size()) + " bytes is neither PNG nor a bitmap");
+    if (d.size() < 40) return MakeError(what, "image of " + std::to_string(d.size()) + " bytes is neither PNG nor a bitmap");
     const std::uint32_t headerSize = LoadU32(d.data());
     if (headerSize < 40 || headerSize > d.size()) {
         return MakeError(
-            what, "bitmap header size " + Num(headerSize) + " does not fit the " + Num(d.size()) + "-byte image");
+            what, "bitmap header size " + std::to_string(headerSize) + " does not fit the " + std::to_string(d.size()) + "-byte image");
     }
     const std::int64_t w = LoadI32(d.data() + 4), h2 = LoadI32(d.data() + 8);
     if (w <= 0 || h2 < 2 || w > kMaxImageSide || h2 / 2 > kMaxImageSide) {
@@ -103,18 +99,18 @@ Result<IconGroup> ReadGroup(const PeFile& pe, std::size_t index, const ResourceD
     if (!bytes) return bytes.error();
     const ByteSpan dir = bytes.value();
     if (dir.size() < kGroupHeaderSize)
-        return MakeError(iconfile::ErrorKind::CutShort, what, "directory of " + Num(dir.size()) + " bytes is shorter than 6");
+        return MakeError(iconfile::ErrorKind::CutShort, what, "directory of " + std::to_string(dir.size()) + " bytes is shorter than 6");
     if (LoadU16(dir.data()) != 0 || LoadU16(dir.data() + 2) != 1) {
         return MakeError(what, "directory is not an icon directory (reserved 0, type 1)");
     }
     const std::uint16_t count = LoadU16(dir.data() + 4);
     if (count > kMaxImagesPerGroup) {
         return MakeError(what,
-                         Num(count) + " images are more than the " + Num(kMaxImagesPerGroup) + " this program reads");
+                         std::to_string(count) + " images are more than the " + std::to_string(kMaxImagesPerGroup) + " this program reads");
     }
     if (!HasBytes(dir, kGroupHeaderSize, kGroupEntrySize * std::uint64_t{count})) {
-        return MakeError(what, Num(count) + " images need " + Num(kGroupHeaderSize + kGroupEntrySize * count) +
-                                   " bytes; the directory has " + Num(dir.size()));
+        return MakeError(what, std::to_string(count) + " images need " + std::to_string(kGroupHeaderSize + kGroupEntrySize * count) +
+                                   " bytes; the directory has " + std::to_string(dir.size()));
     }
     IconGroup out;
     out.name = group.name;
@@ -124,7 +120,7 @@ Result<IconGroup> ReadGroup(const PeFile& pe, std::size_t index, const ResourceD
         IconImage image;
         image.entry =
             GroupEntry{e[0], e[1], e[2], e[3], LoadU16(e + 4), LoadU16(e + 6), LoadU32(e + 8), LoadU16(e + 12)};
-        const std::string imageWhat = what + ", image " + Num(i + 1) + " (RT_ICON " + Num(image.entry.iconId) + ")";
+        const std::string imageWhat = what + ", image " + std::to_string(i + 1) + " (RT_ICON " + std::to_string(image.entry.iconId) + ")";
         const ResourceData* icon = icons.find(image.entry.iconId);
         if (!icon) return MakeError(imageWhat, "the program holds no such icon image");
         Result<ByteSpan> data = pe.map(icon->rva, icon->size, imageWhat);
@@ -157,7 +153,7 @@ Result<std::vector<IconGroup>> ReadIconGroups(const PeFile& pe) {
         imagesRead += group->images.size();
         if (imagesRead > kMaxImagesPerProgram) {
             return MakeError(GroupName(i, group->name), "the program's groups hold more than the " +
-                                                            Num(kMaxImagesPerProgram) + " images this program reads");
+                                                            std::to_string(kMaxImagesPerProgram) + " images this program reads");
         }
         out.push_back(std::move(group).value());
     }

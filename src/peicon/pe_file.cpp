@@ -29,10 +29,6 @@ constexpr std::uint16_t kPe32Magic = 0x10B;
 constexpr std::uint16_t kPe32PlusMagic = 0x20B;
 constexpr std::uint32_t kResourceDirectoryIndex = 2;
 
-std::string Num(std::uint64_t v) {
-    return std::to_string(v);
-}
-
 std::string Hex(std::uint64_t v) {
     char text[24];
     std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(v));
@@ -61,17 +57,17 @@ bool LooksLikePe(ByteSpan data) {
 
 Result<PeFile> PeFile::Parse(ByteSpan file) {
     if (!HasBytes(file, 0, kDosHeaderSize)) {
-        return MakeError(iconfile::ErrorKind::CutShort, "DOS header", "file is " + Num(file.size()) + " bytes, shorter than the 64-byte DOS header");
+        return MakeError(iconfile::ErrorKind::CutShort, "DOS header", "file is " + std::to_string(file.size()) + " bytes, shorter than the 64-byte DOS header");
     }
     if (file[0] != 'M' || file[1] != 'Z') return MakeError("DOS header", "does not start with \"MZ\"");
     const std::uint32_t peOffset = LoadU32(file.data() + kPeOffsetField);
     if (!HasBytes(file, peOffset, 4 + kCoffHeaderSize)) {
         return MakeError("PE header offset",
-                         Num(peOffset) + " leaves no room for the PE header in the " + Num(file.size()) + "-byte file");
+                         std::to_string(peOffset) + " leaves no room for the PE header in the " + std::to_string(file.size()) + "-byte file");
     }
     const std::uint8_t* pe = file.data() + peOffset;
     if (pe[0] != 'P' || pe[1] != 'E' || pe[2] != 0 || pe[3] != 0) {
-        return MakeError("PE signature", "no \"PE\\0\\0\" at offset " + Num(peOffset) + " (not a Windows program)");
+        return MakeError("PE signature", "no \"PE\\0\\0\" at offset " + std::to_string(peOffset) + " (not a Windows program)");
     }
     const std::uint8_t* coff = pe + 4;
     PeFile out;
@@ -81,10 +77,10 @@ Result<PeFile> PeFile::Parse(ByteSpan file) {
     const std::uint16_t optionalSize = LoadU16(coff + 16);
     const std::uint64_t optionalOffset = std::uint64_t{peOffset} + 4 + kCoffHeaderSize;
     if (!HasBytes(file, optionalOffset, optionalSize)) {
-        return MakeError(iconfile::ErrorKind::CutShort, "optional header", Num(optionalSize) + " bytes from offset " + Num(optionalOffset) +
-                                                " run past the end of the file (" + Num(file.size()) + " bytes)");
+        return MakeError(iconfile::ErrorKind::CutShort, "optional header", std::to_string(optionalSize) + " bytes from offset " + std::to_string(optionalOffset) +
+                                                " run past the end of the file (" + std::to_string(file.size()) + " bytes)");
     }
-    if (optionalSize < 2) return MakeError("optional header", "is missing (size " + Num(optionalSize) + ")");
+    if (optionalSize < 2) return MakeError("optional header", "is missing (size " + std::to_string(optionalSize) + ")");
     const std::uint8_t* opt = file.data() + optionalOffset;
     const std::uint16_t magic = LoadU16(opt);
     if (magic != kPe32Magic && magic != kPe32PlusMagic) {
@@ -94,7 +90,7 @@ Result<PeFile> PeFile::Parse(ByteSpan file) {
     const std::uint64_t countField = out.pe32Plus_ ? 108 : 92;
     const std::uint64_t directories = countField + 4;
     if (optionalSize < directories) {
-        return MakeError("optional header", Num(optionalSize) + " bytes are too few for a " +
+        return MakeError("optional header", std::to_string(optionalSize) + " bytes are too few for a " +
                                                 (out.pe32Plus_ ? "PE32+" : "PE32") + " header");
     }
     const std::uint32_t directoryCount = LoadU32(opt + countField);
@@ -106,12 +102,12 @@ Result<PeFile> PeFile::Parse(ByteSpan file) {
 
     if (sectionCount > kMaxSections) {
         return MakeError("section count",
-                         Num(sectionCount) + " is more than the " + Num(kMaxSections) + " sections Windows loads");
+                         std::to_string(sectionCount) + " is more than the " + std::to_string(kMaxSections) + " sections Windows loads");
     }
     const std::uint64_t tableOffset = optionalOffset + optionalSize;
     if (!HasBytes(file, tableOffset, kSectionHeaderSize * sectionCount)) {
-        return MakeError(iconfile::ErrorKind::CutShort, "section table", Num(sectionCount) + " sections from offset " + Num(tableOffset) +
-                                              " run past the end of the file (" + Num(file.size()) + " bytes)");
+        return MakeError(iconfile::ErrorKind::CutShort, "section table", std::to_string(sectionCount) + " sections from offset " + std::to_string(tableOffset) +
+                                              " run past the end of the file (" + std::to_string(file.size()) + " bytes)");
     }
     out.sections_.reserve(sectionCount);
     for (std::size_t i = 0; i < sectionCount; ++i) {
@@ -127,12 +123,12 @@ Result<ByteSpan> PeFile::map(std::uint32_t rva, std::uint32_t size, const std::s
         const std::uint64_t within = rva - std::uint64_t{s.virtualAddress};
         if (within + size > FileBackedSize(s)) {
             return MakeError(what,
-                             Num(size) + " bytes at RVA " + Hex(rva) + " run past the file data of their section");
+                             std::to_string(size) + " bytes at RVA " + Hex(rva) + " run past the file data of their section");
         }
         const std::uint64_t offset = std::uint64_t{s.rawOffset} + within;
         if (!HasBytes(file_, offset, size)) {
-            return MakeError(iconfile::ErrorKind::CutShort, what, Num(size) + " bytes at file offset " + Num(offset) +
-                                       " run past the end of the file (" + Num(file_.size()) + " bytes)");
+            return MakeError(iconfile::ErrorKind::CutShort, what, std::to_string(size) + " bytes at file offset " + std::to_string(offset) +
+                                       " run past the end of the file (" + std::to_string(file_.size()) + " bytes)");
         }
         return file_.subspan(static_cast<std::size_t>(offset), size);
     }
@@ -147,8 +143,8 @@ Result<ByteSpan> PeFile::mapToSectionEnd(std::uint32_t rva, const std::string& w
         if (within >= backed) return MakeError(what, "RVA " + Hex(rva) + " lies past the file data of its section");
         const std::uint64_t offset = std::uint64_t{s.rawOffset} + within;
         if (offset >= file_.size()) {
-            return MakeError(iconfile::ErrorKind::CutShort, what, "file offset " + Num(offset) + " lies past the end of the file (" +
-                                       Num(file_.size()) + " bytes)");
+            return MakeError(iconfile::ErrorKind::CutShort, what, "file offset " + std::to_string(offset) + " lies past the end of the file (" +
+                                       std::to_string(file_.size()) + " bytes)");
         }
         const std::uint64_t length = std::min<std::uint64_t>(backed - within, file_.size() - offset);
         return file_.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));

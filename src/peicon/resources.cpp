@@ -22,10 +22,6 @@ constexpr std::size_t kDataEntrySize = 16;
 // A UTF-16 unit takes at most 3 bytes of UTF-8 (a surrogate pair, 2 units, takes 4).
 constexpr std::uint64_t kMaxUtf8BytesPerUnit = 3;
 
-std::string Num(std::uint64_t v) {
-    return std::to_string(v);
-}
-
 struct Entry {
     std::uint32_t nameField = 0;
     std::uint32_t dataField = 0;
@@ -41,18 +37,18 @@ public:
     // The entries of the directory at `offset`, counted against the budget.
     Result<std::vector<Entry>> directory(std::uint32_t offset, const std::string& what) {
         if (!HasBytes(tree_, offset, kDirectoryHeaderSize)) {
-            return MakeError(iconfile::ErrorKind::CutShort, what, "directory at offset " + Num(offset) + " runs past the resource data (" +
-                                       Num(tree_.size()) + " bytes)");
+            return MakeError(iconfile::ErrorKind::CutShort, what, "directory at offset " + std::to_string(offset) + " runs past the resource data (" +
+                                       std::to_string(tree_.size()) + " bytes)");
         }
         const std::uint8_t* d = tree_.data() + offset;
         const std::uint64_t count = std::uint64_t{LoadU16(d + 12)} + LoadU16(d + 14);
         if (count > kMaxResourceEntries - entriesRead_) {
             return MakeError(
-                what, Num(count) + " entries are more than the " + Num(kMaxResourceEntries) + " this program reads");
+                what, std::to_string(count) + " entries are more than the " + std::to_string(kMaxResourceEntries) + " this program reads");
         }
         if (!HasBytes(tree_, std::uint64_t{offset} + kDirectoryHeaderSize, kEntrySize * count)) {
-            return MakeError(what, Num(count) + " entries at offset " + Num(offset) + " run past the resource data (" +
-                                       Num(tree_.size()) + " bytes)");
+            return MakeError(what, std::to_string(count) + " entries at offset " + std::to_string(offset) + " run past the resource data (" +
+                                       std::to_string(tree_.size()) + " bytes)");
         }
         entriesRead_ += static_cast<std::size_t>(count);
         std::vector<Entry> entries(static_cast<std::size_t>(count));
@@ -72,15 +68,15 @@ public:
         name.named = true;
         const std::uint64_t offset = entry.nameField & ~kHighBit;
         if (!HasBytes(tree_, offset, 2))
-            return MakeError(what + " name", "offset " + Num(offset) + " lies past the resource data");
+            return MakeError(what + " name", "offset " + std::to_string(offset) + " lies past the resource data");
         const std::uint16_t length = LoadU16(tree_.data() + offset);
         if (!HasBytes(tree_, offset + 2, 2 * std::uint64_t{length})) {
             return MakeError(what + " name",
-                             Num(length) + " characters at offset " + Num(offset) + " run past the resource data");
+                             std::to_string(length) + " characters at offset " + std::to_string(offset) + " run past the resource data");
         }
         const std::uint64_t utf8Bytes = kMaxUtf8BytesPerUnit * length;
         if (utf8Bytes > nameBytesLeft_) {
-            return MakeError(what + " name", "the names together are longer than the " + Num(kMaxResourceNameBytes) +
+            return MakeError(what + " name", "the names together are longer than the " + std::to_string(kMaxResourceNameBytes) +
                                                  " bytes this program reads");
         }
         nameBytesLeft_ -= utf8Bytes;
@@ -102,8 +98,8 @@ public:
 
     Result<ResourceData> dataEntry(std::uint32_t offset, const std::string& what) const {
         if (!HasBytes(tree_, offset, kDataEntrySize)) {
-            return MakeError(iconfile::ErrorKind::CutShort, what, "data entry at offset " + Num(offset) + " runs past the resource data (" +
-                                       Num(tree_.size()) + " bytes)");
+            return MakeError(iconfile::ErrorKind::CutShort, what, "data entry at offset " + std::to_string(offset) + " runs past the resource data (" +
+                                       std::to_string(tree_.size()) + " bytes)");
         }
         ResourceData data;
         data.rva = LoadU32(tree_.data() + offset);
@@ -136,7 +132,7 @@ Result<std::vector<ResourceData>> ResourcesOfType(const PeFile& pe, std::uint16_
         }
     }
     if (!typeEntry) return found;
-    const std::string typeWhat = "resource type " + Num(type);
+    const std::string typeWhat = "resource type " + std::to_string(type);
     if (!typeEntry->subdirectory()) return MakeError(typeWhat, "points to data instead of a directory of names");
     const std::uint32_t namesOffset = typeEntry->offset();
     if (namesOffset == 0) return MakeError(typeWhat, "resource directory loop: the names lead back to the root");
@@ -145,7 +141,7 @@ Result<std::vector<ResourceData>> ResourcesOfType(const PeFile& pe, std::uint16_
 
     for (std::size_t i = 0; i < names->size(); ++i) {
         const Entry& e = names.value()[i];
-        const std::string what = typeWhat + ", entry " + Num(i + 1);
+        const std::string what = typeWhat + ", entry " + std::to_string(i + 1);
         Result<ResourceName> name = reader.name(e, what);
         if (!name) return name.error();
         if (!e.subdirectory()) return MakeError(what, "points to data instead of a directory of languages");

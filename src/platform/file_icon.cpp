@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QStandardPaths>
 
-#include "iconfile/read_file.h"
+#include "core/file_read.h"
 #include "peicon/best_fit.h"
 #include "peicon/pe_file.h"
 #include "settings/desktop_entry_icon.h"
@@ -93,7 +93,7 @@ QByteArray Head(const QString& path, qint64 bytes) {
 std::optional<iconfile::Picture> ProgramIcon(const QString& path, int side) {
     const QByteArray head = Head(path, 2);
     if (head != QByteArrayLiteral("MZ")) return std::nullopt;
-    const auto bytes = iconfile::ReadWholeFile(BytesFromPath(path));
+    const auto bytes = core::ReadWholeFile(BytesFromPath(path));
     if (!bytes || !peicon::LooksLikePe(bytes.value())) return std::nullopt;
     auto picture = peicon::ProgramIcon(bytes.value(), side);
     if (!picture) return std::nullopt;

@@ -1,5 +1,5 @@
 #include "anicursor/ani_reader.h"
-#include "iconfile/read_file.h"
+#include "core/file_read.h"
 #include "peicon/best_fit.h"
 #include "platform/file_icon.h"
 #include "platform/native_path.h"
@@ -8,7 +8,7 @@ namespace gw::platform {
 
 // The frame the animation starts with (the first step's), fitted to side x side.
 std::optional<iconfile::Picture> AnimatedCursorFirstFrame(const QString& path, int side) {
-    const auto bytes = iconfile::ReadWholeFile(BytesFromPath(path));
+    const auto bytes = core::ReadWholeFile(BytesFromPath(path));
     if (!bytes || !anicursor::LooksLikeAni(bytes.value())) return std::nullopt;
     const auto ani = anicursor::ReadAni(bytes.value());
     if (!ani || ani->frames.empty()) return std::nullopt;

@@ -2,8 +2,8 @@
 
 #include <QImageReader>
 
+#include "core/file_read.h"
 #include "iconfile/decode.h"
-#include "iconfile/read_file.h"
 #include "platform/native_path.h"
 
 namespace gw::platform {
@@ -35,7 +35,7 @@ core::Image FromQImage(const QImage& source) {
 }
 
 QImage ReadBmpFile(const QString& path) {
-    const auto bytes = iconfile::ReadWholeFile(FsPath(path));
+    const auto bytes = core::ReadWholeFile(FsPath(path));
     if (!bytes) return {};
     const auto picture = iconfile::DecodeBmp(bytes.value());
     if (!picture) return {};

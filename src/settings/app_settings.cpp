@@ -1,6 +1,6 @@
 #include "settings/app_settings.h"
 
-#include <charconv>
+#include "core/parse_int.h"
 
 namespace gw::settings {
 namespace {
@@ -23,10 +23,8 @@ DialogKeys KeysOf(FileDialog dialog) {
 // A stored filter index is trusted only when it is a plain non-negative
 // decimal number; anything else (a hand-edited settings file) counts as unset.
 std::optional<int> ParseIndex(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end || value < 0) return std::nullopt;
+    const std::optional<int> value = core::ParseInt<int>(text);
+    if (!value || *value < 0) return std::nullopt;
     return value;
 }
 

@@ -1,11 +1,15 @@
 #include "settings/association.h"
 
+#include <cstdint>
 #include <exception>
+#include <optional>
 
+#include "core/atomic_replace.h"
+#include "core/file_read.h"
 #include "gw/project_info.h"
 #include "settings/desktop_database.h"
 #include "settings/desktop_entry.h"
-#include "settings/file_io.h"
+#include "settings/make_directories.h"
 #include "settings/mimeapps.h"
 
 namespace gw::settings {
@@ -14,38 +18,55 @@ namespace {
 // mimeapps.list is a short list of choices; anything larger is not one.
 constexpr std::size_t kMaxMimeappsBytes = 4u << 20;
 
-AssociationError FromFileError(AssociationErrc code, FileError e) {
-    return AssociationError{code, std::move(e.path), std::move(e.detail)};
+using core::ErrorKind;
+using core::Status;
+
+// "<what> <path>: <detail>", the line the user reads.
+core::Error Failure(ErrorKind kind, const std::string& what, const std::filesystem::path& path, const std::string& detail) {
+    std::string line = what;
+    if (!path.empty()) line += " " + path.string();
+    if (!detail.empty()) line += ": " + detail;
+    return core::MakeError(kind, "", line);
+}
+
+// The content of a file in one string; the error of a file that is missing
+// (NotFound), too large or unreadable.
+core::Result<std::string> ReadText(const std::filesystem::path& path, std::size_t maxBytes) {
+    core::Result<core::Bytes> bytes = core::ReadWholeFile(path, maxBytes);
+    if (!bytes) return bytes.error();
+    return std::string(bytes->begin(), bytes->end());
 }
 
 // current: the file's present content, nullopt when there is none to keep.
-std::optional<AssociationError> WriteIfChanged(const std::filesystem::path& path, const std::string& content,
-                                               const std::optional<std::string>& current) {
-    if (current == content) return std::nullopt;
-    if (auto e = MakeDirectories(path.parent_path())) return FromFileError(AssociationErrc::CannotCreateDirectory, *e);
-    if (auto e = ReplaceFileAtomically(path, content)) return FromFileError(AssociationErrc::CannotWriteFile, *e);
-    return std::nullopt;
+Status WriteIfChanged(const std::filesystem::path& path, const std::string& content,
+                      const std::optional<std::string>& current) {
+    if (current == content) return {};
+    if (Status made = MakeDirectories(path.parent_path()); !made)
+        return Failure(made.error().kind, "Cannot create the folder", made.error().field, made.error().reason);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(content.data());
+    if (Status written = core::WriteFileAtomically(path, core::ByteSpan(data, content.size())); !written)
+        return Failure(written.error().kind, "Cannot write", path, written.error().message());
+    return {};
 }
 
-std::optional<AssociationError> WriteDesktopEntry(const std::filesystem::path& path, const std::string& content) {
+Status WriteDesktopEntry(const std::filesystem::path& path, const std::string& content) {
     // The entry is wholly ours: whatever is there (or unreadable) is replaced.
-    ReadResult old = ReadSmallFile(path, content.size());
+    core::Result<std::string> old = ReadText(path, content.size());
     std::optional<std::string> current;
-    if (old.status == ReadResult::Status::Ok) current = std::move(old.content);
+    if (old) current = std::move(old).value();
     return WriteIfChanged(path, content, current);
 }
 
-std::optional<AssociationError> WriteDefaults(const std::filesystem::path& path) {
-    ReadResult old = ReadSmallFile(path, kMaxMimeappsBytes);
-    switch (old.status) {
-    case ReadResult::Status::Ok:
-    case ReadResult::Status::Missing: break;
-    case ReadResult::Status::TooLarge: return AssociationError{AssociationErrc::FileTooLarge, path, {}};
-    case ReadResult::Status::Failed: return AssociationError{AssociationErrc::CannotReadFile, path, old.detail};
-    }
-    std::string updated = WithDefaultApplication(old.content, DesktopFileName(), kIcoMimeTypes);
+Status WriteDefaults(const std::filesystem::path& path) {
+    core::Result<std::string> old = ReadText(path, kMaxMimeappsBytes);
+    if (!old && old.error().kind == ErrorKind::TooLarge)
+        return Failure(ErrorKind::TooLarge, "Too large to be a list of default applications:", path, "");
+    if (!old && old.error().kind != ErrorKind::NotFound)
+        return Failure(old.error().kind, "Cannot read", path, old.error().message());
+    const std::string text = old ? old.value() : std::string();
+    std::string updated = WithDefaultApplication(text, DesktopFileName(), kIcoMimeTypes);
     std::optional<std::string> current;
-    if (old.status == ReadResult::Status::Ok) current = std::move(old.content);
+    if (old) current = std::move(old).value();
     return WriteIfChanged(path, updated, current);
 }
 
@@ -75,47 +96,32 @@ std::string DesktopIconFor(const std::filesystem::path& programPath, const XdgDi
 
 std::filesystem::path MimeappsListPath(const XdgDirs& dirs) { return dirs.configHome / "mimeapps.list"; }
 
-std::optional<AssociationError> AssociateIcoFiles(const std::filesystem::path& programPath, const XdgDirs& dirs) {
+Status AssociateIcoFiles(const std::filesystem::path& programPath, const XdgDirs& dirs) {
+    constexpr const char* kCannotName = "Cannot name this program in a desktop entry";
     try {
-        if (!programPath.is_absolute())
-            return AssociationError{AssociationErrc::InvalidProgramPath, programPath, "not an absolute path"};
+        if (!programPath.is_absolute()) return Failure(ErrorKind::Unsupported, kCannotName, programPath, "not an absolute path");
         auto entry = DesktopEntry(programPath.native(), DesktopIconFor(programPath, dirs));
         if (!entry)
-            return AssociationError{AssociationErrc::InvalidProgramPath, programPath,
-                                    "holds a control character or is not UTF-8"};
-        if (auto e = WriteDesktopEntry(DesktopFilePath(dirs), *entry)) return e;
+            return Failure(ErrorKind::Unsupported, kCannotName, programPath, "holds a control character or is not UTF-8");
+        if (Status written = WriteDesktopEntry(DesktopFilePath(dirs), *entry); !written) return written;
         return WriteDefaults(MimeappsListPath(dirs));
     } catch (const std::exception& e) {  // allocation failure in path or string handling
-        return AssociationError{AssociationErrc::CannotWriteFile, {}, e.what()};
+        return Failure(ErrorKind::SystemFailure, "Cannot write", {}, e.what());
     }
 }
 
-std::optional<AssociationError> AssociateIcoFiles(const std::filesystem::path& programPath, const GetEnv& getenv) {
+Status AssociateIcoFiles(const std::filesystem::path& programPath, const GetEnv& getenv) {
+    constexpr const char* kNoHome = "Cannot find the home folder";
     std::optional<XdgDirs> dirs;
     try {
         dirs = ResolveXdgDirs(getenv);
     } catch (const std::exception& e) {
-        return AssociationError{AssociationErrc::NoHomeDirectory, {}, e.what()};
+        return Failure(ErrorKind::NotFound, kNoHome, {}, e.what());
     }
-    if (!dirs) return AssociationError{AssociationErrc::NoHomeDirectory, {}, "HOME is not an absolute path"};
-    if (auto e = AssociateIcoFiles(programPath, *dirs)) return e;
+    if (!dirs) return Failure(ErrorKind::NotFound, kNoHome, {}, "HOME is not an absolute path");
+    if (Status done = AssociateIcoFiles(programPath, *dirs); !done) return done;
     (void)RefreshDesktopDatabase(dirs->dataHome / "applications", getenv);
-    return std::nullopt;
-}
-
-std::string Describe(const AssociationError& error) {
-    std::string what;
-    switch (error.code) {
-    case AssociationErrc::NoHomeDirectory: what = "Cannot find the home folder"; break;
-    case AssociationErrc::InvalidProgramPath: what = "Cannot name this program in a desktop entry"; break;
-    case AssociationErrc::CannotCreateDirectory: what = "Cannot create the folder"; break;
-    case AssociationErrc::CannotReadFile: what = "Cannot read"; break;
-    case AssociationErrc::FileTooLarge: what = "Too large to be a list of default applications:"; break;
-    case AssociationErrc::CannotWriteFile: what = "Cannot write"; break;
-    }
-    if (!error.path.empty()) what += " " + error.path.string();
-    if (!error.detail.empty()) what += ": " + error.detail;
-    return what;
+    return {};
 }
 
 }  // namespace gw::settings

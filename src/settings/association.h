@@ -5,27 +5,12 @@
 // of the same name) and the default application for the icon MIME types in
 // $XDG_CONFIG_HOME/mimeapps.list.
 #include <filesystem>
-#include <optional>
 #include <string>
 
+#include "core/result.h"
 #include "settings/xdg_dirs.h"
 
 namespace gw::settings {
-
-enum class AssociationErrc {
-    NoHomeDirectory,       // neither XDG variable nor $HOME gives an absolute folder
-    InvalidProgramPath,    // not absolute, or not representable in a desktop entry
-    CannotCreateDirectory,
-    CannotReadFile,        // an existing mimeapps.list that cannot be read is left alone
-    FileTooLarge,          // an existing mimeapps.list past any sane size is left alone
-    CannotWriteFile,
-};
-
-struct AssociationError {
-    AssociationErrc code;
-    std::filesystem::path path;  // the file or folder concerned, when there is one
-    std::string detail;
-};
 
 std::filesystem::path DesktopFilePath(const XdgDirs& dirs);   // <data>/applications/<app id>.desktop
 std::filesystem::path MimeappsListPath(const XdgDirs& dirs);  // <config>/mimeapps.list
@@ -39,16 +24,17 @@ std::string DesktopIconFor(const std::filesystem::path& programPath, const XdgDi
 // Writes the desktop entry (started as `<programPath> %f`) and then the
 // defaults, so a default never names a missing entry. programPath is the
 // absolute path of the running program. A file whose content would not change
-// is not rewritten; running this twice leaves identical files. nullopt on
-// success; never throws.
-std::optional<AssociationError> AssociateIcoFiles(const std::filesystem::path& programPath, const XdgDirs& dirs);
+// is not rewritten; running this twice leaves identical files. Never throws.
+// A failure's message is one line for the user, what failed and where, e.g.
+// "Cannot write /home/ann/.config/mimeapps.list: <the reason>": NotFound for
+// no home folder (neither XDG variable nor $HOME gives an absolute folder),
+// Unsupported for a program path a desktop entry cannot name, TooLarge for a
+// mimeapps.list past any sane size; a mimeapps.list that cannot be read (a
+// FIFO or folder in its place included) is left alone.
+core::Status AssociateIcoFiles(const std::filesystem::path& programPath, const XdgDirs& dirs);
 // The same for the user of this process, and then the desktop's MIME cache is
 // refreshed where update-desktop-database is installed (its absence or
 // failure is not an error: the entry and the defaults work without it).
-std::optional<AssociationError> AssociateIcoFiles(const std::filesystem::path& programPath, const GetEnv& getenv);
-
-// One line for the user: what failed and where, e.g. "Cannot write
-// /home/ann/.config/mimeapps.list: Permission denied".
-std::string Describe(const AssociationError& error);
+core::Status AssociateIcoFiles(const std::filesystem::path& programPath, const GetEnv& getenv);
 
 }  // namespace gw::settings

@@ -9,8 +9,10 @@
 #include <map>
 #include <vector>
 
+#include "core/atomic_replace.h"
+#include "core/file_read.h"
 #include "core/hex_digit.h"
-#include "settings/file_io.h"
+#include "settings/make_directories.h"
 #include "settings/xml_scan.h"
 
 namespace gw::settings {
@@ -279,8 +281,8 @@ private:
     bool rootReplaced_ = false;
 };
 
-RecentListError FromFileError(RecentListErrc code, FileError e) {
-    return RecentListError{code, std::move(e.path), std::move(e.detail)};
+core::Error Failure(core::ErrorKind kind, const std::filesystem::path& path, std::string reason) {
+    return core::MakeError(kind, path.string(), std::move(reason));
 }
 
 }  // namespace
@@ -335,35 +337,34 @@ std::optional<std::string> WithRecentUse(std::string_view xbel, const RecentUse&
 
 std::filesystem::path RecentlyUsedPath(const XdgDirs& dirs) { return dirs.dataHome / "recently-used.xbel"; }
 
-std::optional<RecentListError> AddToRecentlyUsed(const RecentUse& use, const std::filesystem::path& xbelPath) {
+core::Status AddToRecentlyUsed(const RecentUse& use, const std::filesystem::path& xbelPath) {
+    using core::ErrorKind;
     try {
-        if (!use.file.is_absolute()) return RecentListError{RecentListErrc::InvalidPath, use.file, "not an absolute path"};
-        ReadResult old = ReadSmallFile(xbelPath, kMaxRecentlyUsedBytes);
-        switch (old.status) {
-        case ReadResult::Status::Ok:
-        case ReadResult::Status::Missing: break;
-        case ReadResult::Status::TooLarge: return RecentListError{RecentListErrc::FileTooLarge, xbelPath, {}};
-        case ReadResult::Status::Failed: return RecentListError{RecentListErrc::CannotReadFile, xbelPath, old.detail};
-        }
-        auto updated = WithRecentUse(old.content, use);
-        if (!updated) return RecentListError{RecentListErrc::NotAnXbelFile, xbelPath, "not an XBEL bookmark file"};
-        if (auto e = MakeDirectories(xbelPath.parent_path()))
-            return FromFileError(RecentListErrc::CannotCreateDirectory, *e);
-        if (auto e = ReplaceFileAtomically(xbelPath, *updated)) return FromFileError(RecentListErrc::CannotWriteFile, *e);
-        return std::nullopt;
+        if (!use.file.is_absolute()) return Failure(ErrorKind::SystemFailure, use.file, "not an absolute path");
+        core::Result<core::Bytes> old = core::ReadWholeFile(xbelPath, kMaxRecentlyUsedBytes);
+        if (!old && old.error().kind == ErrorKind::TooLarge) return Failure(ErrorKind::TooLarge, xbelPath, "left as it is");
+        if (!old && old.error().kind != ErrorKind::NotFound) return Failure(old.error().kind, xbelPath, old.error().message());
+        const std::string_view text = old ? std::string_view(reinterpret_cast<const char*>(old->data()), old->size()) : "";
+        auto updated = WithRecentUse(text, use);
+        if (!updated) return Failure(ErrorKind::Damaged, xbelPath, "not an XBEL bookmark file");
+        if (core::Status made = MakeDirectories(xbelPath.parent_path()); !made) return made;
+        const auto* data = reinterpret_cast<const std::uint8_t*>(updated->data());
+        if (core::Status written = core::WriteFileAtomically(xbelPath, core::ByteSpan(data, updated->size())); !written)
+            return Failure(written.error().kind, xbelPath, written.error().message());
+        return {};
     } catch (const std::exception& e) {  // allocation failure
-        return RecentListError{RecentListErrc::CannotWriteFile, xbelPath, e.what()};
+        return Failure(ErrorKind::SystemFailure, xbelPath, e.what());
     }
 }
 
-std::optional<RecentListError> AddToRecentlyUsed(const RecentUse& use, const GetEnv& getenv) {
+core::Status AddToRecentlyUsed(const RecentUse& use, const GetEnv& getenv) {
     std::optional<XdgDirs> dirs;
     try {
         dirs = ResolveXdgDirs(getenv);
     } catch (const std::exception& e) {
-        return RecentListError{RecentListErrc::NoHomeDirectory, {}, e.what()};
+        return Failure(core::ErrorKind::NotFound, {}, e.what());
     }
-    if (!dirs) return RecentListError{RecentListErrc::NoHomeDirectory, {}, "HOME is not an absolute path"};
+    if (!dirs) return Failure(core::ErrorKind::NotFound, {}, "HOME is not an absolute path");
     return AddToRecentlyUsed(use, RecentlyUsedPath(*dirs));
 }
 

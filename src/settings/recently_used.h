@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/result.h"
 #include "settings/xdg_dirs.h"
 
 namespace gw::settings {
@@ -20,22 +21,6 @@ struct RecentUse {
     std::filesystem::path file;  // absolute
     std::string mimeType;        // RecentMimeType(file) fits
     std::chrono::system_clock::time_point when = std::chrono::system_clock::now();
-};
-
-enum class RecentListErrc {
-    NoHomeDirectory,
-    InvalidPath,        // not absolute
-    CannotReadFile,
-    FileTooLarge,       // past kMaxRecentlyUsedBytes: left alone
-    NotAnXbelFile,      // not XML we can edit safely: left alone rather than replaced
-    CannotCreateDirectory,
-    CannotWriteFile,
-};
-
-struct RecentListError {
-    RecentListErrc code;
-    std::filesystem::path path;
-    std::string detail;
 };
 
 // A list is read only up to this size; a larger one is not touched.
@@ -60,9 +45,14 @@ std::optional<std::string> WithRecentUse(std::string_view xbel, const RecentUse&
 std::filesystem::path RecentlyUsedPath(const XdgDirs& dirs);  // <data home>/recently-used.xbel
 
 // Adds `use` to the list at `xbelPath`, creating the file (and its folder) if
-// need be. nullopt on success; never throws.
-std::optional<RecentListError> AddToRecentlyUsed(const RecentUse& use, const std::filesystem::path& xbelPath);
-// The same for this process's user ($XDG_DATA_HOME, else ~/.local/share).
-std::optional<RecentListError> AddToRecentlyUsed(const RecentUse& use, const GetEnv& getenv);
+// need be. Never throws. A failure's field names the file or folder concerned
+// and its reason says what went wrong. A list that cannot be read (a FIFO or
+// folder in its place included), one past kMaxRecentlyUsedBytes (TooLarge)
+// and one that is not XML this program edits safely (Damaged) are left
+// alone; a relative `use.file` is refused (SystemFailure).
+core::Status AddToRecentlyUsed(const RecentUse& use, const std::filesystem::path& xbelPath);
+// The same for this process's user ($XDG_DATA_HOME, else ~/.local/share);
+// NotFound when there is no home folder.
+core::Status AddToRecentlyUsed(const RecentUse& use, const GetEnv& getenv);
 
 }  // namespace gw::settings

@@ -99,11 +99,10 @@ TEST(BackgroundWork, AssociationWaitsOffTheGuiThreadAndReportsOnIt) {
     HeldWork associating;
     HelpCommands help(e.prompts, texts, {}, e.form.get(),
                       [&](const std::filesystem::path&, const gw::settings::GetEnv& getenv)
-                          -> std::optional<gw::settings::AssociationError> {
+                          -> gw::core::Status {
                           associating.hold();
                           const char* mark = getenv("GW_TEST_MARK");
-                          return gw::settings::AssociationError{gw::settings::AssociationErrc::CannotWriteFile,
-                                                                mark != nullptr ? mark : "", "full"};
+                          return gw::core::MakeError(gw::core::ErrorKind::NoSpace, mark != nullptr ? mark : "", "full");
                       });
     LetGo letGo{associating};
     qputenv("GW_TEST_MARK", "/as/it/was");

@@ -9,9 +9,9 @@
 #include <QUrl>
 #include <set>
 
+#include "core/atomic_replace.h"
 #include "fake_prompts.h"
 #include "iconfile/write_icon.h"
-#include "iconfile/atomic_write.h"
 #include "tools/tool_descriptors.h"
 
 using gw::platform::Answer;
@@ -56,7 +56,7 @@ struct ButtonsTest : ::testing::Test {
 TEST_F(ButtonsTest, ToolBarButtonsRunTheirCommands) {
     QTemporaryDir dir;
     const QString icon = dir.filePath(QStringLiteral("small.ico"));
-    ASSERT_TRUE(gw::iconfile::WriteFileAtomically(
+    ASSERT_TRUE(gw::core::WriteFileAtomically(
         icon.toStdString(), gw::iconfile::WriteIconFile(gw::core::Image(24, 24, 0xFF), 0xC5C5C5, 24).value()));
 
     // New: asks about the unsaved drawing, then clears it.

@@ -19,8 +19,8 @@
 #include "app/RealView.h"
 #include "app/ImportWindow.h"
 #include "app/StatusReadouts.h"
+#include "core/atomic_replace.h"
 #include "fake_prompts.h"
-#include "iconfile/atomic_write.h"
 #include "iconfile/decode.h"
 #include "iconfile/wmf_writer.h"
 
@@ -228,7 +228,7 @@ TEST_F(ExtractTest, MetafilesAreOpenedNotExtracted) {
     clip.windowOrg(0, 0).windowExt(16, 12).pen(5, 0, 0).brush(0, gw::core::Rgb(255, 0, 0)).select(0).select(1);
     clip.rectangle(2, 2, 14, 10);
     const QString small = dir.filePath(QStringLiteral("clip.wmf"));
-    ASSERT_TRUE(gw::iconfile::WriteFileAtomically(small.toStdString(), clip.plain()).ok());
+    ASSERT_TRUE(gw::core::WriteFileAtomically(small.toStdString(), clip.plain()).ok());
     DropOn(e->canvas().grid(), small);
     EXPECT_EQ(e->fileCommands().lastExtractRequest(), QString());
     EXPECT_EQ(e->document().geometry().iconWidth, 16);
@@ -240,7 +240,7 @@ TEST_F(ExtractTest, MetafilesAreOpenedNotExtracted) {
     // Two inches at 96 pixels an inch: larger than an icon, so the picture
     // import takes it; cancelled there, nothing changes.
     const QString large = dir.filePath(QStringLiteral("large.wmf"));
-    ASSERT_TRUE(gw::iconfile::WriteFileAtomically(large.toStdString(), clip.placeable(0, 0, 2000, 2000, 1000)).ok());
+    ASSERT_TRUE(gw::core::WriteFileAtomically(large.toStdString(), clip.placeable(0, 0, 2000, 2000, 1000)).ok());
     QSize pictureSize;
     OnNextModal([&](QDialog* dialog) {
         if (auto* window = qobject_cast<ImportWindow*>(dialog))

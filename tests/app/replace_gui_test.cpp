@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/file_read.h"
 #include "fake_prompts.h"
 #include "iconfile/decode.h"
-#include "iconfile/read_file.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
 #include "platform/native_path.h"
@@ -62,7 +62,7 @@ void Write(const std::string& path, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 Bytes Read(const std::string& path) {
-    auto bytes = gw::iconfile::ReadWholeFile(path);
+    auto bytes = gw::core::ReadWholeFile(path);
     return bytes ? bytes.value() : Bytes{};
 }
 

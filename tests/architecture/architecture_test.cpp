@@ -1,10 +1,14 @@
-// Reads the source tree (GW_SOURCE_DIR) and checks two rules of
-// docs/ARCHITECTURE.md that the compiler cannot see.
+// Reads the source tree (GW_SOURCE_DIR) and checks rules of
+// docs/ARCHITECTURE.md that the compiler cannot see: the layers of the
+// libraries, the parts of the main window, the older design's names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +65,60 @@ std::string CodeOnly(const std::string& text) {
     return out;
 }
 
+// The folders of src, bottom up. A folder includes headers of its own and of
+// the folders it uses, each on a lower layer: nothing below knows what is
+// built on it. "gw" is the generated gw/project_info.h (gw_project_info).
+struct Layer {
+    std::string folder;
+    int level;
+    std::vector<std::string> uses;
+};
+const std::vector<Layer> kLayers = {
+    {"core", 0, {}},
+    {"gw", 0, {}},
+    {"iconfile", 1, {"core"}},
+    {"effects", 1, {"core"}},
+    {"import", 1, {"core"}},
+    {"settings", 1, {"core", "gw"}},
+    {"language", 2, {"core", "iconfile"}},  // the file types' names in its error texts
+    {"peicon", 3, {"core", "iconfile"}},
+    {"anicursor", 3, {"core", "iconfile"}},
+    {"tools", 3, {"core", "effects", "iconfile"}},
+    {"gwtool", 4, {"core", "gw", "iconfile", "import", "peicon", "anicursor"}},
+    {"platform", 4, {"core", "gw", "iconfile", "language", "settings", "peicon", "anicursor", "tools"}},
+    {"app", 5, {"core", "gw", "effects", "iconfile", "import", "language", "settings", "anicursor", "tools", "platform"}},
+};
+
+const Layer* LayerOf(const std::string& folder) {
+    for (const Layer& layer : kLayers)
+        if (layer.folder == folder) return &layer;
+    return nullptr;
+}
+
+// The folder of every project include ("folder/name.h") of a file, with its line number.
+std::vector<std::pair<int, std::string>> IncludedFolders(const std::string& text) {
+    static const std::regex kInclude(R"(^\s*#\s*include\s*"([A-Za-z0-9_]+)/[^"]*")");
+    std::vector<std::pair<int, std::string>> folders;
+    std::istringstream lines(text);
+    std::string line;
+    std::smatch match;
+    for (int number = 1; std::getline(lines, line); ++number)
+        if (std::regex_search(line, match, kInclude)) folders.emplace_back(number, match[1].str());
+    return folders;
+}
+
+// The libraries a folder's CMakeLists.txt links, as folder names: gw_core is
+// "core", gw_project_info is "gw".
+std::set<std::string> LinkedFolders(const std::string& cmakeText) {
+    std::set<std::string> folders;
+    for (const Layer& layer : kLayers) {
+        const std::string library = layer.folder == "gw" ? "gw_project_info" : "gw_" + layer.folder;
+        if (std::regex_search(cmakeText, std::regex("(^|[^A-Za-z0-9_])" + library + "([^A-Za-z0-9_]|$)")))
+            folders.insert(layer.folder);
+    }
+    return folders;
+}
+
 // The parts of the main window: each is handed what it needs and reaches the
 // others only through the session or through signals the window connects.
 const std::vector<std::string> kParts = {
@@ -69,6 +127,57 @@ const std::vector<std::string> kParts = {
     "AnimatedCursorCommands"};
 
 }  // namespace
+
+TEST(Architecture, TheLayerTableOnlyRunsDown) {
+    for (const Layer& layer : kLayers) {
+        for (const std::string& used : layer.uses) {
+            const Layer* below = LayerOf(used);
+            ASSERT_NE(below, nullptr) << layer.folder << " uses " << used << ", which has no layer";
+            EXPECT_LT(below->level, layer.level) << layer.folder << " uses " << used << " on its own layer or above";
+        }
+    }
+}
+
+TEST(Architecture, EveryIncludeFollowsTheLayerTable) {
+    ASSERT_FALSE(SourceDir().empty()) << "GW_SOURCE_DIR is not set";
+    std::size_t folders = 0;
+    for (const auto& entry : fs::directory_iterator(SourceDir() / "src")) {
+        if (!entry.is_directory()) continue;
+        ++folders;
+        const std::string folder = entry.path().filename().string();
+        const Layer* layer = LayerOf(folder);
+        ASSERT_NE(layer, nullptr) << "src/" << folder << " has no row in the layer table";
+        for (const fs::path& file : CppFiles(fs::path("src") / folder)) {
+            for (const auto& [line, included] : IncludedFolders(ReadFile(SourceDir() / file))) {
+                if (included == folder) continue;
+                EXPECT_NE(std::find(layer->uses.begin(), layer->uses.end(), included), layer->uses.end())
+                    << file.string() << ":" << line << " includes \"" << included << "/...\", which " << folder
+                    << " may not use";
+            }
+        }
+    }
+    EXPECT_GE(folders, kLayers.size() - 1);  // every row but gw, which is generated
+}
+
+TEST(Architecture, EachLibraryLinksExactlyTheLibrariesItIncludes) {
+    for (const Layer& layer : kLayers) {
+        const fs::path cmake = SourceDir() / "src" / layer.folder / "CMakeLists.txt";
+        if (!fs::exists(cmake)) continue;  // gw: generated by cmake/ProjectInfo.cmake
+        std::set<std::string> included;
+        for (const fs::path& file : CppFiles(fs::path("src") / layer.folder))
+            for (const auto& [line, folder] : IncludedFolders(ReadFile(SourceDir() / file)))
+                if (folder != layer.folder) included.insert(folder);
+        std::set<std::string> linked = LinkedFolders(ReadFile(cmake));
+        linked.erase(layer.folder);
+        const auto list = [](const std::set<std::string>& s) {
+            std::string text;
+            for (const std::string& f : s) text += " " + f;
+            return text;
+        };
+        EXPECT_EQ(linked, included) << "src/" << layer.folder << "/CMakeLists.txt links" << list(linked)
+                                    << " but its files include" << list(included);
+    }
+}
 
 TEST(Architecture, PartsDoNotIncludeEachOther) {
     ASSERT_FALSE(SourceDir().empty()) << "GW_SOURCE_DIR is not set";

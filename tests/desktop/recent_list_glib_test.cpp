@@ -70,8 +70,8 @@ TEST(RecentListUri, SpeltAsGlibSpellsIt) {
 
 TEST_F(RecentListGlib, GlibReadsWhatWeWrite) {
     const fs::path icon = "/home/ann/My Icons/smile & co.ico";
-    ASSERT_EQ(AddToRecentlyUsed({icon, RecentMimeType(icon)}, list_), std::nullopt);
-    ASSERT_EQ(AddToRecentlyUsed({icon, RecentMimeType(icon)}, list_), std::nullopt);
+    ASSERT_TRUE(AddToRecentlyUsed({icon, RecentMimeType(icon)}, list_).ok());
+    ASSERT_TRUE(AddToRecentlyUsed({icon, RecentMimeType(icon)}, list_).ok());
     BookmarkFile file = LoadBookmarks(list_);
     ASSERT_TRUE(file);
     gchar* uri = g_filename_to_uri(icon.c_str(), nullptr, nullptr);
@@ -98,8 +98,8 @@ TEST_F(RecentListGlib, WhatGlibWroteForOthersSurvives) {
         g_bookmark_file_add_group(file.get(), "file:///home/ann/a.ico", "Graphics");
         ASSERT_TRUE(g_bookmark_file_to_file(file.get(), list_.c_str(), nullptr));
     }
-    ASSERT_EQ(AddToRecentlyUsed({"/home/ann/a.ico", "image/vnd.microsoft.icon"}, list_), std::nullopt);
-    ASSERT_EQ(AddToRecentlyUsed({"/home/ann/b.cur", RecentMimeType("/home/ann/b.cur")}, list_), std::nullopt);
+    ASSERT_TRUE(AddToRecentlyUsed({"/home/ann/a.ico", "image/vnd.microsoft.icon"}, list_).ok());
+    ASSERT_TRUE(AddToRecentlyUsed({"/home/ann/b.cur", RecentMimeType("/home/ann/b.cur")}, list_).ok());
 
     BookmarkFile file = LoadBookmarks(list_);
     ASSERT_TRUE(file);

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 
 #include "anicursor/ani_layout.h"
+#include "core/file_read.h"
 #include "iconfile/cursor.h"
-#include "iconfile/read_file.h"
 #include "peicon/best_fit.h"
 #include "platform/file_icon.h"
 
@@ -86,7 +86,7 @@ void ExpectThemeIcon(const gw::platform::FileIcon& icon, gw::core::Color colour)
 
 TEST_F(FileIconTest, ProgramsAreKnownByTheirContent) {
     const QByteArray program = readProgram("prog64.exe");
-    const auto bytes = gw::iconfile::ReadWholeFile((Programs() + QStringLiteral("/prog64.exe")).toStdString());
+    const auto bytes = gw::core::ReadWholeFile((Programs() + QStringLiteral("/prog64.exe")).toStdString());
     const auto expected = gw::peicon::ProgramIcon(bytes.value(), 32);
     ASSERT_TRUE(expected.ok());
     for (const char* name : {"tool.exe", "renamed.txt", "library.mun", "noextension"}) {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "core/file_read.h"
 #include "iconfile/decode.h"
-#include "iconfile/read_file.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
 #include "test_support.h"
@@ -240,11 +240,11 @@ TEST(Malformed, EveryTruncationIsCalledCutShort) {
 
 TEST(Malformed, FileSystemTroubleIsToldApart) {
     test::TempDir dir;
-    EXPECT_EQ(ReadWholeFile(dir.path("missing.ico")).error().kind, ErrorKind::NotFound);
-    EXPECT_EQ(ReadWholeFile(dir.path("missing/x.ico")).error().kind, ErrorKind::NotFound);
-    EXPECT_EQ(ReadWholeFile(dir.dir()).error().kind, ErrorKind::NotAFile);
+    EXPECT_EQ(core::ReadWholeFile(dir.path("missing.ico")).error().kind, ErrorKind::NotFound);
+    EXPECT_EQ(core::ReadWholeFile(dir.path("missing/x.ico")).error().kind, ErrorKind::NotFound);
+    EXPECT_EQ(core::ReadWholeFile(dir.dir()).error().kind, ErrorKind::NotAFile);
     test::WriteFile(dir.path("big.ico"), Bytes(100, 0));
-    EXPECT_EQ(ReadWholeFile(dir.path("big.ico"), 99).error().kind, ErrorKind::TooLarge);
+    EXPECT_EQ(core::ReadWholeFile(dir.path("big.ico"), 99).error().kind, ErrorKind::TooLarge);
     EXPECT_EQ(DecodePictureFile(dir.path("missing.png")).error().kind, ErrorKind::NotFound);
 }
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/file_read.h"
 #include "iconfile/decode.h"
-#include "iconfile/read_file.h"
 #include "peicon/best_fit.h"
 #include "peicon/group_icon_file.h"
 
@@ -25,7 +25,7 @@ fs::path ProgramsDir() {
 }
 
 gw::iconfile::Bytes Read(const std::string& name) {
-    auto bytes = gw::iconfile::ReadWholeFile(ProgramsDir() / name);
+    auto bytes = gw::core::ReadWholeFile(ProgramsDir() / name);
     EXPECT_TRUE(bytes.ok()) << name << ": " << (bytes.ok() ? "" : bytes.error().message());
     return bytes.ok() ? bytes.value() : gw::iconfile::Bytes{};
 }

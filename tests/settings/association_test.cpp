@@ -64,7 +64,7 @@ protected:
 const std::string kId(project::kAppId);
 
 TEST_F(Association, WritesTheDesktopEntryAndTheDefaults) {
-    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    ASSERT_TRUE(AssociateIcoFiles(program_, dirs_).ok());
     const std::string entry = ReadText(desktopFile());
     EXPECT_EQ(entry, DesktopEntry(program_.string(), kId));
     EXPECT_NE(entry.find("\nExec=" + program_.string() + " %f\n"), std::string::npos) << entry;
@@ -79,10 +79,10 @@ TEST_F(Association, WritesTheDesktopEntryAndTheDefaults) {
 
 TEST_F(Association, SecondRunLeavesIdenticalFiles) {
     WriteText(mimeapps(), "[Default Applications]\nimage/x-icon=gimp.desktop;\n");
-    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    ASSERT_TRUE(AssociateIcoFiles(program_, dirs_).ok());
     const std::string desktop = ReadText(desktopFile());
     const std::string list = ReadText(mimeapps());
-    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    ASSERT_TRUE(AssociateIcoFiles(program_, dirs_).ok());
     EXPECT_EQ(ReadText(desktopFile()), desktop);
     EXPECT_EQ(ReadText(mimeapps()), list);
 }
@@ -96,7 +96,7 @@ TEST_F(Association, ExistingEntriesAndPermissionsAreKept) {
         "image/png=org.gnome.eog.desktop;\n";
     WriteText(mimeapps(), before);
     fs::permissions(mimeapps(), fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    ASSERT_TRUE(AssociateIcoFiles(program_, dirs_).ok());
     EXPECT_EQ(ReadText(mimeapps()),
               "[Default Applications]\n"
               "text/plain=org.gnome.TextEditor.desktop\n"
@@ -113,34 +113,53 @@ TEST_F(Association, SymlinkedMimeappsListIsWrittenThroughTheLink) {
     WriteText(real, "[Default Applications]\n");
     fs::create_directories(dirs_.configHome);
     fs::create_symlink(real, mimeapps());
-    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    ASSERT_TRUE(AssociateIcoFiles(program_, dirs_).ok());
     EXPECT_TRUE(fs::is_symlink(mimeapps()));
     EXPECT_NE(ReadText(real).find("image/x-icon=" + kId + ".desktop;"), std::string::npos);
 }
 
 TEST_F(Association, ProgramPathWithSpacesIsQuoted) {
     const fs::path spaced = root_ / "My Programs" / "glyphwright";
-    ASSERT_EQ(AssociateIcoFiles(spaced, dirs_), std::nullopt);
+    ASSERT_TRUE(AssociateIcoFiles(spaced, dirs_).ok());
     EXPECT_NE(ReadText(desktopFile()).find("Exec=\"" + spaced.string() + "\" %f\n"), std::string::npos);
 }
 
 TEST_F(Association, FailuresAreReportedAndTouchNothing) {
-    auto e = AssociateIcoFiles("glyphwright", dirs_);
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->code, AssociationErrc::InvalidProgramPath);
+    core::Status e = AssociateIcoFiles("glyphwright", dirs_);
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.error().kind, core::ErrorKind::Unsupported);
+    EXPECT_EQ(e.error().message(), "Cannot name this program in a desktop entry glyphwright: not an absolute path");
     EXPECT_FALSE(fs::exists(dirs_.dataHome));
 
     // A mimeapps.list that cannot be read is never replaced by a fresh one.
     fs::create_directories(mimeapps());
     e = AssociateIcoFiles(program_, dirs_);
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->code, AssociationErrc::CannotReadFile);
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.error().kind, core::ErrorKind::NotAFile);
+    EXPECT_EQ(e.error().message().rfind("Cannot read " + mimeapps().string() + ": ", 0), 0u) << e.error().message();
     EXPECT_TRUE(fs::is_directory(mimeapps()));
 
     WriteText(root_ / "blocked", "");
     e = AssociateIcoFiles(program_, XdgDirs{dirs_.dataHome, root_ / "blocked" / "config", {}});
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->code, AssociationErrc::CannotCreateDirectory);
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.error().message().rfind("Cannot create the folder " + (root_ / "blocked" / "config").string(), 0), 0u)
+        << e.error().message();
+}
+
+TEST_F(Association, DesktopFilesThatAreFifosAreRefusedWithoutWaiting) {
+    // Opening a FIFO for reading would wait for a writer that never comes.
+    ASSERT_TRUE(AssociateIcoFiles(program_, dirs_).ok());
+    for (const fs::path& file : {mimeapps(), desktopFile()}) {
+        fs::remove(file);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        const core::Status e = AssociateIcoFiles(program_, dirs_);
+        ASSERT_FALSE(e.ok()) << file;
+        EXPECT_EQ(e.error().kind, core::ErrorKind::NotAFile) << e.error().message();
+        EXPECT_NE(e.error().message().find(file.string()), std::string::npos) << e.error().message();
+        EXPECT_TRUE(fs::is_fifo(file));
+        fs::remove(file);
+        ASSERT_TRUE(AssociateIcoFiles(program_, dirs_).ok());
+    }
 }
 
 TEST(XdgDirsTest, ResolvesFromTheEnvironment) {
@@ -171,12 +190,12 @@ TEST_F(Association, EnvironmentOverloadUsesTheXdgFolders) {
     auto env = EnvOf({{"HOME", "/nonexistent"},
                       {"XDG_DATA_HOME", dirs_.dataHome.string()},
                       {"XDG_CONFIG_HOME", dirs_.configHome.string()}});
-    ASSERT_EQ(AssociateIcoFiles(program_, env), std::nullopt);
+    ASSERT_TRUE(AssociateIcoFiles(program_, env).ok());
     EXPECT_TRUE(fs::exists(desktopFile()));
     EXPECT_TRUE(fs::exists(mimeapps()));
-    auto e = AssociateIcoFiles(program_, EnvOf({}));
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->code, AssociationErrc::NoHomeDirectory);
+    const core::Status e = AssociateIcoFiles(program_, EnvOf({}));
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.error().kind, core::ErrorKind::NotFound);
 }
 
 std::string ShellQuote(const std::string& s) {
@@ -208,7 +227,7 @@ TEST_F(Association, DesktopEntryPassesTheValidator) {
     auto validator = FindProgram("desktop-file-validate");
     if (!validator) GTEST_SKIP() << "desktop-file-validate (desktop-file-utils) is not installed";
     const fs::path awkward = root_ / "My Apps (x86)" / "it's $5 & 50%" / "glyph\\wright";
-    ASSERT_EQ(AssociateIcoFiles(awkward, dirs_), std::nullopt);
+    ASSERT_TRUE(AssociateIcoFiles(awkward, dirs_).ok());
     EXPECT_EQ(RunCommand(ShellQuote(*validator) + " " + ShellQuote(desktopFile().string())), "");
 }
 
@@ -235,7 +254,7 @@ TEST_F(Association, XdgMimeAnswersWithOurEntry) {
     for (const char* type : {"image/vnd.microsoft.icon", "image/x-icon"}) {
         ASSERT_EQ(query(type), "viewer.desktop\n") << "the set-up must answer with the old choice first";
     }
-    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    ASSERT_TRUE(AssociateIcoFiles(program_, dirs_).ok());
     for (const char* type : {"image/vnd.microsoft.icon", "image/x-icon"}) {
         EXPECT_EQ(query(type), kId + ".desktop\n") << type;
     }
@@ -259,7 +278,7 @@ TEST_F(Association, IconIsTheThemeNameWhereTheDesktopFindsIt) {
                                 .lexically_normal();
     WriteText(beside, "<svg/>");
     EXPECT_EQ(DesktopIconFor(program_, dirs_), beside.string());
-    ASSERT_EQ(AssociateIcoFiles(program_, dirs_), std::nullopt);
+    ASSERT_TRUE(AssociateIcoFiles(program_, dirs_).ok());
     EXPECT_NE(ReadText(desktopFile()).find("\nIcon=" + beside.string() + "\n"), std::string::npos);
     // In a theme folder the desktop searches: the name again.
     XdgDirs withSystem = dirs_;
@@ -292,7 +311,7 @@ protected:
 TEST_F(DesktopDatabase, IsRefreshedAfterTheEntryIsWritten) {
     const fs::path log = root_ / "calls";
     writeTool("ls \"$1\" >'" + log.string() + "'");
-    ASSERT_EQ(AssociateIcoFiles(program_, env()), std::nullopt);
+    ASSERT_TRUE(AssociateIcoFiles(program_, env()).ok());
     EXPECT_EQ(ReadText(log), DesktopFileName() + "\n") << "run on the applications folder, after the entry exists";
 }
 
@@ -302,10 +321,10 @@ TEST_F(DesktopDatabase, MissingOrFailingToolIsNoFailure) {
                                  {"XDG_CONFIG_HOME", dirs_.configHome.string()},
                                  {"PATH", tools_.string()}});
     EXPECT_EQ(RefreshDesktopDatabase(dirs_.dataHome, noTool), DatabaseRefresh::ToolMissing);
-    EXPECT_EQ(AssociateIcoFiles(program_, noTool), std::nullopt);
+    EXPECT_TRUE(AssociateIcoFiles(program_, noTool).ok());
     writeTool("exit 3");
     EXPECT_EQ(RefreshDesktopDatabase(dirs_.dataHome, env()), DatabaseRefresh::ToolFailed);
-    EXPECT_EQ(AssociateIcoFiles(program_, env()), std::nullopt);
+    EXPECT_TRUE(AssociateIcoFiles(program_, env()).ok());
     EXPECT_TRUE(fs::exists(desktopFile()));
 }
 
@@ -316,10 +335,14 @@ TEST_F(DesktopDatabase, HangingToolIsStopped) {
               DatabaseRefresh::ToolFailed);
 }
 
-TEST(AssociationErrorText, NamesWhatAndWhere) {
-    EXPECT_EQ(Describe({AssociationErrc::CannotWriteFile, "/home/ann/.config/mimeapps.list", "Permission denied"}),
-              "Cannot write /home/ann/.config/mimeapps.list: Permission denied");
-    EXPECT_EQ(Describe({AssociationErrc::NoHomeDirectory, {}, "HOME is not an absolute path"}),
+TEST_F(Association, ErrorTextNamesWhatAndWhere) {
+    // A link into a missing folder: nothing to read, and no place for the new file.
+    fs::create_directories(dirs_.configHome);
+    fs::create_symlink(root_ / "nowhere" / "mimeapps.list", mimeapps());
+    EXPECT_EQ(AssociateIcoFiles(program_, dirs_).error().message(),
+              "Cannot write " + mimeapps().string() + ": cannot create a file in " + (root_ / "nowhere").string() +
+                  ": No such file or directory");
+    EXPECT_EQ(AssociateIcoFiles(program_, EnvOf({})).error().message(),
               "Cannot find the home folder: HOME is not an absolute path");
 }
 

@@ -1,6 +1,7 @@
 #include "settings/recently_used.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -232,8 +233,8 @@ protected:
 };
 
 TEST_F(RecentlyUsedFile, CreatesAndUpdatesTheFile) {
-    ASSERT_EQ(AddToRecentlyUsed(IconAt("/home/ann/My Icons/smile.ico"), list_), std::nullopt);
-    ASSERT_EQ(AddToRecentlyUsed(IconAt("/home/ann/My Icons/smile.ico"), list_), std::nullopt);
+    ASSERT_TRUE(AddToRecentlyUsed(IconAt("/home/ann/My Icons/smile.ico"), list_).ok());
+    ASSERT_TRUE(AddToRecentlyUsed(IconAt("/home/ann/My Icons/smile.ico"), list_).ok());
     const auto entry = OurEntry(read(), "file:///home/ann/My%20Icons/smile.ico");
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->count, "2");
@@ -244,20 +245,33 @@ TEST_F(RecentlyUsedFile, CreatesAndUpdatesTheFile) {
 TEST_F(RecentlyUsedFile, UnusableListsAreNeverReplaced) {
     fs::create_directories(list_.parent_path());
     std::ofstream(list_) << "<xbel><bookmark href='broken'></xbel>";
-    auto e = AddToRecentlyUsed(IconAt("/a.ico"), list_);
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->code, RecentListErrc::NotAnXbelFile);
+    core::Status e = AddToRecentlyUsed(IconAt("/a.ico"), list_);
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.error().kind, core::ErrorKind::Damaged);
+    EXPECT_EQ(e.error().field, list_.string());
     EXPECT_EQ(read(), "<xbel><bookmark href='broken'></xbel>");
 
     fs::resize_file(list_, kMaxRecentlyUsedBytes + 1);
     e = AddToRecentlyUsed(IconAt("/a.ico"), list_);
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->code, RecentListErrc::FileTooLarge);
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.error().kind, core::ErrorKind::TooLarge);
     EXPECT_EQ(fs::file_size(list_), kMaxRecentlyUsedBytes + 1);
 
     e = AddToRecentlyUsed(IconAt("relative.ico"), list_);
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->code, RecentListErrc::InvalidPath);
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.error().message(), "relative.ico: not an absolute path");
+}
+
+TEST_F(RecentlyUsedFile, AFifoInThePlaceOfTheListIsRefusedWithoutWaiting) {
+    // Opening a FIFO for reading would wait for a writer that never comes.
+    fs::create_directories(list_.parent_path());
+    ASSERT_EQ(::mkfifo(list_.c_str(), 0600), 0);
+    const core::Status e = AddToRecentlyUsed(IconAt("/a.ico"), list_);
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.error().kind, core::ErrorKind::NotAFile);
+    EXPECT_EQ(e.error().field, list_.string());
+    EXPECT_NE(e.error().reason.find("not a regular file"), std::string::npos) << e.error().reason;
+    EXPECT_TRUE(fs::is_fifo(list_));
 }
 
 TEST_F(RecentlyUsedFile, EnvironmentOverloadUsesTheDataHome) {
@@ -267,7 +281,7 @@ TEST_F(RecentlyUsedFile, EnvironmentOverloadUsesTheDataHome) {
                : std::string_view(name) == "HOME"        ? "/nonexistent"
                                                          : nullptr;
     };
-    ASSERT_EQ(AddToRecentlyUsed(IconAt("/a.ico"), env), std::nullopt);
+    ASSERT_TRUE(AddToRecentlyUsed(IconAt("/a.ico"), env).ok());
     EXPECT_TRUE(OurEntry(read(), "file:///a.ico"));
 }
 

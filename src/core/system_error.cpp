@@ -1,9 +1,9 @@
-#include "iconfile/system_error.h"
+#include "core/system_error.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace gw::iconfile {
+namespace gw::core {
 
 ErrorKind ErrorKindOf(int errnoValue) {
     switch (errnoValue) {
@@ -26,4 +26,4 @@ Error SystemError(const std::string& what, int errnoValue) {
     return MakeError(ErrorKindOf(errnoValue), "", what + ": " + std::strerror(errnoValue));
 }
 
-}  // namespace gw::iconfile
+}  // namespace gw::core

@@ -1,20 +1,21 @@
 #pragma once
-// Replacing a file only once its new content is complete: the bytes go to a
-// temporary file in the target's folder, are flushed to disk, and the
-// temporary file is then renamed over the target. On any failure the target
-// is left as it was and the temporary file is removed.
+// The one way a file is replaced: only once its new content is complete. The
+// bytes go to a temporary file in the target's folder, private to the writer
+// (mode 0600) while they are written; the file then gets its final mode, is
+// flushed to disk and renamed over the target. On any failure the target is
+// left as it was and the temporary file is removed.
 #include <cstddef>
 #include <filesystem>
 #include <vector>
 
-#include "iconfile/byte_io.h"
-#include "iconfile/result.h"
+#include "core/bytes.h"
+#include "core/result.h"
 
-namespace gw::iconfile {
+namespace gw::core {
 
-// A new file gets the usual permissions (0666 less the umask). A replaced
-// file keeps its permissions, and its owner and group where the system
-// permits; when the owner (or group) cannot be kept, the set-user-id (and
+// A new file gets the usual permissions (0666 less the umask) once written.
+// A replaced file keeps its permissions, and its owner and group where the
+// system permits; when the owner (or group) cannot be kept, the set-user-id (and
 // set-group-id) bit is dropped rather than handed to the writer's own file.
 // Symbolic links are followed to the end of their chain: the file the last
 // one names is replaced, every link stays a link. Only a regular file (or a
@@ -62,4 +63,10 @@ private:
     std::vector<Pending> pending_;
 };
 
-}  // namespace gw::iconfile
+// A point for tests to look at a temporary file: called with its path once
+// its content is written and before it gets its final mode. nullptr (the
+// default) for none.
+using TempWrittenHook = void (*)(const std::filesystem::path& temp);
+void SetTempWrittenHookForTesting(TempWrittenHook hook);
+
+}  // namespace gw::core

@@ -1,4 +1,4 @@
-#include "iconfile/read_file.h"
+#include "core/file_read.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "iconfile/system_error.h"
+#include "core/system_error.h"
 
-namespace gw::iconfile {
+namespace gw::core {
 namespace {
 
 class Fd {
@@ -30,13 +30,15 @@ private:
 }  // namespace
 
 Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
-    // Non-blocking, so that a FIFO named by mistake is refused below instead of waiting for a writer.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    // Non-blocking, so that opening a FIFO returns at once instead of waiting
+    // for a writer; the type check below then refuses it. For a regular file
+    // the flag changes nothing.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) return SystemError("cannot open", errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return SystemError("cannot read", errno);
     if (S_ISDIR(st.st_mode)) return MakeError(ErrorKind::NotAFile, "", "is a folder, not a file");
-    if (!S_ISREG(st.st_mode)) return MakeError(ErrorKind::NotAFile, "", "is not a regular file");
+    if (!S_ISREG(st.st_mode)) return MakeError(ErrorKind::NotAFile, "", "is not a regular file (a pipe, device or socket)");
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
         return MakeError(ErrorKind::TooLarge, "", "file of " + std::to_string(st.st_size) + " bytes is larger than this program reads (" +
                                  std::to_string(maxBytes) + " bytes)");
@@ -56,4 +58,4 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t max
     return data;
 }
 
-}  // namespace gw::iconfile
+}  // namespace gw::core

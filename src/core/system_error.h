@@ -3,9 +3,9 @@
 // from errno, with the system's own text as the detail.
 #include <string>
 
-#include "iconfile/result.h"
+#include "core/result.h"
 
-namespace gw::iconfile {
+namespace gw::core {
 
 // NotFound, NoPermission, NotAFile, NoSpace or, for any other errno, SystemFailure.
 ErrorKind ErrorKindOf(int errnoValue);
@@ -13,4 +13,4 @@ ErrorKind ErrorKindOf(int errnoValue);
 // An Error "what: <strerror>" of the kind ErrorKindOf gives.
 Error SystemError(const std::string& what, int errnoValue);
 
-}  // namespace gw::iconfile
+}  // namespace gw::core

@@ -1,25 +1,53 @@
-#include "iconfile/atomic_write.h"
+#include "core/atomic_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
-#include "iconfile/system_error.h"
+#include "core/system_error.h"
 
-namespace gw::iconfile {
+namespace gw::core {
 namespace {
 
 namespace fs = std::filesystem;
 
 // As many links as the kernel itself follows in one path (MAXSYMLINKS).
 constexpr int kMaxLinkHops = 40;
+
+std::atomic<TempWrittenHook> tempWrittenHook{nullptr};
+
+// The process's umask, for the mode a new file gets in the end. Read from
+// /proc where the kernel reports it; elsewhere set and restored, under a lock
+// so that two saves of this program do not interleave the two calls.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) != 0) continue;
+        const std::size_t digits = line.find_first_not_of(" \t", 6);
+        unsigned mask = 0;
+        if (digits == std::string::npos) break;
+        const char* end = line.data() + line.size();
+        if (std::from_chars(line.data() + digits, end, mask, 8).ec != std::errc{}) break;
+        return static_cast<mode_t>(mask & 0777);
+    }
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return mask;
+}
 
 // A name no other writer picks: the start of the target's name (short enough
 // that the whole stays within the 255-byte name limit), the process id and a
@@ -69,10 +97,19 @@ Status TakeOverIdentity(int fd, const struct stat& old) {
     return {};
 }
 
-// Writes, flushes (when asked) and closes the temporary file; it is closed whatever happens.
-Status FillTemp(int fd, ByteSpan bytes, const struct stat* replaced, bool flush) {
+// Writes the private temporary file, gives it its final mode (the replaced
+// file's, or a new file's usual one), flushes it (when asked) and closes it;
+// it is closed whatever happens.
+Status FillTemp(int fd, const fs::path& temp, ByteSpan bytes, const struct stat* replaced, bool flush) {
     Status status = WriteAll(fd, bytes);
+    if (status) {
+        if (const TempWrittenHook hook = tempWrittenHook.load()) hook(temp);
+    }
     if (status && replaced != nullptr) status = TakeOverIdentity(fd, *replaced);
+    // A new file opens up to what the umask allows. Where the file system
+    // keeps modes of its own (FAT) this may be refused: the file then stays
+    // private, which loses nothing.
+    if (status && replaced == nullptr) (void)::fchmod(fd, 0666 & ~CurrentUmask());
     if (status && flush && ::fsync(fd) != 0) status = SystemError("cannot write", errno);
     if (::close(fd) != 0 && status) status = SystemError("cannot write", errno);
     return status;
@@ -124,12 +161,13 @@ Result<Prepared> PrepareReplacement(const fs::path& path, ByteSpan bytes, bool f
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = folder / TempName(target, attempt);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // 0600: nobody else reads the new content before it has its final mode.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) return CannotCreateIn(folder, errno);
     }
     if (fd < 0) return MakeError(ErrorKind::SystemFailure, "", "cannot create a temporary file in " + folder.string());
 
-    if (Status status = FillTemp(fd, bytes, exists ? &existing : nullptr, flush); !status) {
+    if (Status status = FillTemp(fd, temp, bytes, exists ? &existing : nullptr, flush); !status) {
         ::unlink(temp.c_str());
         return status.error();
     }
@@ -162,6 +200,8 @@ Result<fs::path> ResolveLinkChain(const fs::path& path) {
         current = next->is_absolute() ? next.value() : current.parent_path() / next.value();
     }
 }
+
+void SetTempWrittenHookForTesting(TempWrittenHook hook) { tempWrittenHook.store(hook); }
 
 Status WriteFileAtomically(const fs::path& path, ByteSpan bytes) {
     Result<Prepared> prepared = PrepareReplacement(path, bytes, true, OutputLinks::Follow);
@@ -224,4 +264,4 @@ std::vector<AtomicWriteBatch::Failure> AtomicWriteBatch::commit() {
     return failures;
 }
 
-}  // namespace gw::iconfile
+}  // namespace gw::core

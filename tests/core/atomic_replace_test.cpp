@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -8,10 +9,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "iconfile/atomic_write.h"
-#include "test_support.h"
+#include "core/atomic_replace.h"
+#include "core/file_test_support.h"
 
-namespace gw::iconfile {
+namespace gw::core {
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,6 +44,104 @@ bool AsAnotherUserIfRoot(const std::function<bool()>& write, std::string& messag
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What the test hook saw of a temporary file once its content was written.
+struct TempSeen {
+    int calls = 0;
+    mode_t mode = 0;
+    bool anotherUserRead = false;
+};
+TempSeen tempSeen;
+
+// True when the user nobody can open `file` for reading (checked only as
+// root, which can become another user).
+bool AnotherUserCanRead(const fs::path& file) {
+    if (::geteuid() != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        ::_exit(::open(file.c_str(), O_RDONLY) >= 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void LookAtTemp(const fs::path& temp) {
+    ++tempSeen.calls;
+    struct stat st {};
+    if (::stat(temp.c_str(), &st) == 0) tempSeen.mode = st.st_mode & 07777;
+    tempSeen.anotherUserRead = AnotherUserCanRead(temp);
+}
+
+class TempHook {
+public:
+    TempHook() {
+        tempSeen = {};
+        SetTempWrittenHookForTesting(&LookAtTemp);
+    }
+    ~TempHook() { SetTempWrittenHookForTesting(nullptr); }
+};
+
+mode_t Umask() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST(AtomicWrite, TheTemporaryFileIsPrivateUntilItHasItsFinalMode) {
+    // The folder is open to all, so only the temporary file's own mode keeps others out.
+    struct Case {
+        const char* name;
+        mode_t oldMode;  // 0: a new file
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {"new.ico", 0, static_cast<mode_t>(0666 & ~Umask())},
+        {"private.ico", 0600, 0600},
+        {"shared.ico", 0644, 0644},
+        {"group.ico", 0640, 0640},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        ASSERT_EQ(::chmod(dir.dir().c_str(), 0755), 0);
+        const std::string path = dir.path(c.name);
+        if (c.oldMode != 0) {
+            test::WriteFile(path, Bytes(3, 3));
+            ASSERT_EQ(::chmod(path.c_str(), c.oldMode), 0);
+        }
+        TempHook hook;
+        ASSERT_TRUE(WriteFileAtomically(path, Bytes(8, 1)).ok()) << c.name;
+        EXPECT_EQ(tempSeen.calls, 1) << c.name;
+        EXPECT_EQ(tempSeen.mode & 077, 0u) << c.name << ": mode " << std::oct << tempSeen.mode;
+        EXPECT_FALSE(tempSeen.anotherUserRead) << c.name;
+        EXPECT_EQ(ModeOf(path), c.expected) << c.name << ": mode " << std::oct << ModeOf(path);
+        EXPECT_EQ(test::ReadFile(path), Bytes(8, 1));
+    }
+}
+
+TEST(AtomicWriteBatch, TheTemporaryFilesArePrivateUntilTheyHaveTheirFinalMode) {
+    test::TempDir dir;
+    ASSERT_EQ(::chmod(dir.dir().c_str(), 0755), 0);
+    test::WriteFile(dir.path("old.png"), Bytes(1, 1));
+    ASSERT_EQ(::chmod(dir.path("old.png").c_str(), 0644), 0);
+    TempHook hook;
+    AtomicWriteBatch batch;
+    ASSERT_TRUE(batch.add(dir.path("old.png"), Bytes(2, 2)).ok());
+    EXPECT_EQ(tempSeen.mode & 077, 0u) << std::oct << tempSeen.mode;
+    EXPECT_FALSE(tempSeen.anotherUserRead);
+    ASSERT_TRUE(batch.add(dir.path("new.png"), Bytes(2, 2)).ok());
+    EXPECT_EQ(tempSeen.calls, 2);
+    EXPECT_EQ(tempSeen.mode & 077, 0u) << std::oct << tempSeen.mode;
+    EXPECT_FALSE(tempSeen.anotherUserRead);
+    EXPECT_TRUE(batch.commit().empty());
+    EXPECT_EQ(ModeOf(dir.path("old.png")), 0644u);
+    EXPECT_EQ(ModeOf(dir.path("new.png")), static_cast<mode_t>(0666 & ~Umask()));
 }
 
 TEST(AtomicWrite, CreatesAndReplacesWholeFiles) {
@@ -206,9 +305,9 @@ TEST(AtomicWrite, RefusesFoldersAndMissingFolders) {
 }
 
 }  // namespace
-}  // namespace gw::iconfile
+}  // namespace gw::core
 
-namespace gw::iconfile {
+namespace gw::core {
 namespace {
 
 TEST(AtomicWriteBatch, ReplacesEveryFileAtCommitAndLeavesNoTemporaryFile) {
@@ -251,4 +350,4 @@ TEST(AtomicWriteBatch, AFailedRenameIsReportedForItsFile) {
 }
 
 }  // namespace
-}  // namespace gw::iconfile
+}  // namespace gw::core

@@ -1,0 +1,21 @@
+#pragma once
+// The one whole-file reader. A size cap, so a wrong path (a huge file) gives
+// an error instead of a huge allocation; and only regular files, opened so
+// that nothing can block the caller: a FIFO, device or socket put where a
+// file was expected (a desktop list, a picture) is refused at once with
+// ErrorKind::NotAFile, a folder likewise.
+#include <cstdint>
+#include <filesystem>
+
+#include "core/bytes.h"
+#include "core/result.h"
+
+namespace gw::core {
+
+constexpr std::uint64_t kMaxFileBytes = std::uint64_t{256} << 20;
+
+// A file larger than maxBytes is not read (ErrorKind::TooLarge); a missing
+// one gives ErrorKind::NotFound.
+Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes = kMaxFileBytes);
+
+}  // namespace gw::core
