@@ -171,7 +171,7 @@ int ThumbnailCommand::run() {
     if (!data) return ReportFailure(inputName, data.error().message());
     Result<RgbaImage> image = SourceImage(data.value(), size_);
     if (!image) return ReportFailure(inputName, image.error().message());
-    Result<Bytes> png = WritePngFile(FitToSide(std::move(image).value(), size_));
+    Result<Bytes> png = WritePngFile(FitToSide(std::move(image).value(), size_), PngEffort::Fast);
     if (!png) return ReportFailure(inputName, png.error().message());
     if (Status ok = WriteOutput(output_, png.value()); !ok) return ReportFailure(OutputLabel(output_), ok.error().message());
     return kExitOk;
