@@ -85,6 +85,7 @@ protected:
 TEST_F(Thumbnail, EachKindShowsItsImageClosestToTheSize) {
     put("set.ico", IconOf({Square(16, kRed), Square(48, kGreen), Square(256, kBlue)}));
     put("small.ico", IconOf({Square(16, kRed), Square(32, kGreen)}));
+    put("both.ico", IconOf({Square(256, kBlue), Square(128, kWhite)}));
     put("arrow.cur", IconOf({Square(32, kWhite)}, iconfile::IconSetKind::Cursor));
     put("red.cur", IconOf({Square(32, kRed)}, iconfile::IconSetKind::Cursor));
     put("green.cur", IconOf({Square(32, kGreen)}, iconfile::IconSetKind::Cursor));
@@ -108,6 +109,8 @@ TEST_F(Thumbnail, EachKindShowsItsImageClosestToTheSize) {
         {"set.ico", 512, 512, kBlue},    // doubled
         {"set.ico", 1024, 512, kBlue},   // never more than doubled
         {"small.ico", 128, 64, kGreen},  // the largest, doubled
+        {"both.ico", 128, 128, kWhite},  // the smallest that reaches the size
+        {"both.ico", 256, 256, kBlue},
         {"arrow.cur", 128, 64, kWhite},
         {"busy.ani", 256, 64, kRed},     // the first frame
         {"left_ptr", 128, 128, kGreen},  // the first step of the 64s, doubled
