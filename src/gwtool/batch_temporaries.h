@@ -1,6 +1,6 @@
 #pragma once
 // The temporary files a batch writes beside its outputs (".NAME.tmpPID-N-N",
-// see iconfile/atomic_write) never outlive it: SIGINT and SIGTERM stop the
+// see core/atomic_replace) never outlive it: SIGINT and SIGTERM stop the
 // batch between two files so it removes its own, and a batch starts by
 // removing those that a run killed outright left behind.
 #include <filesystem>

@@ -17,11 +17,15 @@ Error SpngError(const char* what, int err) { return MakeError("PNG", std::string
 
 }  // namespace
 
-Result<Bytes> WritePngFile(const RgbaImage& image) {
+Result<Bytes> WritePngFile(const RgbaImage& image, PngEffort effort) {
     if (image.width < 1 || image.height < 1) return MakeError("PNG", "an image needs at least one pixel");
     std::unique_ptr<spng_ctx, CtxDeleter> ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!ctx) return MakeError("PNG", "out of memory");
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    if (effort == PngEffort::Fast) {
+        spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
+        spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB);
+    }
     spng_ihdr ihdr{};
     ihdr.width = static_cast<std::uint32_t>(image.width);
     ihdr.height = static_cast<std::uint32_t>(image.height);

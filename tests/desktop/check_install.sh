@@ -22,6 +22,7 @@ expected=(
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
   share/man/man1/glyphwright.1
+  share/thumbnailers/glyphwright.thumbnailer
   share/doc/glyphwright/LICENSE share/doc/glyphwright/README.md share/doc/glyphwright/CHANGELOG.md
 )
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
@@ -32,6 +33,8 @@ for p in glyphwright gwtool; do
 done
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"
+"$(dirname "$0")/check_thumbnailer.py" "$prefix/share/thumbnailers/glyphwright.thumbnailer" \
+  /usr/share/mime/packages/freedesktop.org.xml || fail "thumbnailer entry"
 appstreamcli validate-tree --no-net "$prefix" >"$prefix/validate.log" 2>&1 || { cat "$prefix/validate.log"; fail "appstreamcli validate-tree"; }
 
 # No display at all: --version and --help must not need one.
