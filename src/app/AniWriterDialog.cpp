@@ -22,13 +22,12 @@
 #include "app/PointerTryOut.h"
 #include "iconfile/decode.h"
 #include "iconfile/read_file.h"
+#include "language/message_numbers.h"
 #include "platform/qt_image.h"
 #include "platform/user_prompts.h"
 
 namespace {
 
-constexpr int kIntervalMessage = 30;
-constexpr int kNoFramesMessage = 31;
 const QString kTitle = QStringLiteral(" Glyphwright ");
 
 std::filesystem::path FsPath(const QString& path) { return {QFile::encodeName(path).toStdString()}; }
@@ -195,11 +194,11 @@ void AniWriterDialog::showPreview(const QImage& picture) {
 void AniWriterDialog::create() {
     const std::optional<double> interval = gw::anicursor::ParseInterval(intervalBox_->text().toStdString());
     if (!interval) {
-        tell(message(kIntervalMessage), true);
+        tell(message(gw::language::kMessageIntervalTooShort), true);
         return;
     }
     if (frames_.empty()) {
-        tell(message(kNoFramesMessage), false);
+        tell(message(gw::language::kMessageNoFrames), false);
         return;
     }
     AppSettings settings;

@@ -13,6 +13,7 @@
 #include "core/command_line.h"
 #include "core/long_file_name.h"
 #include "iconfile/decode.h"
+#include "language/message_numbers.h"
 #include "platform/data_paths.h"
 #include "platform/native_path.h"
 #include "platform/file_error_box.h"
@@ -64,7 +65,7 @@ QString FileCommands::notice(const char* key, const char* english) const {
 
 bool FileCommands::askSaveChanges() {
     if (!session_.document().modified) return true;
-    switch (prompts_.askYesNoCancel(window_, texts_.message(24), texts_.message(25))) {
+    switch (prompts_.askYesNoCancel(window_, texts_.message(gw::language::kMessageSaveChangesFirst), texts_.message(gw::language::kMessageSaveChangesTitle))) {
         case gw::platform::Answer::Yes: return saveAs();  // a cancelled or failed save keeps the image
         case gw::platform::Answer::No: return true;
         default: return false;

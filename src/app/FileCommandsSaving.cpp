@@ -15,6 +15,7 @@
 #include "iconfile/read_file.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
+#include "language/message_numbers.h"
 #include "platform/data_paths.h"
 #include "platform/file_error_box.h"
 #include "platform/native_path.h"
@@ -89,7 +90,7 @@ bool FileCommands::writeIcon(const QString& path) {
     const auto& doc = session_.document();
     auto bytes = gw::iconfile::WriteIconFile(doc.image(), doc.transparentColor, session_.saveDepth());
     if (!bytes) {
-        report(texts_.message(11));
+        report(texts_.message(gw::language::kMessageIconNotSaved));
         return false;
     }
     return writeFile(path, bytes.value());
@@ -103,9 +104,9 @@ bool FileCommands::readBack(const QString& path, bool askSize) {
         const auto& g = session_.document().geometry();
         const QString size = QStringLiteral("%1x%2").arg(g.iconWidth).arg(g.iconHeight);
         const QString text = picture->format == gw::iconfile::PictureFormat::Cursor
-                                 ? texts_.message(12) + QLatin1Char(' ') + size + QLatin1Char(' ') + texts_.message(13)
-                                 : QLatin1Char(' ') + size + QLatin1Char(' ') + texts_.message(13);
-        return prompts_.askYesNo(window_, text, texts_.message(14)) == gw::platform::Answer::Yes;
+                                 ? texts_.message(gw::language::kMessageCursorSize) + QLatin1Char(' ') + size + QLatin1Char(' ') + texts_.message(gw::language::kMessageShrinkToSize)
+                                 : QLatin1Char(' ') + size + QLatin1Char(' ') + texts_.message(gw::language::kMessageShrinkToSize);
+        return prompts_.askYesNo(window_, text, texts_.message(gw::language::kMessagePictureTooLargeTitle)) == gw::platform::Answer::Yes;
     });
 }
 
@@ -162,7 +163,7 @@ bool FileCommands::saveAs() {
     AppSettings settings;
     const auto start = settings.table().dialogStart(gw::settings::FileDialog::SaveAs);
     const QString name =
-        PathFromBytes(gw::tools::SuggestedSaveName(session_.currentPath(), texts_.message(10).toStdString()));
+        PathFromBytes(gw::tools::SuggestedSaveName(session_.currentPath(), texts_.message(gw::language::kMessageUntitledName).toStdString()));
     auto chosen = prompts_.saveFile(window_, start ? PathFromBytes(start->folder) : QString(), name, SaveFilters(texts_),
                                     start ? start->filterIndex : 1);
     if (!chosen) return false;
@@ -189,7 +190,8 @@ bool FileCommands::saveAs() {
             session_.setCurrentPath(target.path);
             break;
         case gw::tools::SaveFormat::Cursor: {
-            const auto answer = prompts_.askYesNo(window_, texts_.message(18), texts_.message(19));
+            const auto answer = prompts_.askYesNo(window_, texts_.message(gw::language::kMessageCursorTrueColor),
+                                                  texts_.message(gw::language::kMessageCursorDepthTitle));
             session_.setSaveDepth(answer == gw::platform::Answer::Yes ? 24 : 1);
             if (!writeCursor(path, true)) return false;
             break;

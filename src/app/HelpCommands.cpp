@@ -6,6 +6,7 @@
 #include "app/AboutDialog.h"
 #include "app/LanguageTexts.h"
 #include "gw/project_info.h"
+#include "language/message_numbers.h"
 #include "platform/help.h"
 #include "platform/user_prompts.h"
 #include "settings/association.h"
@@ -26,10 +27,10 @@ void HelpCommands::showAbout() {
 }
 
 void HelpCommands::associateIcoFiles() {
-    if (prompts_.askYesNo(window_, texts_.message(6), texts_.message(7)) == gw::platform::Answer::No) return;
+    if (prompts_.askYesNo(window_, texts_.message(gw::language::kMessageAssociateQuestion), texts_.message(gw::language::kMessageAssociateTitle)) == gw::platform::Answer::No) return;
     // The desktop entry and the default for the icon types are written for
     // this user; success goes without a word, a failure says what and where.
     const auto error = gw::settings::AssociateIcoFiles(QCoreApplication::applicationFilePath().toStdString(),
                                                        [](const char* name) { return std::getenv(name); });
-    if (error) prompts_.critical(window_, QString::fromStdString(gw::settings::Describe(*error)), texts_.message(7));
+    if (error) prompts_.critical(window_, QString::fromStdString(gw::settings::Describe(*error)), texts_.message(gw::language::kMessageAssociateTitle));
 }

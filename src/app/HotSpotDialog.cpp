@@ -18,13 +18,12 @@
 #include "iconfile/decode.h"
 #include "iconfile/read_file.h"
 #include "iconfile/write_icon.h"
+#include "language/message_numbers.h"
 #include "platform/native_path.h"
 #include "platform/file_error_box.h"
 #include "platform/user_prompts.h"
 
 namespace {
-
-constexpr int kHotSpotFirstMessage = 29;
 
 // Names keep their bytes, also those that are not UTF-8.
 using gw::platform::FsPath;
@@ -156,7 +155,7 @@ void HotSpotDialog::ok() {
         done(QDialog::Accepted);
         return;
     }
-    prompts().inform(this, message(kHotSpotFirstMessage), QStringLiteral("Glyphwright"));
+    prompts().inform(this, message(gw::language::kMessageSetHotSpotFirst), QStringLiteral("Glyphwright"));
 }
 
 void HotSpotDialog::cancel() {

@@ -6,6 +6,7 @@
 #include "app/LinesReadOut.h"
 #include "app/NamedWidgets.h"
 #include "app/WindowAreas.h"
+#include "language/message_numbers.h"
 #include "tools/edit_session.h"
 #include "tools/readout.h"
 
@@ -24,7 +25,7 @@ StatusReadouts::StatusReadouts(gw::tools::EditSession& session, const LanguageTe
 }
 
 void StatusReadouts::applyTexts() {
-    color_->setSample(QString::fromStdString(gw::tools::ColorReadout(texts_.messages()[38], 0xFFFFFF))
+    color_->setSample(QString::fromStdString(gw::tools::ColorReadout(texts_.messages()[gw::language::kMessageColorValue], 0xFFFFFF))
                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     showSize();
 }
@@ -32,9 +33,9 @@ void StatusReadouts::applyTexts() {
 void StatusReadouts::showSize() {
     const auto& g = session_.document().geometry();
     size_->setText(QStringLiteral(" %1 =%2 ; %3 = %4")
-                       .arg(texts_.message(2))
+                       .arg(texts_.message(gw::language::kMessageWidth))
                        .arg(g.iconWidth)
-                       .arg(texts_.message(3))
+                       .arg(texts_.message(gw::language::kMessageHeight))
                        .arg(g.iconHeight));
 }
 
@@ -44,7 +45,7 @@ void StatusReadouts::showPointer(const std::string& position, const std::string&
 }
 
 void StatusReadouts::showColor(long long value) {
-    showColorText(gw::tools::ColorReadout(texts_.messages()[38], static_cast<gw::tools::ReadColor>(value)));
+    showColorText(gw::tools::ColorReadout(texts_.messages()[gw::language::kMessageColorValue], static_cast<gw::tools::ReadColor>(value)));
 }
 
 void StatusReadouts::clear() {
