@@ -47,14 +47,14 @@ HotSpotDialog::HotSpotDialog(DialogContext context, QWidget* parent)
     connect(iconView_, &IconPickView::hoverLeft, this, [this] { showReadout(std::nullopt); });
     connect(iconView_, &IconPickView::released, this, [this](QPoint pixel) { writeCursorFile(pixel); });
 
-    auto* lblX = NamedLabel("lblX", this);
-    auto* lblY = NamedLabel("lblY", this);
+    auto* xCaption = NamedLabel("lblX", this);
+    auto* yCaption = NamedLabel("lblY", this);
     xReadout_ = PixelReadOut("txtX", this);
     yReadout_ = PixelReadOut("txtY", this);
     auto* readouts = new QGridLayout;
-    readouts->addWidget(lblX, 0, 0);
+    readouts->addWidget(xCaption, 0, 0);
     readouts->addWidget(xReadout_, 0, 1);
-    readouts->addWidget(lblY, 1, 0);
+    readouts->addWidget(yCaption, 1, 0);
     readouts->addWidget(yReadout_, 1, 1);
     readouts->setRowStretch(2, 1);
 
