@@ -120,7 +120,7 @@ void AniWriterDialog::prepareShowing() {
     showFrames();
     showPreview(QImage());
     AppSettings settings;
-    // A volume or folder that no longer exists is passed over.
+    // A volume or folder that does not exist is passed over.
     const QString drive = QString::fromStdString(settings.table().aniDrive());
     if (!drive.isEmpty()) browser_->setDrive(drive);
     const QString folder = QString::fromStdString(settings.table().aniFolderListDir());
@@ -219,7 +219,7 @@ void AniWriterDialog::create() {
         tell(QString::fromStdString(rate.error().message()), true);
         return;
     }
-    // The frames are the names of the list in the folder shown now.
+    // The frames are the names of the list in the folder on show.
     std::vector<std::filesystem::path> files;
     for (const std::string& name : frames_.names())
         files.push_back(FsPath(browser_->folder() + QLatin1Char('/') + QString::fromStdString(name)));

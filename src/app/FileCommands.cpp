@@ -80,7 +80,8 @@ void FileCommands::newImage() {
 // --- opening
 
 void FileCommands::open() {
-    // The history goes even when the command is then cancelled.
+    // Intended: Open ends the undo history before it asks anything, so the
+    // history goes even when the command is then cancelled.
     session_.pushUndo();
     session_.clearUndo();
     if (!askSaveChanges()) return;

@@ -138,7 +138,7 @@ bool HotSpotDialog::writeCursorFile(QPoint pixel) {
         return fail(status.error());
     }
 
-    // The test area's pointer is the cursor as it now stands on disk.
+    // The test area's pointer is the cursor as written to disk.
     gw::iconfile::Result<gw::iconfile::Bytes> stored = gw::iconfile::ReadWholeFile(FsPath(targetPath_));
     if (!stored) return fail(stored.error());
     gw::iconfile::Result<gw::iconfile::Picture> pointer = gw::iconfile::DecodeIcon(stored.value());

@@ -296,7 +296,7 @@ bool MainWindow::closeSteps() {
             default: break;
         }
     }
-    // Work still waiting for a first picture that never came is done now.
+    // Work that waits for a first picture that never came runs here.
     if (!cancelled) runWaitingWork();
     // In every case: the temporary icon goes and the other windows close.
     QFile::remove(gw::platform::TempIconPath());

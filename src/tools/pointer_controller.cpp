@@ -121,7 +121,8 @@ PointerResult PointerController::release(const PointerEvent& raw) {
         if (IsRectTool(tool_) || IsEllipseTool(tool_)) {
             commitShape(ev, out);
         } else if (IsPencilTool(tool_)) {
-            // Every release with the pencil ends in a snapshot, stroke or not.
+            // Intended: every release with the pencil ends in a snapshot, stroke or
+            // not, so each release is one Undo step even when it drew nothing.
             canDraw_ = false;
             out.repaintAll = true;
             out.pushUndo = true;
@@ -178,7 +179,8 @@ void PointerController::textPress(const PointerEvent& ev, PointerResult& out) {
     out.imageModified = true;
     const CellPos p = geometry().pixelAt(ev.x, ev.y);
     out.text = TextRequest{p.x, p.y, colorFor(ev.buttons)};
-    // The snapshot and redraw follow the dialog, whether it ends in OK or Cancel.
+    // The snapshot and redraw follow the dialog, whether it ends in OK or Cancel:
+    // intended, a cancelled text is an Undo step that changes nothing.
     out.pushUndo = true;
     out.repaintAll = true;
 }
