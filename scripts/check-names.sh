@@ -1,20 +1,39 @@
 #!/usr/bin/env bash
-# Checks the naming rule of CONTRIBUTING.md (.clang-tidy holds it) over the
-# project's own C++ files, using the compile commands of a build folder.
+# Checks the naming rule of CONTRIBUTING.md over the project's own C++ files:
+#   1. no identifier carries a form or control name of the older design
+#      (scripts/check-old-names.py; comments and string literals, which hold
+#      objectNames and language keys, may);
+#   2. clang-tidy's readability-identifier-naming alone (.clang-tidy holds the
+#      rule) over every .cpp of src, tests and bench, one file per core, with
+#      the compile commands of a build folder; headers through its
+#      HeaderFilterRegex.
 #
 #   scripts/check-names.sh [BUILD] [FILE-REGEX]     default: build, every .cpp of src, tests, bench
 #
-# Exits 1 and lists the names when any break the rule. Takes a while: each file
-# is parsed in full.
+# Exits 1 and lists the names that break the rule, 77 when run-clang-tidy is
+# missing (CTest counts that as skipped), 2 without compile commands.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 files=${2:-"$root/(src|tests|bench)/.*\.cpp$"}
+status=0
+
+cd "$root"
+mapfile -t sources < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+                                    'fuzz/*.cpp' 'fuzz/*.h' 2>/dev/null || find src tests bench fuzz -name '*.cpp' -o -name '*.h')
+python3 "$root/scripts/check-old-names.py" "${sources[@]}" || status=1
+
 [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json: configure the build first"; exit 2; }
+tidy=$(command -v run-clang-tidy || command -v run-clang-tidy-14 || true)
+[ -n "$tidy" ] || { echo "run-clang-tidy not found (Debian package clang-tidy)"; exit 77; }
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$files" >"$log" 2>&1 || true
+# Warnings only: compiler diagnostics (and clang-tidy's count of suppressed
+# ones) would hide the few lines that matter.
+"$tidy" -p "$build" -quiet -j "$(nproc)" -checks='-*,readability-identifier-naming' \
+  -extra-arg=-Wno-everything "$files" >"$log" 2>&1 || true
 if grep -a "readability-identifier-naming" "$log" | sed 's/\x1b\[[0-9;]*m//g' | grep -v "^ " | sort -u | grep .; then
-  exit 1
+  status=1
 fi
-echo "names: all follow the rule"
+[ "$status" -eq 0 ] && echo "names: all follow the rule"
+exit "$status"
