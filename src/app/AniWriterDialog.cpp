@@ -26,6 +26,9 @@
 #include "platform/qt_image.h"
 #include "platform/user_prompts.h"
 
+using gw::language::kMessageIntervalTooShort;
+using gw::language::kMessageNoFrames;
+
 namespace {
 
 const QString kTitle = QStringLiteral(" Glyphwright ");
@@ -194,11 +197,11 @@ void AniWriterDialog::showPreview(const QImage& picture) {
 void AniWriterDialog::create() {
     const std::optional<double> interval = gw::anicursor::ParseInterval(intervalBox_->text().toStdString());
     if (!interval) {
-        tell(message(gw::language::kMessageIntervalTooShort), true);
+        tell(message(kMessageIntervalTooShort), true);
         return;
     }
     if (frames_.empty()) {
-        tell(message(gw::language::kMessageNoFrames), false);
+        tell(message(kMessageNoFrames), false);
         return;
     }
     AppSettings settings;

@@ -20,6 +20,9 @@
 #include "platform/user_prompts.h"
 #include "tools/edit_session.h"
 
+using gw::language::kMessageSaveChangesFirst;
+using gw::language::kMessageSaveChangesTitle;
+
 namespace {
 
 using gw::platform::BytesFromPath;
@@ -65,7 +68,8 @@ QString FileCommands::notice(const char* key, const char* english) const {
 
 bool FileCommands::askSaveChanges() {
     if (!session_.document().modified) return true;
-    switch (prompts_.askYesNoCancel(window_, texts_.message(gw::language::kMessageSaveChangesFirst), texts_.message(gw::language::kMessageSaveChangesTitle))) {
+    switch (prompts_.askYesNoCancel(window_, texts_.message(kMessageSaveChangesFirst),
+                                    texts_.message(kMessageSaveChangesTitle))) {
         case gw::platform::Answer::Yes: return saveAs();  // a cancelled or failed save keeps the image
         case gw::platform::Answer::No: return true;
         default: return false;

@@ -23,6 +23,14 @@
 #include "tools/edit_session.h"
 #include "tools/save_steps.h"
 
+using gw::language::kMessageCursorDepthTitle;
+using gw::language::kMessageCursorSize;
+using gw::language::kMessageCursorTrueColor;
+using gw::language::kMessageIconNotSaved;
+using gw::language::kMessagePictureTooLargeTitle;
+using gw::language::kMessageShrinkToSize;
+using gw::language::kMessageUntitledName;
+
 namespace {
 
 using gw::platform::BytesFromPath;
@@ -90,7 +98,7 @@ bool FileCommands::writeIcon(const QString& path) {
     const auto& doc = session_.document();
     auto bytes = gw::iconfile::WriteIconFile(doc.image(), doc.transparentColor, session_.saveDepth());
     if (!bytes) {
-        report(texts_.message(gw::language::kMessageIconNotSaved));
+        report(texts_.message(kMessageIconNotSaved));
         return false;
     }
     return writeFile(path, bytes.value());
@@ -104,9 +112,11 @@ bool FileCommands::readBack(const QString& path, bool askSize) {
         const auto& g = session_.document().geometry();
         const QString size = QStringLiteral("%1x%2").arg(g.iconWidth).arg(g.iconHeight);
         const QString text = picture->format == gw::iconfile::PictureFormat::Cursor
-                                 ? texts_.message(gw::language::kMessageCursorSize) + QLatin1Char(' ') + size + QLatin1Char(' ') + texts_.message(gw::language::kMessageShrinkToSize)
-                                 : QLatin1Char(' ') + size + QLatin1Char(' ') + texts_.message(gw::language::kMessageShrinkToSize);
-        return prompts_.askYesNo(window_, text, texts_.message(gw::language::kMessagePictureTooLargeTitle)) == gw::platform::Answer::Yes;
+                                 ? texts_.message(kMessageCursorSize) + QLatin1Char(' ') + size + QLatin1Char(' ') +
+                                       texts_.message(kMessageShrinkToSize)
+                                 : QLatin1Char(' ') + size + QLatin1Char(' ') + texts_.message(kMessageShrinkToSize);
+        return prompts_.askYesNo(window_, text, texts_.message(kMessagePictureTooLargeTitle)) ==
+               gw::platform::Answer::Yes;
     });
 }
 
@@ -163,7 +173,8 @@ bool FileCommands::saveAs() {
     AppSettings settings;
     const auto start = settings.table().dialogStart(gw::settings::FileDialog::SaveAs);
     const QString name =
-        PathFromBytes(gw::tools::SuggestedSaveName(session_.currentPath(), texts_.message(gw::language::kMessageUntitledName).toStdString()));
+        PathFromBytes(gw::tools::SuggestedSaveName(session_.currentPath(),
+                                                   texts_.message(kMessageUntitledName).toStdString()));
     auto chosen = prompts_.saveFile(window_, start ? PathFromBytes(start->folder) : QString(), name, SaveFilters(texts_),
                                     start ? start->filterIndex : 1);
     if (!chosen) return false;
@@ -190,8 +201,8 @@ bool FileCommands::saveAs() {
             session_.setCurrentPath(target.path);
             break;
         case gw::tools::SaveFormat::Cursor: {
-            const auto answer = prompts_.askYesNo(window_, texts_.message(gw::language::kMessageCursorTrueColor),
-                                                  texts_.message(gw::language::kMessageCursorDepthTitle));
+            const auto answer = prompts_.askYesNo(window_, texts_.message(kMessageCursorTrueColor),
+                                                  texts_.message(kMessageCursorDepthTitle));
             session_.setSaveDepth(answer == gw::platform::Answer::Yes ? 24 : 1);
             if (!writeCursor(path, true)) return false;
             break;

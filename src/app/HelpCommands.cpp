@@ -11,6 +11,9 @@
 #include "platform/user_prompts.h"
 #include "settings/association.h"
 
+using gw::language::kMessageAssociateQuestion;
+using gw::language::kMessageAssociateTitle;
+
 HelpCommands::HelpCommands(gw::platform::UserPrompts& prompts, const LanguageTexts& texts, DialogContext dialogs,
                            QWidget* window)
     : QObject(window), prompts_(prompts), texts_(texts), dialogs_(std::move(dialogs)), window_(window) {}
@@ -27,10 +30,14 @@ void HelpCommands::showAbout() {
 }
 
 void HelpCommands::associateIcoFiles() {
-    if (prompts_.askYesNo(window_, texts_.message(gw::language::kMessageAssociateQuestion), texts_.message(gw::language::kMessageAssociateTitle)) == gw::platform::Answer::No) return;
+    if (prompts_.askYesNo(window_, texts_.message(kMessageAssociateQuestion), texts_.message(kMessageAssociateTitle)) ==
+        gw::platform::Answer::No)
+        return;
     // The desktop entry and the default for the icon types are written for
     // this user; success goes without a word, a failure says what and where.
     const auto error = gw::settings::AssociateIcoFiles(QCoreApplication::applicationFilePath().toStdString(),
                                                        [](const char* name) { return std::getenv(name); });
-    if (error) prompts_.critical(window_, QString::fromStdString(gw::settings::Describe(*error)), texts_.message(gw::language::kMessageAssociateTitle));
+    if (error)
+        prompts_.critical(window_, QString::fromStdString(gw::settings::Describe(*error)),
+                          texts_.message(kMessageAssociateTitle));
 }

@@ -23,6 +23,8 @@
 #include "platform/file_error_box.h"
 #include "platform/user_prompts.h"
 
+using gw::language::kMessageSetHotSpotFirst;
+
 namespace {
 
 // Names keep their bytes, also those that are not UTF-8.
@@ -155,7 +157,7 @@ void HotSpotDialog::ok() {
         done(QDialog::Accepted);
         return;
     }
-    prompts().inform(this, message(gw::language::kMessageSetHotSpotFirst), QStringLiteral("Glyphwright"));
+    prompts().inform(this, message(kMessageSetHotSpotFirst), QStringLiteral("Glyphwright"));
 }
 
 void HotSpotDialog::cancel() {

@@ -23,6 +23,11 @@
 #include "language/message_numbers.h"
 #include "platform/user_prompts.h"
 
+using gw::language::kMessageAreaFittedTo;
+using gw::language::kMessageChooseAreaFirst;
+using gw::language::kMessagePixels;
+using gw::language::kMessageTransparentColor;
+
 namespace {
 
 // The smallest picture pane, and how much of the screen the window may take.
@@ -162,15 +167,15 @@ void ImportWindow::applyLanguageAndSkin() {
     applyLanguageTo(picturePane_);
     applyLanguageTo(fittingPanel_);
     targetSizeLabel_->setText(QStringLiteral("%1 %2X%3 %4")
-                                  .arg(message(gw::language::kMessageAreaFittedTo))
+                                  .arg(message(kMessageAreaFittedTo))
                                   .arg(request_.iconWidth)
                                   .arg(request_.iconHeight)
-                                  .arg(message(gw::language::kMessagePixels)));
+                                  .arg(message(kMessagePixels)));
     // The same text as the main window's transparent-colour read-out: the
     // previews' background is that colour.
     const gw::core::Color c = request_.transparent;
     transparentLabel_->setText(QStringLiteral("%1 - RGB (%2, %3, %4)")
-                                   .arg(message(gw::language::kMessageTransparentColor))
+                                   .arg(message(kMessageTransparentColor))
                                    .arg(gw::core::Red(c))
                                    .arg(gw::core::Green(c))
                                    .arg(gw::core::Blue(c)));
@@ -265,7 +270,7 @@ void ImportWindow::areaChosen(const std::optional<gw::import::PixelArea>& area) 
 void ImportWindow::importChosen() {
     result_ = session_.result();
     if (!result_) {
-        prompts().inform(this, message(gw::language::kMessageChooseAreaFirst), QStringLiteral("Glyphwright"));
+        prompts().inform(this, message(kMessageChooseAreaFirst), QStringLiteral("Glyphwright"));
         return;
     }
     accept();

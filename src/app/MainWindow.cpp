@@ -40,6 +40,10 @@
 #include "platform/user_prompts.h"
 #include "tools/hot_keys.h"
 
+using gw::language::kMessageSaveBeforeClosing;
+using gw::language::kMessageUnsavedChangesTitle;
+using gw::language::kMessageUntitledName;
+
 namespace {
 
 // The key table's code for a key press: the letter for letter keys (Qt gives
@@ -234,7 +238,7 @@ void MainWindow::showPath() {
     // language file says for them; a never-saved image is named by message 10.
     // The caption marks unsaved changes with "*" after the name.
     const QString path = gw::platform::DisplayPath(gw::platform::PathFromBytes(session_.currentPath()));
-    const QString shown = path.isEmpty() ? message(gw::language::kMessageUntitledName) : path;
+    const QString shown = path.isEmpty() ? message(kMessageUntitledName) : path;
     pathLabel_->setText(shown);
     const QString name = shown.mid(shown.lastIndexOf(QLatin1Char('/')) + 1);
     const QString mark = document_.modified ? QStringLiteral("*") : QString();
@@ -289,7 +293,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::closeSteps() {
     bool cancelled = false;
     if (document_.modified) {
-        switch (prompts().askYesNoCancel(this, message(gw::language::kMessageSaveBeforeClosing), message(gw::language::kMessageUnsavedChangesTitle))) {
+        switch (prompts().askYesNoCancel(this, message(kMessageSaveBeforeClosing),
+                                         message(kMessageUnsavedChangesTitle))) {
             case gw::platform::Answer::Cancel: cancelled = true; break;
             // Not saved after all (Save As cancelled or failed): the editor stays.
             case gw::platform::Answer::Yes: cancelled = !files_->saveAs(); break;

@@ -17,6 +17,8 @@
 #include "platform/user_prompts.h"
 #include "tools/edit_session.h"
 
+using gw::language::kMessageTransparentColor;
+
 namespace {
 
 // The fixed palette, box 0 top left to box 15 bottom right.
@@ -152,7 +154,7 @@ void PalettePanel::applyTexts() {
     if (!transparentChanged_) return;  // until the first change the language's text stands
     const auto c = session_.document().transparentColor;
     transparentLabel_->setText(QStringLiteral("%1 - RGB (%2, %3, %4)")
-                                   .arg(texts_.message(gw::language::kMessageTransparentColor))
+                                   .arg(texts_.message(kMessageTransparentColor))
                                    .arg(gw::core::Red(c))
                                    .arg(gw::core::Green(c))
                                    .arg(gw::core::Blue(c)));

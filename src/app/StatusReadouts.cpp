@@ -10,6 +10,10 @@
 #include "tools/edit_session.h"
 #include "tools/readout.h"
 
+using gw::language::kMessageColorValue;
+using gw::language::kMessageHeight;
+using gw::language::kMessageWidth;
+
 StatusReadouts::StatusReadouts(gw::tools::EditSession& session, const LanguageTexts& texts, const WindowAreas& areas)
     : QObject(areas.window), session_(session), texts_(texts) {
     size_ = ReadOut("lblD", areas.side);
@@ -25,7 +29,7 @@ StatusReadouts::StatusReadouts(gw::tools::EditSession& session, const LanguageTe
 }
 
 void StatusReadouts::applyTexts() {
-    color_->setSample(QString::fromStdString(gw::tools::ColorReadout(texts_.messages()[gw::language::kMessageColorValue], 0xFFFFFF))
+    color_->setSample(QString::fromStdString(gw::tools::ColorReadout(texts_.messages()[kMessageColorValue], 0xFFFFFF))
                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     showSize();
 }
@@ -33,9 +37,9 @@ void StatusReadouts::applyTexts() {
 void StatusReadouts::showSize() {
     const auto& g = session_.document().geometry();
     size_->setText(QStringLiteral(" %1 =%2 ; %3 = %4")
-                       .arg(texts_.message(gw::language::kMessageWidth))
+                       .arg(texts_.message(kMessageWidth))
                        .arg(g.iconWidth)
-                       .arg(texts_.message(gw::language::kMessageHeight))
+                       .arg(texts_.message(kMessageHeight))
                        .arg(g.iconHeight));
 }
 
@@ -45,7 +49,8 @@ void StatusReadouts::showPointer(const std::string& position, const std::string&
 }
 
 void StatusReadouts::showColor(long long value) {
-    showColorText(gw::tools::ColorReadout(texts_.messages()[gw::language::kMessageColorValue], static_cast<gw::tools::ReadColor>(value)));
+    showColorText(
+        gw::tools::ColorReadout(texts_.messages()[kMessageColorValue], static_cast<gw::tools::ReadColor>(value)));
 }
 
 void StatusReadouts::clear() {
