@@ -32,7 +32,7 @@ trap 'rm -f "$log"' EXIT
 # ones) would hide the few lines that matter.
 "$tidy" -p "$build" -quiet -j "$(nproc)" -checks='-*,readability-identifier-naming' \
   -extra-arg=-Wno-everything "$files" >"$log" 2>&1 || true
-if grep -a "readability-identifier-naming" "$log" | sed 's/\x1b\[[0-9;]*m//g' | grep -v "^ " | sort -u | grep .; then
+if sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -a "warning: .*\[readability-identifier-naming\]" | sort -u | grep .; then
   status=1
 fi
 [ "$status" -eq 0 ] && echo "names: all follow the rule"
