@@ -7,6 +7,8 @@
 #      rule) over every .cpp of src, tests and bench, one file per core, with
 #      the compile commands of a build folder; headers through its
 #      HeaderFilterRegex.
+# A file that passed is not parsed again until it, its compile command, a
+# project header or .clang-tidy changes (the marks live in BUILD/check-names).
 #
 #   scripts/check-names.sh [BUILD] [FILE-REGEX]     default: build, every .cpp of src, tests, bench
 #
@@ -14,8 +16,8 @@
 # missing (CTest counts that as skipped), 2 without compile commands.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
-files=${2:-"$root/(src|tests|bench)/.*\.cpp$"}
+build=$(cd "${1:-$root/build}" 2>/dev/null && pwd) || build=${1:-$root/build}
+files=${2:-"^$root/(src|tests|bench)/.*\.cpp$"}
 status=0
 
 cd "$root"
@@ -26,14 +28,22 @@ python3 "$root/scripts/check-old-names.py" "${sources[@]}" || status=1
 [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json: configure the build first"; exit 2; }
 tidy=$(command -v run-clang-tidy || command -v run-clang-tidy-14 || true)
 [ -n "$tidy" ] || { echo "run-clang-tidy not found (Debian package clang-tidy)"; exit 77; }
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-# Warnings only: compiler diagnostics (and clang-tidy's count of suppressed
-# ones) would hide the few lines that matter.
-"$tidy" -p "$build" -quiet -j "$(nproc)" -checks='-*,readability-identifier-naming' \
-  -extra-arg=-Wno-everything "$files" >"$log" 2>&1 || true
-if sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -a "warning: .*\[readability-identifier-naming\]" | sort -u | grep .; then
-  status=1
+marks=$build/check-names
+mkdir -p "$marks"
+# The files to parse: those of FILE-REGEX without a mark for their present state.
+stale=$(python3 "$root/scripts/check-names-marks.py" stale "$build/compile_commands.json" "$files" "$marks" "$root")
+if [ -n "$stale" ]; then
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
+  # Warnings only: compiler diagnostics would hide the few lines that matter.
+  # shellcheck disable=SC2086
+  "$tidy" -p "$build" -quiet -j "$(nproc)" -checks='-*,readability-identifier-naming' \
+    -extra-arg=-Wno-everything $stale >"$log" 2>&1 || true
+  if sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -a "warning: .*\[readability-identifier-naming\]" | sort -u | grep .; then
+    status=1
+  else
+    python3 "$root/scripts/check-names-marks.py" mark "$build/compile_commands.json" "$files" "$marks" "$root"
+  fi
 fi
 [ "$status" -eq 0 ] && echo "names: all follow the rule"
 exit "$status"
