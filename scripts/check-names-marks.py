@@ -45,6 +45,7 @@ def main(action, commands, pattern, marks, root):
     if action == "stale":
         print(" ".join("^" + re.escape(path) + "$" for path in sorted(stale)))
     else:
+        marks.mkdir(parents=True, exist_ok=True)
         for mark in stale.values():
             (marks / mark).touch()
     return 0
