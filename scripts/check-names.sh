@@ -41,9 +41,9 @@ if [ -n "$stale" ]; then
     -extra-arg=-Wno-everything $stale >"$log" 2>&1 || true
   if sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -a "warning: .*\[readability-identifier-naming\]" | sort -u | grep .; then
     status=1
-  else
-    python3 "$root/scripts/check-names-marks.py" mark "$build/compile_commands.json" "$files" "$marks" "$root"
   fi
+  # Only runs that finished cleanly count: an interrupted check marks nothing it did not see through.
+  python3 "$root/scripts/check-names-marks.py" mark "$build/compile_commands.json" "$files" "$marks" "$root" "$log"
 fi
 [ "$status" -eq 0 ] && echo "names: all follow the rule"
 exit "$status"
