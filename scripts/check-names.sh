@@ -1,20 +1,49 @@
 #!/usr/bin/env bash
-# Checks the naming rule of CONTRIBUTING.md (.clang-tidy holds it) over the
-# project's own C++ files, using the compile commands of a build folder.
+# Checks the naming rule of CONTRIBUTING.md over the project's own C++ files:
+#   1. no identifier carries a form or control name of the older design
+#      (scripts/check-old-names.py; comments and string literals, which hold
+#      objectNames and language keys, may);
+#   2. clang-tidy's readability-identifier-naming alone (.clang-tidy holds the
+#      rule) over every .cpp of src, tests and bench, one file per core, with
+#      the compile commands of a build folder; headers through its
+#      HeaderFilterRegex.
+# A file that passed is not parsed again until it, its compile command, a
+# project header or .clang-tidy changes (the marks live in BUILD/check-names).
 #
 #   scripts/check-names.sh [BUILD] [FILE-REGEX]     default: build, every .cpp of src, tests, bench
 #
-# Exits 1 and lists the names when any break the rule. Takes a while: each file
-# is parsed in full.
+# Exits 1 and lists the names that break the rule, 77 when run-clang-tidy is
+# missing (CTest counts that as skipped), 2 without compile commands.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
-files=${2:-"$root/(src|tests|bench)/.*\.cpp$"}
+build=$(cd "${1:-$root/build}" 2>/dev/null && pwd) || build=${1:-$root/build}
+files=${2:-"^$root/(src|tests|bench)/.*\.cpp$"}
+status=0
+
+cd "$root"
+mapfile -t sources < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+                                    'fuzz/*.cpp' 'fuzz/*.h' 2>/dev/null || find src tests bench fuzz -name '*.cpp' -o -name '*.h')
+python3 "$root/scripts/check-old-names.py" "${sources[@]}" || status=1
+
 [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json: configure the build first"; exit 2; }
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$files" >"$log" 2>&1 || true
-if grep -a "readability-identifier-naming" "$log" | sed 's/\x1b\[[0-9;]*m//g' | grep -v "^ " | sort -u | grep .; then
-  exit 1
+tidy=$(command -v run-clang-tidy || command -v run-clang-tidy-14 || true)
+[ -n "$tidy" ] || { echo "run-clang-tidy not found (Debian package clang-tidy)"; exit 77; }
+marks=$build/check-names
+mkdir -p "$marks"
+# The files to parse: those of FILE-REGEX without a mark for their present state.
+stale=$(python3 "$root/scripts/check-names-marks.py" stale "$build/compile_commands.json" "$files" "$marks" "$root")
+if [ -n "$stale" ]; then
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
+  # Warnings only: compiler diagnostics would hide the few lines that matter.
+  # shellcheck disable=SC2086
+  "$tidy" -p "$build" -quiet -j "$(nproc)" -checks='-*,readability-identifier-naming' \
+    -extra-arg=-Wno-everything $stale >"$log" 2>&1 || true
+  if sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -a "warning: .*\[readability-identifier-naming\]" | sort -u | grep .; then
+    status=1
+  fi
+  # Only runs that finished cleanly count: an interrupted check marks nothing it did not see through.
+  python3 "$root/scripts/check-names-marks.py" mark "$build/compile_commands.json" "$files" "$marks" "$root" "$log"
 fi
-echo "names: all follow the rule"
+[ "$status" -eq 0 ] && echo "names: all follow the rule"
+exit "$status"

@@ -49,11 +49,11 @@ AboutDialog::AboutDialog(const QString& version, DialogContext context, QWidget*
     mark->setPixmap(Mark(56, devicePixelRatioF()));
     mark->setAlignment(Qt::AlignTop);
 
-    auto* label1 = NamedLabel("Label1", this);
-    QFont title = label1->font();
+    auto* name = NamedLabel("Label1", this);
+    QFont title = name->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.6);
-    label1->setFont(title);
+    name->setFont(title);
     // The version carries no name: the language file has no key for it, and
     // applying a language leaves unnamed controls alone.
     version_ = new QLabel(version, this);
@@ -61,7 +61,7 @@ AboutDialog::AboutDialog(const QString& version, DialogContext context, QWidget*
     version_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* heading = new QHBoxLayout;
     heading->setSpacing(8);
-    heading->addWidget(label1, 0, Qt::AlignBaseline);
+    heading->addWidget(name, 0, Qt::AlignBaseline);
     heading->addWidget(version_, 0, Qt::AlignBaseline);
     heading->addStretch(1);
 

@@ -22,13 +22,15 @@
 #include "app/PointerTryOut.h"
 #include "core/file_read.h"
 #include "iconfile/decode.h"
+#include "core/message_numbers.h"
 #include "platform/qt_image.h"
 #include "platform/user_prompts.h"
 
+using gw::core::kMessageIntervalTooShort;
+using gw::core::kMessageNoFrames;
+
 namespace {
 
-constexpr int kIntervalMessage = 30;
-constexpr int kNoFramesMessage = 31;
 const QString kTitle = QStringLiteral(" Glyphwright ");
 
 std::filesystem::path FsPath(const QString& path) { return {QFile::encodeName(path).toStdString()}; }
@@ -121,7 +123,7 @@ void AniWriterDialog::prepareShowing() {
     showFrames();
     showPreview(QImage());
     AppSettings settings;
-    // A volume or folder that no longer exists is passed over.
+    // A volume or folder that does not exist is passed over.
     const QString drive = QString::fromStdString(settings.table().aniDrive());
     if (!drive.isEmpty()) browser_->setDrive(drive);
     const QString folder = QString::fromStdString(settings.table().aniFolderListDir());
@@ -195,11 +197,11 @@ void AniWriterDialog::showPreview(const QImage& picture) {
 void AniWriterDialog::create() {
     const std::optional<double> interval = gw::anicursor::ParseInterval(intervalBox_->text().toStdString());
     if (!interval) {
-        tell(message(kIntervalMessage), true);
+        tell(message(kMessageIntervalTooShort), true);
         return;
     }
     if (frames_.empty()) {
-        tell(message(kNoFramesMessage), false);
+        tell(message(kMessageNoFrames), false);
         return;
     }
     AppSettings settings;
@@ -220,7 +222,7 @@ void AniWriterDialog::create() {
         tell(QString::fromStdString(rate.error().message()), true);
         return;
     }
-    // The frames are the names of the list in the folder shown now.
+    // The frames are the names of the list in the folder on show.
     std::vector<std::filesystem::path> files;
     for (const std::string& name : frames_.names())
         files.push_back(FsPath(browser_->folder() + QLatin1Char('/') + QString::fromStdString(name)));

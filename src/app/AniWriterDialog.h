@@ -33,7 +33,7 @@ public:
     void deleteAllFrames();
     // Create ANI & Test: checks the interval (message 30) and the frame list
     // (message 31), asks where to save, writes the file with the frames read
-    // from the folder shown now and starts the try-out.
+    // from the folder on show and starts the try-out.
     void create();
     // Exit: ends a try-out, then closes the dialog.
     void exitDialog();

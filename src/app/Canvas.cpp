@@ -17,6 +17,7 @@
 #include "app/SelectionOverlay.h"
 #include "app/TextDialog.h"
 #include "app/WindowAreas.h"
+#include "core/message_numbers.h"
 #include "platform/grid_cursors.h"
 #include "platform/native_path.h"
 #include "platform/qt_image.h"
@@ -90,7 +91,8 @@ void Canvas::refresh() {
 
 void Canvas::applyTexts() {
     session_.tools().pointer().setReadoutTexts(
-        {texts_.messages()[28], texts_.messages()[38], texts_.text("Texts", "PositionIs").toStdString()});
+        {texts_.messages()[gw::core::kMessagePointerPosition], texts_.messages()[gw::core::kMessageColorValue],
+         texts_.text("Texts", "PositionIs").toStdString()});
 }
 
 void Canvas::placeFrame() {

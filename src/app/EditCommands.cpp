@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <iterator>
 
 #include "app/CommandTable.h"
+#include "core/message_numbers.h"
 #include "language/ini_file.h"
 #include "platform/user_prompts.h"
 #include "tools/edit_session.h"
@@ -13,9 +15,24 @@
 
 namespace {
 
-QAction* Item(const CommandTable& commands, int index) {
-    return commands.action(QStringLiteral("MnuEditOpts_%1").arg(index));
-}
+// The Edit menu's items (by objectName) and tool buttons, each with the
+// state that enables it; the history's two come first.
+struct EditItem {
+    const char* item;
+    const char* button;  // nullptr: no tool button
+    bool gw::tools::EditStates::*enabled;
+};
+constexpr EditItem kEditItems[] = {
+    {"MnuEditOpts_0", "Undo", &gw::tools::EditStates::undo},
+    {"MnuEditOpts_1", "Redo", &gw::tools::EditStates::redo},
+    {"MnuEditOpts_3", "Cut", &gw::tools::EditStates::cut},
+    {"MnuEditOpts_4", "Copy", &gw::tools::EditStates::copy},
+    {"MnuEditOpts_5", "Paste", &gw::tools::EditStates::paste},
+    {"MnuEditOpts_7", "Delete", &gw::tools::EditStates::deleteSelection},
+    {"MnuEditOpts_8", nullptr, &gw::tools::EditStates::clearClipboard},
+    {"MnuEditOpts_9", nullptr, &gw::tools::EditStates::cancelSelect},
+};
+constexpr int kHistoryItems = 2;
 
 }  // namespace
 
@@ -54,7 +71,7 @@ void EditCommands::tellPasteTooLarge() {
     gw::platform::QtUserPrompts ownPrompts;
     gw::platform::UserPrompts& prompts = dialogs_.prompts != nullptr ? *dialogs_.prompts : ownPrompts;
     const QString text = QString::fromStdString(dialogs_.words().value("Texts", "PasteTooLarge", ""));
-    prompts.warn(qobject_cast<QWidget*>(parent()), text, dialogs_.message(14));
+    prompts.warn(qobject_cast<QWidget*>(parent()), text, dialogs_.message(gw::core::kMessagePictureTooLargeTitle));
 }
 
 void EditCommands::deleteSelection() {
@@ -73,10 +90,12 @@ void EditCommands::restartSelection() { session_.restartSelection(); }
 void EditCommands::updateStates(bool historyButtons) {
     const gw::tools::EditStates states = gw::tools::ComputeEditStates(
         session_.document().history(), session_.tools().selection(), clipboardHasPicture_);
-    for (int i : {0, 1, 3, 4, 5, 7, 8, 9}) Item(commands_, i)->setEnabled(states.item(i));
-    const char* buttons[] = {"Undo", "Redo", nullptr, "Cut", "Copy", "Paste", nullptr, "Delete"};
-    for (int i = historyButtons ? 0 : 2; i < 8; ++i)
-        if (buttons[i]) commands_.setButtonEnabled(QLatin1String(buttons[i]), states.item(i));
+    for (int i = 0; i < static_cast<int>(std::size(kEditItems)); ++i) {
+        const EditItem& e = kEditItems[i];
+        commands_.action(QLatin1String(e.item))->setEnabled(states.*e.enabled);
+        if (e.button && (historyButtons || i >= kHistoryItems))
+            commands_.setButtonEnabled(QLatin1String(e.button), states.*e.enabled);
+    }
 }
 
 void EditCommands::followClipboard() {

@@ -13,11 +13,15 @@
 #include "core/command_line.h"
 #include "core/long_file_name.h"
 #include "iconfile/decode.h"
+#include "core/message_numbers.h"
 #include "platform/data_paths.h"
 #include "platform/native_path.h"
 #include "platform/file_error_box.h"
 #include "platform/user_prompts.h"
 #include "tools/edit_session.h"
+
+using gw::core::kMessageSaveChangesFirst;
+using gw::core::kMessageSaveChangesTitle;
 
 namespace {
 
@@ -64,7 +68,8 @@ QString FileCommands::notice(const char* key, const char* english) const {
 
 bool FileCommands::askSaveChanges() {
     if (!session_.document().modified()) return true;
-    switch (prompts_.askYesNoCancel(window_, texts_.message(24), texts_.message(25))) {
+    switch (prompts_.askYesNoCancel(window_, texts_.message(kMessageSaveChangesFirst),
+                                    texts_.message(kMessageSaveChangesTitle))) {
         case gw::platform::Answer::Yes: return saveAs();  // a cancelled or failed save keeps the image
         case gw::platform::Answer::No: return true;
         default: return false;
@@ -79,7 +84,8 @@ void FileCommands::newImage() {
 // --- opening
 
 void FileCommands::open() {
-    // The history goes even when the command is then cancelled.
+    // Intended: Open ends the undo history before it asks anything, so the
+    // history goes even when the command is then cancelled.
     session_.pushUndo();
     session_.clearUndo();
     if (!askSaveChanges()) return;

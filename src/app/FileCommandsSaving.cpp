@@ -15,12 +15,21 @@
 #include "iconfile/decode.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
+#include "core/message_numbers.h"
 #include "platform/data_paths.h"
 #include "platform/file_error_box.h"
 #include "platform/native_path.h"
 #include "platform/user_prompts.h"
 #include "tools/edit_session.h"
 #include "tools/save_steps.h"
+
+using gw::core::kMessageCursorDepthTitle;
+using gw::core::kMessageCursorSize;
+using gw::core::kMessageCursorTrueColor;
+using gw::core::kMessageIconNotSaved;
+using gw::core::kMessagePictureTooLargeTitle;
+using gw::core::kMessageShrinkToSize;
+using gw::core::kMessageUntitledName;
 
 namespace {
 
@@ -89,7 +98,7 @@ bool FileCommands::writeIcon(const QString& path) {
     const auto& doc = session_.document();
     auto bytes = gw::iconfile::WriteIconFile(doc.image(), doc.transparentColor(), session_.saveDepth());
     if (!bytes) {
-        report(texts_.message(11));
+        report(texts_.message(kMessageIconNotSaved));
         return false;
     }
     return writeFile(path, bytes.value());
@@ -103,9 +112,11 @@ bool FileCommands::readBack(const QString& path, bool askSize) {
         const auto& g = session_.document().geometry();
         const QString size = QStringLiteral("%1x%2").arg(g.iconWidth).arg(g.iconHeight);
         const QString text = picture->format == gw::iconfile::PictureFormat::Cursor
-                                 ? texts_.message(12) + QLatin1Char(' ') + size + QLatin1Char(' ') + texts_.message(13)
-                                 : QLatin1Char(' ') + size + QLatin1Char(' ') + texts_.message(13);
-        return prompts_.askYesNo(window_, text, texts_.message(14)) == gw::platform::Answer::Yes;
+                                 ? texts_.message(kMessageCursorSize) + QLatin1Char(' ') + size + QLatin1Char(' ') +
+                                       texts_.message(kMessageShrinkToSize)
+                                 : QLatin1Char(' ') + size + QLatin1Char(' ') + texts_.message(kMessageShrinkToSize);
+        return prompts_.askYesNo(window_, text, texts_.message(kMessagePictureTooLargeTitle)) ==
+               gw::platform::Answer::Yes;
     });
 }
 
@@ -161,7 +172,8 @@ bool FileCommands::saveAs() {
     AppSettings settings;
     const auto start = settings.table().dialogStart(gw::settings::FileDialog::SaveAs);
     const QString name =
-        PathFromBytes(gw::tools::SuggestedSaveName(session_.currentPath(), texts_.message(10).toStdString()));
+        PathFromBytes(gw::tools::SuggestedSaveName(session_.currentPath(),
+                                                   texts_.message(kMessageUntitledName).toStdString()));
     auto chosen = prompts_.saveFile(window_, start ? PathFromBytes(start->folder) : QString(), name, SaveFilters(texts_),
                                     start ? start->filterIndex : 1);
     if (!chosen) return false;
@@ -188,7 +200,8 @@ bool FileCommands::saveAs() {
             session_.setCurrentPath(target.path);
             break;
         case gw::tools::SaveFormat::Cursor: {
-            const auto answer = prompts_.askYesNo(window_, texts_.message(18), texts_.message(19));
+            const auto answer = prompts_.askYesNo(window_, texts_.message(kMessageCursorTrueColor),
+                                                  texts_.message(kMessageCursorDepthTitle));
             session_.setSaveDepth(answer == gw::platform::Answer::Yes ? 24 : 1);
             if (!writeCursor(path, true)) return false;
             break;

@@ -10,6 +10,7 @@
 #include "app/AboutDialog.h"
 #include "app/LanguageTexts.h"
 #include "gw/project_info.h"
+#include "core/message_numbers.h"
 #include "platform/help.h"
 #include "platform/user_prompts.h"
 #include "settings/association.h"
@@ -37,6 +38,9 @@ gw::settings::GetEnv EnvironmentNow() {
 
 }  // namespace
 
+using gw::core::kMessageAssociateQuestion;
+using gw::core::kMessageAssociateTitle;
+
 HelpCommands::HelpCommands(gw::platform::UserPrompts& prompts, const LanguageTexts& texts, DialogContext dialogs,
                            QWidget* window, AssociateFiles associate)
     : QObject(window), prompts_(prompts), texts_(texts), dialogs_(std::move(dialogs)), window_(window),
@@ -55,7 +59,8 @@ void HelpCommands::showAbout() {
 
 void HelpCommands::associateIcoFiles() {
     if (work_.busy()) return;
-    if (prompts_.askYesNo(window_, texts_.message(6), texts_.message(7)) == gw::platform::Answer::No) return;
+    if (prompts_.askYesNo(window_, texts_.message(kMessageAssociateQuestion),
+                          texts_.message(kMessageAssociateTitle)) == gw::platform::Answer::No) return;
     // The desktop entry and the default for the icon types are written for
     // this user; success goes without a word, a failure says what and where.
     const std::filesystem::path program = QCoreApplication::applicationFilePath().toStdString();
@@ -63,6 +68,6 @@ void HelpCommands::associateIcoFiles() {
         [associate = associate_, program, getenv = EnvironmentNow()] { return associate(program, getenv); },
         [this](const gw::core::Status& associated) {
             if (!associated)
-                prompts_.critical(window_, QString::fromStdString(associated.error().message()), texts_.message(7));
+                prompts_.critical(window_, QString::fromStdString(associated.error().message()), texts_.message(kMessageAssociateTitle));
         });
 }

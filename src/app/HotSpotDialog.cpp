@@ -18,13 +18,14 @@
 #include "core/file_read.h"
 #include "iconfile/decode.h"
 #include "iconfile/write_icon.h"
+#include "core/message_numbers.h"
 #include "platform/native_path.h"
 #include "platform/file_error_box.h"
 #include "platform/user_prompts.h"
 
-namespace {
+using gw::core::kMessageSetHotSpotFirst;
 
-constexpr int kHotSpotFirstMessage = 29;
+namespace {
 
 // Names keep their bytes, also those that are not UTF-8.
 using gw::platform::FsPath;
@@ -48,14 +49,14 @@ HotSpotDialog::HotSpotDialog(DialogContext context, QWidget* parent)
     connect(iconView_, &IconPickView::hoverLeft, this, [this] { showReadout(std::nullopt); });
     connect(iconView_, &IconPickView::released, this, [this](QPoint pixel) { writeCursorFile(pixel); });
 
-    auto* lblX = NamedLabel("lblX", this);
-    auto* lblY = NamedLabel("lblY", this);
+    auto* xCaption = NamedLabel("lblX", this);
+    auto* yCaption = NamedLabel("lblY", this);
     xReadout_ = PixelReadOut("txtX", this);
     yReadout_ = PixelReadOut("txtY", this);
     auto* readouts = new QGridLayout;
-    readouts->addWidget(lblX, 0, 0);
+    readouts->addWidget(xCaption, 0, 0);
     readouts->addWidget(xReadout_, 0, 1);
-    readouts->addWidget(lblY, 1, 0);
+    readouts->addWidget(yCaption, 1, 0);
     readouts->addWidget(yReadout_, 1, 1);
     readouts->setRowStretch(2, 1);
 
@@ -139,7 +140,7 @@ bool HotSpotDialog::writeCursorFile(QPoint pixel) {
         return fail(status.error());
     }
 
-    // The test area's pointer is the cursor as it now stands on disk.
+    // The test area's pointer is the cursor as written to disk.
     gw::iconfile::Result<gw::iconfile::Bytes> stored = gw::core::ReadWholeFile(FsPath(targetPath_));
     if (!stored) return fail(stored.error());
     gw::iconfile::Result<gw::iconfile::Picture> pointer = gw::iconfile::DecodeIcon(stored.value());
@@ -156,7 +157,7 @@ void HotSpotDialog::ok() {
         done(QDialog::Accepted);
         return;
     }
-    prompts().inform(this, message(kHotSpotFirstMessage), QStringLiteral("Glyphwright"));
+    prompts().inform(this, message(kMessageSetHotSpotFirst), QStringLiteral("Glyphwright"));
 }
 
 void HotSpotDialog::cancel() {

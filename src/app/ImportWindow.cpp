@@ -20,7 +20,13 @@
 #include "app/NamedWidgets.h"
 #include "app/ImportViews.h"
 #include "import/scroll_layout.h"
+#include "core/message_numbers.h"
 #include "platform/user_prompts.h"
+
+using gw::core::kMessageAreaFittedTo;
+using gw::core::kMessageChooseAreaFirst;
+using gw::core::kMessagePixels;
+using gw::core::kMessageTransparentColor;
 
 namespace {
 
@@ -161,15 +167,15 @@ void ImportWindow::applyLanguageAndSkin() {
     applyLanguageTo(picturePane_);
     applyLanguageTo(fittingPanel_);
     targetSizeLabel_->setText(QStringLiteral("%1 %2X%3 %4")
-                                  .arg(message(32))
+                                  .arg(message(kMessageAreaFittedTo))
                                   .arg(request_.iconWidth)
                                   .arg(request_.iconHeight)
-                                  .arg(message(33)));
+                                  .arg(message(kMessagePixels)));
     // The same text as the main window's transparent-colour read-out: the
     // previews' background is that colour.
     const gw::core::Color c = request_.transparent;
     transparentLabel_->setText(QStringLiteral("%1 - RGB (%2, %3, %4)")
-                                   .arg(message(0))
+                                   .arg(message(kMessageTransparentColor))
                                    .arg(gw::core::Red(c))
                                    .arg(gw::core::Green(c))
                                    .arg(gw::core::Blue(c)));
@@ -264,7 +270,7 @@ void ImportWindow::areaChosen(const std::optional<gw::import::PixelArea>& area) 
 void ImportWindow::importChosen() {
     result_ = session_.result();
     if (!result_) {
-        prompts().inform(this, message(gw::import::kMessageChooseAreaFirst), QStringLiteral("Glyphwright"));
+        prompts().inform(this, message(kMessageChooseAreaFirst), QStringLiteral("Glyphwright"));
         return;
     }
     accept();

@@ -30,6 +30,7 @@
 #include "app/StatusReadouts.h"
 #include "app/ToolBox.h"
 #include "app/WindowAreas.h"
+#include "core/message_numbers.h"
 #include "platform/app_icon.h"
 #include "platform/data_paths.h"
 #include "platform/desktop_file_work.h"
@@ -40,10 +41,15 @@
 #include "platform/user_prompts.h"
 #include "tools/hot_keys.h"
 
+using gw::core::kMessageSaveBeforeClosing;
+using gw::core::kMessageUnsavedChangesTitle;
+using gw::core::kMessageUntitledName;
+
 namespace {
 
 // The key table's code for a key press: the letter for letter keys (Qt gives
-// them the upper-case letter's code), the old key codes for Esc and arrows.
+// them the upper-case letter's code), the table's named keys for Esc and the
+// arrows, 0 for any other key.
 int KeyCode(const QKeyEvent* key) {
     const int k = key->key();
     if (k >= Qt::Key_A && k <= Qt::Key_Z && !(key->modifiers() & Qt::KeypadModifier)) return k;
@@ -233,7 +239,7 @@ void MainWindow::showPath() {
     // language file says for them; a never-saved image is named by message 10.
     // The caption marks unsaved changes with "*" after the name.
     const QString path = gw::platform::DisplayPath(gw::platform::PathFromBytes(session_.currentPath()));
-    const QString shown = path.isEmpty() ? message(10) : path;
+    const QString shown = path.isEmpty() ? message(kMessageUntitledName) : path;
     pathLabel_->setText(shown);
     const QString name = shown.mid(shown.lastIndexOf(QLatin1Char('/')) + 1);
     const QString mark = document_.modified() ? QStringLiteral("*") : QString();
@@ -288,14 +294,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::closeSteps() {
     bool cancelled = false;
     if (document_.modified()) {
-        switch (prompts().askYesNoCancel(this, message(4), message(5))) {
+        switch (prompts().askYesNoCancel(this, message(kMessageSaveBeforeClosing),
+                                         message(kMessageUnsavedChangesTitle))) {
             case gw::platform::Answer::Cancel: cancelled = true; break;
             // Not saved after all (Save As cancelled or failed): the editor stays.
             case gw::platform::Answer::Yes: cancelled = !files_->saveAs(); break;
             default: break;
         }
     }
-    // Work still waiting for a first picture that never came is done now.
+    // Work that waits for a first picture that never came runs here.
     if (!cancelled) runWaitingWork();
     // In every case: the temporary icon goes and the other windows close.
     QFile::remove(gw::platform::TempIconPath());

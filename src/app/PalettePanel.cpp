@@ -12,9 +12,12 @@
 #include "app/LanguageTexts.h"
 #include "app/NamedWidgets.h"
 #include "app/WindowAreas.h"
+#include "core/message_numbers.h"
 #include "platform/qt_image.h"
 #include "platform/user_prompts.h"
 #include "tools/edit_session.h"
+
+using gw::core::kMessageTransparentColor;
 
 namespace {
 
@@ -151,7 +154,7 @@ void PalettePanel::applyTexts() {
     if (!transparentChanged_) return;  // until the first change the language's text stands
     const auto c = session_.document().transparentColor();
     transparentLabel_->setText(QStringLiteral("%1 - RGB (%2, %3, %4)")
-                                   .arg(texts_.message(0))
+                                   .arg(texts_.message(kMessageTransparentColor))
                                    .arg(gw::core::Red(c))
                                    .arg(gw::core::Green(c))
                                    .arg(gw::core::Blue(c)));

@@ -34,7 +34,7 @@ public:
     void end();
     bool running() const { return running_; }
 
-    // The frame shown now and the pointer made of it (tests read them).
+    // The frame on show and the pointer made of it (tests read them).
     std::uint32_t frame() const { return player_.frame(); }
     QCursor currentCursor() const;
 

@@ -45,16 +45,16 @@ SizeDialog::SizeDialog(DialogContext context, QWidget* parent)
 
     auto* custom = new QHBoxLayout;
     custom->setContentsMargins(22, 6, 0, 0);
-    auto* label1 = NamedLabel("Label1", frame);
+    auto* widthCaption = NamedLabel("Label1", frame);
     widthBox_ = SizeBox("lblW", frame);
-    label1->setBuddy(widthBox_);
-    auto* label2 = NamedLabel("Label2", frame);
+    widthCaption->setBuddy(widthBox_);
+    auto* heightCaption = NamedLabel("Label2", frame);
     heightBox_ = SizeBox("lblH", frame);
-    label2->setBuddy(heightBox_);
-    custom->addWidget(label1);
+    heightCaption->setBuddy(heightBox_);
+    custom->addWidget(widthCaption);
     custom->addWidget(widthBox_);
     custom->addSpacing(12);
-    custom->addWidget(label2);
+    custom->addWidget(heightCaption);
     custom->addWidget(heightBox_);
     custom->addStretch(1);
     grid->addLayout(custom, 3, 0, 1, 2);

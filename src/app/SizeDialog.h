@@ -20,7 +20,7 @@ public:
     int selectedOption() const;
     // The last size chosen with OK; 0 x 0 before the first.
     QSize chosenSize() const { return chosen_; }
-    // The image's size now. When Custom is selected at a showing, the width
+    // The image's current size. When Custom is selected at a showing, the width
     // and height boxes show it, so OK keeps a custom size as it is.
     void setCurrentSize(QSize size) { current_ = size; }
 

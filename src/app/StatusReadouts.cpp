@@ -6,8 +6,13 @@
 #include "app/LinesReadOut.h"
 #include "app/NamedWidgets.h"
 #include "app/WindowAreas.h"
+#include "core/message_numbers.h"
 #include "tools/edit_session.h"
 #include "tools/readout.h"
+
+using gw::core::kMessageColorValue;
+using gw::core::kMessageHeight;
+using gw::core::kMessageWidth;
 
 StatusReadouts::StatusReadouts(gw::tools::EditSession& session, const LanguageTexts& texts, const WindowAreas& areas)
     : QObject(areas.window), session_(session), texts_(texts) {
@@ -24,7 +29,7 @@ StatusReadouts::StatusReadouts(gw::tools::EditSession& session, const LanguageTe
 }
 
 void StatusReadouts::applyTexts() {
-    color_->setSample(QString::fromStdString(gw::tools::ColorReadout(texts_.messages()[38], 0xFFFFFF))
+    color_->setSample(QString::fromStdString(gw::tools::ColorReadout(texts_.messages()[kMessageColorValue], 0xFFFFFF))
                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     showSize();
 }
@@ -32,9 +37,9 @@ void StatusReadouts::applyTexts() {
 void StatusReadouts::showSize() {
     const auto& g = session_.document().geometry();
     size_->setText(QStringLiteral(" %1 =%2 ; %3 = %4")
-                       .arg(texts_.message(2))
+                       .arg(texts_.message(kMessageWidth))
                        .arg(g.iconWidth)
-                       .arg(texts_.message(3))
+                       .arg(texts_.message(kMessageHeight))
                        .arg(g.iconHeight));
 }
 
@@ -44,7 +49,8 @@ void StatusReadouts::showPointer(const std::string& position, const std::string&
 }
 
 void StatusReadouts::showColor(long long value) {
-    showColorText(gw::tools::ColorReadout(texts_.messages()[38], static_cast<gw::tools::ReadColor>(value)));
+    showColorText(
+        gw::tools::ColorReadout(texts_.messages()[kMessageColorValue], static_cast<gw::tools::ReadColor>(value)));
 }
 
 void StatusReadouts::clear() {

@@ -1,6 +1,6 @@
 #pragma once
-// Numbers typed into text boxes, read the way the language files and the
-// size dialog have always read them.
+// Numbers typed into text boxes and read from language files: the leading
+// number of a text, as the size dialog takes it.
 #include <string_view>
 
 namespace gw::core {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/leading_number.h"
+#include "core/message_numbers.h"
 
 namespace gw::core {
 
@@ -25,10 +26,10 @@ SizeChoice CheckCustomSize(std::string_view widthText, std::string_view heightTe
     const double w = LeadingNumber(widthText);
     const double h = LeadingNumber(heightText);
     // Written as "not (w >= 4 and h >= 4)" so that a NaN could never pass.
-    if (!(w >= kMinCustomSize && h >= kMinCustomSize)) return Refuse(kMsgSizeBelowMinimum);
-    if (w > kMaxCustomSize || h > kMaxCustomSize) return Refuse(kMsgSizeAboveMaximum);
+    if (!(w >= kMinCustomSize && h >= kMinCustomSize)) return Refuse(core::kMessageSizeBelowMinimum);
+    if (w > kMaxCustomSize || h > kMaxCustomSize) return Refuse(core::kMessageSizeAboveMaximum);
     const int width = RoundHalfEven(w);
-    if (width % 4 != 0) return Refuse(kMsgWidthNotMultipleOf4);
+    if (width % 4 != 0) return Refuse(core::kMessageWidthNotMultipleOf4);
     return SizeChoice{width, RoundHalfEven(h), -1};
 }
 

@@ -15,11 +15,6 @@ inline constexpr std::array<int, 5> kPresetSizes = {16, 24, 32, 48, 64};
 // The option selected when the dialog is first used.
 inline constexpr SizeOption kFirstSizeOption = SizeOption::Size32;
 
-// Message indexes of the refusals, in the order the checks run.
-inline constexpr int kMsgSizeBelowMinimum = 35;  // width or height below 4
-inline constexpr int kMsgSizeAboveMaximum = 36;  // width or height above 64
-inline constexpr int kMsgWidthNotMultipleOf4 = 37;
-
 inline constexpr int kMinCustomSize = 4;
 inline constexpr int kMaxCustomSize = 64;
 
@@ -34,8 +29,9 @@ struct SizeChoice {
 
 // The custom size from the texts of the width and height boxes. Each text
 // gives its leading number (0 when none), and the checks run in this order:
-// both at least 4, else message 35; neither above 64, else 36; the width,
-// rounded half to even, a multiple of 4, else 37. An accepted size is each
+// both at least 4, else kMessageSizeBelowMinimum; neither above 64, else
+// kMessageSizeAboveMaximum; the width, rounded half to even, a multiple of 4,
+// else kMessageWidthNotMultipleOf4 (language/message_numbers.h). An accepted size is each
 // value rounded half to even (the height need not be a multiple of 4).
 SizeChoice CheckCustomSize(std::string_view widthText, std::string_view heightText);
 

@@ -12,8 +12,9 @@ namespace gw::core {
 
 class UndoHistory {
 public:
-    // Appends the image as the new current state. The redo list is kept: after
-    // an Undo and a new edit, Redo still brings the undone images back in order.
+    // Appends the image as the new current state. The redo list is kept on
+    // purpose: after an Undo and a new edit, Redo still brings the undone
+    // images back in order, so nothing undone is ever lost.
     void push(const Image& image);
     void clear();
 

@@ -1,11 +1,12 @@
 #pragma once
-// WriteIconMod: encodes an image as a file holding one icon image at 1, 4, 8
-// or 24 bits per pixel with its AND mask. Pixels equal to the transparent
-// colour (all 24 bits) become mask bits over black colour bits; every other
-// pixel is opaque and, below 24 bits, reduced to the depth's fixed palette.
+// Encodes an image as a file holding one icon image at 1, 4, 8 or 24 bits per
+// pixel with its AND mask. Pixels equal to the transparent colour (all 24
+// bits) become mask bits over black colour bits; every other pixel is opaque
+// and, below 24 bits, reduced to the depth's fixed palette.
 //
-// The directory values are those stored icons of this program have always
-// carried, and readers may rely on them:
+// The directory values are fixed per depth and deliberate, odd ones included
+// (5 planes at 1 bit, no planes or bit count at 4 and 8 bits): readers of
+// these files rely on them, so they are written exactly so.
 //   depth  colour count  planes  bit count  palette  header colours used
 //     1         0           5        1          2            0
 //     4        16           0        0         16            0

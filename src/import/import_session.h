@@ -12,9 +12,6 @@
 
 namespace gw::import {
 
-// Import with no area chosen yet.
-inline constexpr int kMessageChooseAreaFirst = 44;
-
 class ImportSession {
 public:
     // `picture` must outlive the session. The previews start as
@@ -38,7 +35,7 @@ public:
     FitMode mode() const { return mode_; }
 
     // The preview Import takes, or nothing before an area has been chosen
-    // (then message kMessageChooseAreaFirst is shown and the window stays).
+    // (then message core::kMessageChooseAreaFirst is shown and the window stays).
     std::optional<core::Image> result() const;
 
 private:

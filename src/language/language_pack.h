@@ -10,7 +10,8 @@
 
 namespace gw::language {
 
-// The text a missing message key gives (kept as the language files have always had it).
+// The text a missing message key gives. The spelling is deliberate: it is the
+// language files' own default text, which translators and tests compare with.
 inline constexpr std::string_view kMissingMessage = "Defalut";
 
 class Messages {

@@ -117,6 +117,7 @@ SingleInstance::LockState SingleInstance::lock() {
             message_ = QStringLiteral("the lock %1 is a folder").arg(lockPath());
             return LockState::Refused;
         }
+        emit waitingForLockFolder();
         QThread::msleep(100);
     }
 }

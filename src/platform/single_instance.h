@@ -55,6 +55,8 @@ public:
 signals:
     // A later start: its working folder and its arguments (possibly none).
     void requestReceived(const QByteArray& workingDir, const QList<QByteArray>& arguments);
+    // A young folder at the lock path is being waited out (once a look).
+    void waitingForLockFolder();
 
 private:
     class RequestReader;

@@ -38,7 +38,7 @@ inline constexpr SettingDef kAniDir{kComDiaSection, "cdAniDirSetting", ""};
 // written when the user releases the mouse on that list.
 inline constexpr SettingDef kAniFolderListDir{kComDiaSection, "drDirSetting", ""};
 // Animated-cursor window: drive (mount) shown in its drive list; a value that
-// no longer exists is ignored by the reader.
+// names no mount is ignored by the reader.
 inline constexpr SettingDef kAniDrive{kComDiaSection, "drvDriveSetting", ""};
 // Animated-cursor viewer: folder of the animated cursor last viewed, and its filter.
 inline constexpr SettingDef kViewAniDir{kComDiaSection, "cdViewAniDirSetting", ""};

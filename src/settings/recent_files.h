@@ -1,7 +1,8 @@
 #pragma once
 // The six-entry recent-files list (keys "0" to "5" of section RecentFiles,
 // "0" the newest) and the state of the six File-menu entries that show it.
-// Duplicates are kept: opening one file twice fills two entries with it.
+// Duplicates are kept on purpose: opening one file twice fills two entries
+// with it, and the list is a record of openings rather than of files.
 #include <array>
 #include <string>
 #include <string_view>

@@ -2,20 +2,6 @@
 
 namespace gw::tools {
 
-bool EditStates::item(int index) const {
-    switch (index) {
-        case 0: return undo;
-        case 1: return redo;
-        case 3: return cut;
-        case 4: return copy;
-        case 5: return paste;
-        case 7: return deleteSelection;
-        case 8: return clearClipboard;
-        case 9: return cancelSelect;
-        default: return false;
-    }
-}
-
 EditStates ComputeEditStates(const core::UndoHistory& history, const Selection& selection, bool clipboardHasPicture) {
     EditStates s;
     s.undo = history.canUndo();

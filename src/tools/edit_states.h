@@ -17,9 +17,6 @@ struct EditStates {
     bool clearClipboard = false;
     bool cancelSelect = false;
 
-    // The state of Edit item `index` (0..9, as MnuEditOpts); the separators 2
-    // and 6 and unknown indexes are false.
-    bool item(int index) const;
     bool operator==(const EditStates&) const = default;
 };
 

@@ -9,11 +9,12 @@
 
 namespace gw::tools {
 
-inline constexpr int kKeyEscape = 27;
-inline constexpr int kKeyLeft = 37;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyRight = 39;
-inline constexpr int kKeyDown = 40;
+// The keys other than letters, numbered past 'Z' so that no letter meets them.
+inline constexpr int kKeyEscape = 0x100;
+inline constexpr int kKeyLeft = 0x101;
+inline constexpr int kKeyUp = 0x102;
+inline constexpr int kKeyRight = 0x103;
+inline constexpr int kKeyDown = 0x104;
 
 inline constexpr int kShiftNone = 0;
 inline constexpr int kShiftShift = 1;

@@ -11,7 +11,8 @@ void Press(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
 }
 
 void Release(PointerContext& c, const PointerEvent&, PointerResult& out) {
-    // Every release ends in a snapshot, stroke or not.
+    // Intended: every release ends in a snapshot, stroke or not, so each
+    // release is one Undo step even when it drew nothing.
     c.stroke.canDraw = false;
     out.repaintAll = true;
     out.pushUndo = true;

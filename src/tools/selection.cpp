@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "core/rounding.h"
+#include "core/message_numbers.h"
 
 namespace gw::tools {
 
 namespace {
 
-// Messages of the language file.
-constexpr int kMessageSelectionTooSmall = 23;
-constexpr int kMessageRightClickSelection = 26;
+using core::kMessageRightClickSelection;
+using core::kMessageSelectionTooSmall;
 
 // Select All drags from just inside the top-left cell to far beyond the
 // bottom-right one; the clamps make that the whole image.

@@ -9,7 +9,8 @@ void Press(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
     out.imageModified = true;
     const core::CellPos p = c.geometry().pixelAt(ev.x, ev.y);
     out.text = TextRequest{p.x, p.y, c.colorFor(ev.buttons)};
-    // The snapshot and redraw follow the dialog, whether it ends in OK or Cancel.
+    // The snapshot and redraw follow the dialog, whether it ends in OK or Cancel:
+    // intended, a cancelled text is an Undo step that changes nothing.
     out.pushUndo = true;
     out.repaintAll = true;
 }

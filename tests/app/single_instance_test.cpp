@@ -73,10 +73,9 @@ TEST(SingleInstance, WhatTheLockFileHoldsDoesNotMatter) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
-        QElapsedTimer t;
-        t.start();
+        QSignalSpy waits(&instance, &SingleInstance::waitingForLockFolder);
         EXPECT_TRUE(instance.acquire()) << what << ": " << instance.message().toStdString();
-        EXPECT_LT(t.elapsed(), 1000) << what;
+        EXPECT_EQ(waits.count(), 0) << what;
     }
 }
 
@@ -86,17 +85,18 @@ TEST(SingleInstance, AFolderAtTheLockPathIsRemovedOnceItIsOldAndEmpty) {
         SingleInstance instance(dir.path());
         QDir().mkdir(instance.lockPath());
         AgeFile(instance.lockPath(), 60);
+        QSignalSpy waits(&instance, &SingleInstance::waitingForLockFolder);
         EXPECT_TRUE(instance.acquire()) << instance.message().toStdString();
+        EXPECT_EQ(waits.count(), 0);
     }
     {
         PrivateDir dir;
         SingleInstance instance(dir.path());
         QDir().mkdir(instance.lockPath());
         AgeFile(instance.lockPath(), 1);
-        QElapsedTimer t;
-        t.start();
+        QSignalSpy waits(&instance, &SingleInstance::waitingForLockFolder);
         EXPECT_TRUE(instance.acquire()) << instance.message().toStdString();
-        EXPECT_GE(t.elapsed(), 1000);  // not removed while another start could still be at work
+        EXPECT_GT(waits.count(), 0) << "removed while another start could still be at work";
     }
     {
         PrivateDir dir;
@@ -284,11 +284,17 @@ TEST(SingleInstance, ALaterStartWithoutAFileOpensNothing) {
     RunningEditor editor;
     ASSERT_TRUE(editor.start());
     QTemporaryDir work;
+    const auto icon = gw::iconfile::WriteIconFile(gw::core::Image(16, 16, 0xFF), 0xC5C5C5, 8).value();
+    std::ofstream(QFile::encodeName(work.filePath(QStringLiteral("hand.ico"))).toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(icon.data()), static_cast<std::streamsize>(icon.size()));
     // The window is raised, nothing is opened.
     EXPECT_EQ(editor.startAgain(work.path(), {}), 0);
-    QThread::msleep(300);
+    // The editor takes later starts in turn: once the next one's file is on the
+    // recent list, the empty request has been handled, and it added nothing.
+    EXPECT_EQ(editor.startAgain(work.path(), "/open hand.ico"), 0);
+    ASSERT_EQ(editor.recentFile(std::nullopt), QFile::encodeName(work.filePath(QStringLiteral("hand.ico"))).toStdString());
     EXPECT_EQ(gw::platform::QSettingsStore(editor.config.filePath(QStringLiteral("Glyphwright/Glyphwright.ini")))
-                  .get("RecentFiles", "0"),
+                  .get("RecentFiles", "1"),
               std::nullopt);
     EXPECT_EQ(editor.process.state(), QProcess::Running);
 }

@@ -2,8 +2,12 @@
 
 #include "core/leading_number.h"
 #include "core/size_choice.h"
+#include "core/message_numbers.h"
 
 using namespace gw::core;
+using gw::core::kMessageSizeAboveMaximum;
+using gw::core::kMessageSizeBelowMinimum;
+using gw::core::kMessageWidthNotMultipleOf4;
 
 namespace {
 
@@ -28,23 +32,23 @@ TEST(SizeChoice, CustomSizes) {
         {"12.5", "5", kOk, 12, 5},       // 12.5 rounds down to the even 12
         {"63.9", "4", kOk, 64, 4},       // within 64, rounds to 64
         {" 16 px", "2 4", kOk, 16, 24},  // leading number; blanks between digits skipped
-        {"6", "6", kMsgWidthNotMultipleOf4, 0, 0},
-        {"10.5", "32", kMsgWidthNotMultipleOf4, 0, 0},  // rounds to 10
-        {"13.5", "32", kMsgWidthNotMultipleOf4, 0, 0},  // rounds to the even 14
-        {"68", "32", kMsgSizeAboveMaximum, 0, 0},
-        {"32", "65", kMsgSizeAboveMaximum, 0, 0},
-        {"64.1", "32", kMsgSizeAboveMaximum, 0, 0},     // checked before rounding
-        {"99999999999999999999999", "32", kMsgSizeAboveMaximum, 0, 0},
-        {"3", "32", kMsgSizeBelowMinimum, 0, 0},
-        {"32", "3.99", kMsgSizeBelowMinimum, 0, 0},
-        {"3.6", "32", kMsgSizeBelowMinimum, 0, 0},      // would round to 4, but is below 4
-        {"", "32", kMsgSizeBelowMinimum, 0, 0},
-        {"abc", "32", kMsgSizeBelowMinimum, 0, 0},
-        {"-8", "32", kMsgSizeBelowMinimum, 0, 0},
-        {"x12", "32", kMsgSizeBelowMinimum, 0, 0},
+        {"6", "6", kMessageWidthNotMultipleOf4, 0, 0},
+        {"10.5", "32", kMessageWidthNotMultipleOf4, 0, 0},  // rounds to 10
+        {"13.5", "32", kMessageWidthNotMultipleOf4, 0, 0},  // rounds to the even 14
+        {"68", "32", kMessageSizeAboveMaximum, 0, 0},
+        {"32", "65", kMessageSizeAboveMaximum, 0, 0},
+        {"64.1", "32", kMessageSizeAboveMaximum, 0, 0},     // checked before rounding
+        {"99999999999999999999999", "32", kMessageSizeAboveMaximum, 0, 0},
+        {"3", "32", kMessageSizeBelowMinimum, 0, 0},
+        {"32", "3.99", kMessageSizeBelowMinimum, 0, 0},
+        {"3.6", "32", kMessageSizeBelowMinimum, 0, 0},      // would round to 4, but is below 4
+        {"", "32", kMessageSizeBelowMinimum, 0, 0},
+        {"abc", "32", kMessageSizeBelowMinimum, 0, 0},
+        {"-8", "32", kMessageSizeBelowMinimum, 0, 0},
+        {"x12", "32", kMessageSizeBelowMinimum, 0, 0},
         // Order of the checks: the minimum first, then the maximum, then the width.
-        {"2", "100", kMsgSizeBelowMinimum, 0, 0},
-        {"6", "100", kMsgSizeAboveMaximum, 0, 0},
+        {"2", "100", kMessageSizeBelowMinimum, 0, 0},
+        {"6", "100", kMessageSizeAboveMaximum, 0, 0},
     };
     for (const auto& c : cases) {
         const SizeChoice got = CheckCustomSize(c.width, c.height);
@@ -62,7 +66,7 @@ TEST(SizeChoice, PresetsIgnoreTheTextBoxes) {
     for (const auto& [option, side] : presets)
         EXPECT_EQ(ChooseSize(option, "junk", ""), (SizeChoice{side, side, kOk})) << side;
     EXPECT_EQ(ChooseSize(SizeOption::Custom, "60", "10"), (SizeChoice{60, 10, kOk}));
-    EXPECT_EQ(ChooseSize(SizeOption::Custom, "", "").message, kMsgSizeBelowMinimum);
+    EXPECT_EQ(ChooseSize(SizeOption::Custom, "", "").message, kMessageSizeBelowMinimum);
 }
 
 TEST(LeadingNumber, ReadsLikeTheOldVal) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "import/import_session.h"
+#include "core/message_numbers.h"
 #include "tools/text_picture.h"
 
 namespace gw::import {
@@ -125,7 +126,7 @@ TEST(ImportSession, ImportNeedsAnAreaChosenInThisOpening) {
     ImportSession reopened(picture, 32, 32, kT);
     EXPECT_FALSE(reopened.areaChosen());
     EXPECT_FALSE(reopened.result()) << "message 44 again after reopening";
-    EXPECT_EQ(kMessageChooseAreaFirst, 44);
+    EXPECT_EQ(core::kMessageChooseAreaFirst, 44);
     reopened.chooseArea({300, 0, 30, 10});  // reaches past the picture: ignored
     EXPECT_FALSE(reopened.areaChosen());
 }

@@ -283,11 +283,11 @@ TEST(LanguageData, MenusKeepSeparatorsAndShowNoShortcutText) {
   // The program adds the shortcut to a menu item itself.
   const std::regex shortcut(R"((Ctrl|Strg|Shift|Umschalt|Alt)\+|\t)", std::regex::icase);
   for (const auto& lang : Languages()) {
-    const auto* form1 = lang.ini.section("Form1");
-    if (form1 == nullptr) continue;  // reported by EveryWindowKeyIsPresent
+    const auto* mainWindow = lang.ini.section("Form1");
+    if (mainWindow == nullptr) continue;  // reported by EveryWindowKeyIsPresent
     for (const auto sep : kSeparators)
       EXPECT_EQ(ValueOf(lang, "Form1", sep), "-") << lang.name << ".ini [Form1] " << sep;
-    for (const auto& e : form1->entries) {
+    for (const auto& e : mainWindow->entries) {
       const auto lower = gwtest::LowerAscii(e.key);
       if (lower.starts_with("mnu") || lower.starts_with("nmu")) {
         EXPECT_FALSE(std::regex_search(e.value, shortcut))

@@ -67,7 +67,7 @@ TEST(DataLocation, MessageSaysWhatIsMissingAndWhereItLooked) {
 TEST(DataLocation, RunningProgramFolderIsThisTestsFolder) {
     const fs::path dir = RunningProgramDir();
     ASSERT_FALSE(dir.empty());
-    EXPECT_TRUE(fs::exists(dir / "settings_test"));
+    EXPECT_TRUE(fs::exists(dir / "gw_settings_test"));
 }
 
 }  // namespace

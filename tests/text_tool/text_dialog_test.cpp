@@ -45,7 +45,7 @@ struct TextDialogFixture {
 
     TextDialogFixture() { dialog.setTextFont(kDejavu8); }
 
-    QLineEdit* text1() { return dialog.findChild<QLineEdit*>(QStringLiteral("Text1")); }
+    QLineEdit* textBox() { return dialog.findChild<QLineEdit*>(QStringLiteral("Text1")); }
     QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
 
     // Runs `user` while the dialog is up; a dialog the user left open is
@@ -77,8 +77,8 @@ TEST(TextDialog, OkGivesTextFontAndPressedColour) {
     TextDialogFixture d;
     const auto choice = d.ask(Rgb(255, 0, 0), [&] {
         EXPECT_EQ(d.dialog.windowTitle(), QStringLiteral("Text Editing"));
-        EXPECT_EQ(d.text1()->text(), QStringLiteral("Text"));
-        d.text1()->setText(QStringLiteral("Hi"));
+        EXPECT_EQ(d.textBox()->text(), QStringLiteral("Text"));
+        d.textBox()->setText(QStringLiteral("Hi"));
         d.button("cmdOK")->click();
     });
     ASSERT_TRUE(choice);
@@ -92,8 +92,8 @@ TEST(TextDialog, EnterInTheTextBoxActsAsOk) {
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
         TextDialogFixture d;
         const auto choice = d.ask(Rgb(1, 2, 3), [&] {
-            d.text1()->setText(QStringLiteral("Go"));
-            d.key(d.text1(), key);
+            d.textBox()->setText(QStringLiteral("Go"));
+            d.key(d.textBox(), key);
         });
         ASSERT_TRUE(choice) << key;
         EXPECT_EQ(choice->text, QStringLiteral("Go"));
@@ -103,7 +103,7 @@ TEST(TextDialog, EnterInTheTextBoxActsAsOk) {
 TEST(TextDialog, CancelEscapeAndClosingGiveNothing) {
     const std::vector<std::pair<const char*, std::function<void(TextDialogFixture&)>>> ways = {
         {"Cancel", [](TextDialogFixture& d) { d.button("cmdCancel")->click(); }},
-        {"Escape", [](TextDialogFixture& d) { d.key(d.text1(), Qt::Key_Escape); }},
+        {"Escape", [](TextDialogFixture& d) { d.key(d.textBox(), Qt::Key_Escape); }},
         {"close", [](TextDialogFixture& d) { d.dialog.close(); }},
     };
     for (const auto& [name, how] : ways) {
@@ -118,7 +118,7 @@ TEST(TextDialog, KeepsTextAndFontBetweenUsesButNotTheColour) {
     const TextFont big{QStringLiteral("DejaVu Serif"), 14, true, true, true, false};
     d.nextFont = FontPick{big, Rgb(0, 0, 255)};
     const auto first = d.ask(Rgb(255, 0, 0), [&] {
-        d.text1()->setText(QStringLiteral("Hello"));
+        d.textBox()->setText(QStringLiteral("Hello"));
         d.button("cmdFont")->click();
         d.button("cmdOK")->click();
     });
@@ -132,8 +132,8 @@ TEST(TextDialog, KeepsTextAndFontBetweenUsesButNotTheColour) {
     EXPECT_FALSE(d.ask(Rgb(7, 7, 7), [&] { d.button("cmdCancel")->click(); }));
 
     const auto second = d.ask(Rgb(0, 128, 0), [&] {
-        EXPECT_EQ(d.text1()->text(), QStringLiteral("Hello"));
-        EXPECT_EQ(d.text1()->font().family(), QStringLiteral("DejaVu Serif"));
+        EXPECT_EQ(d.textBox()->text(), QStringLiteral("Hello"));
+        EXPECT_EQ(d.textBox()->font().family(), QStringLiteral("DejaVu Serif"));
         d.button("cmdOK")->click();
     });
     ASSERT_TRUE(second);
@@ -168,9 +168,9 @@ TEST(TextDialog, LanguageAndSkinAreAppliedAtEachShowing) {
     d.ask(0, [&] {
         EXPECT_EQ(d.dialog.windowTitle(), QStringLiteral("Text bearbeiten"));
         EXPECT_EQ(d.button("cmdCancel")->text(), QStringLiteral("Abbrechen"));
-        EXPECT_EQ(d.text1()->text(), QStringLiteral("Beispiel"));
+        EXPECT_EQ(d.textBox()->text(), QStringLiteral("Beispiel"));
         EXPECT_EQ(d.dialog.styleSheet(), d.skin);
-        d.text1()->setText(QStringLiteral("Mine"));
+        d.textBox()->setText(QStringLiteral("Mine"));
         d.button("cmdCancel")->click();
     });
 
@@ -178,7 +178,7 @@ TEST(TextDialog, LanguageAndSkinAreAppliedAtEachShowing) {
     d.language = &kEnglish;
     d.ask(0, [&] {
         EXPECT_EQ(d.button("cmdFont")->text(), QStringLiteral("Font..."));
-        EXPECT_EQ(d.text1()->text(), QStringLiteral("Mine"));
+        EXPECT_EQ(d.textBox()->text(), QStringLiteral("Mine"));
         d.button("cmdCancel")->click();
     });
 }

@@ -442,8 +442,6 @@ TEST_F(SelectionTest, EditStatesFollowTheSelectionAndTheClipboard) {
     s = ComputeEditStates(history, sel, true);
     EXPECT_TRUE(s.cut && s.copy && s.deleteSelection && s.cancelSelect && s.paste && s.clearClipboard);
     EXPECT_FALSE(s.undo || s.redo);
-    for (int i : {3, 4, 5, 7, 8, 9}) EXPECT_TRUE(s.item(i)) << i;
-    for (int i : {0, 1, 2, 6, 10}) EXPECT_FALSE(s.item(i)) << i;
 
     clipboard.held = core::Image(2, 2, kRed);
     take(sel.paste(clipboard, kT, nullptr));

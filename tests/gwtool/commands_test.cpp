@@ -9,9 +9,9 @@
 #include "gw/project_info.h"
 #include "iconfile/cursor.h"
 #include "iconfile/decode.h"
+#include "iconfile/test_support.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
-#include "test_support.h"
 
 namespace gw::iconfile {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "ani_fixture.h"
+#include "anicursor/ani_fixture.h"
 #include "anicursor/ani_layout.h"
 #include "anicursor/ani_reader.h"
 #include "anicursor/xcursor_convert.h"

@@ -9,11 +9,11 @@
 
 #include "iconfile/decode.h"
 #include "iconfile/file_info.h"
+#include "iconfile/test_support.h"
+#include "iconfile/tool_runner.h"
 #include "iconfile/write_icon.h"
 #include "iconfile/write_icon_set.h"
 #include "iconfile/write_png.h"
-#include "test_support.h"
-#include "tool_runner.h"
 
 namespace gw::iconfile {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ani_fixture.h"
+#include "anicursor/ani_fixture.h"
 #include "anicursor/cursor_roles.h"
 #include "gwtool_runner.h"
 #include "xcursor_probe.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "iconfile/decode.h"
-#include "iconfile/write_icon.h"
 #include "iconfile/test_support.h"
+#include "iconfile/write_icon.h"
 #include "peicon/best_fit.h"
 #include "peicon/pe_builder.h"
 

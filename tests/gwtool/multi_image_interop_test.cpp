@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "iconfile/decode.h"
+#include "iconfile/test_support.h"
+#include "iconfile/tool_runner.h"
 #include "iconfile/write_png.h"
-#include "test_support.h"
-#include "tool_runner.h"
 
 namespace gw::iconfile {
 namespace {
