@@ -3,13 +3,18 @@
 
     check-names-marks.py stale COMPILE_COMMANDS FILE-REGEX MARKS ROOT   prints a regex per file to parse
     check-names-marks.py mark  COMPILE_COMMANDS FILE-REGEX MARKS ROOT LOG
-        marks the files run-clang-tidy's LOG shows finished without an error
+        marks the files run-clang-tidy's LOG shows finished without an error,
+        and lists on standard output those of FILE-REGEX it shows failing
+    check-names-marks.py pch   COMPILE_COMMANDS FILE-REGEX MARKS ROOT
+        prints, one a line, the clang++ commands that build a clang form of each
+        precompiled header the stale files include (GCC's form is no PCH to clang)
 
 A mark is named by a hash of the file, its compile command, every project
 header and .clang-tidy, so any change to what the check reads makes it stale.
 """
 import hashlib
 import json
+import shlex
 import os
 import pathlib
 import re
@@ -58,18 +63,54 @@ def finished_files(log):
     return finished
 
 
+def pch_commands(commands, stale):
+    """One clang++ command per precompiled header that a stale file includes.
+
+    The build's compiler writes cmake_pch.hxx.gch, which clang cannot read;
+    given `-include X`, clang looks for X.pch first, so a clang form beside it
+    makes clang-tidy parse the headers once per target instead of failing.
+    """
+    wanted = {}
+    for entry in json.loads(pathlib.Path(commands).read_text()):
+        path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
+        if path not in stale:
+            continue
+        args = entry.get("arguments") or shlex.split(entry["command"])
+        if "-include" not in args:
+            continue
+        header = args[args.index("-include") + 1]
+        if not header.endswith("cmake_pch.hxx") or header in wanted:
+            continue
+        keep, skip = [], False
+        for i, arg in enumerate(args[1:], 1):
+            if skip:
+                skip = False
+            elif arg in ("-o", "-c", "-include"):
+                skip = True
+            elif os.path.normpath(os.path.join(entry["directory"], arg)) != path:
+                keep.append(arg)
+        wanted[header] = "cd " + shlex.quote(entry["directory"]) + " && " + shlex.join(
+            ["clang++"] + keep + ["-Wno-everything", "-x", "c++-header", header, "-o", header + ".pch"])
+    return list(wanted.values())
+
+
 def main(action, commands, pattern, marks, root, log=None):
     marks = pathlib.Path(marks)
     files = marks_of(commands, pattern, pathlib.Path(root))
     stale = {path: mark for path, mark in files.items() if not (marks / mark).exists()}
     if action == "stale":
         print(" ".join("^" + re.escape(path) + "$" for path in sorted(stale)))
+    elif action == "pch":
+        for command in pch_commands(commands, stale):
+            print(command)
     else:
         marks.mkdir(parents=True, exist_ok=True)
         finished = finished_files(log)
         for path, mark in stale.items():
             if path in finished:
                 (marks / mark).touch()
+            else:
+                print(path)
     return 0
 
 

@@ -35,6 +35,9 @@ stale=$(python3 "$root/scripts/check-names-marks.py" stale "$build/compile_comma
 if [ -n "$stale" ]; then
   log=$(mktemp)
   trap 'rm -f "$log"' EXIT
+  # Clang's own form of each precompiled header the files include.
+  python3 "$root/scripts/check-names-marks.py" pch "$build/compile_commands.json" "$files" "$marks" "$root" |
+    xargs -r -d '\n' -n 1 -P "$(nproc)" sh -c 'eval "$0"' || { echo "names: a precompiled header failed to build"; exit 1; }
   # Warnings only: compiler diagnostics would hide the few lines that matter.
   # shellcheck disable=SC2086
   "$tidy" -p "$build" -quiet -j "$(nproc)" -checks='-*,readability-identifier-naming' \
@@ -42,8 +45,16 @@ if [ -n "$stale" ]; then
   if sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -a "warning: .*\[readability-identifier-naming\]" | sort -u | grep .; then
     status=1
   fi
-  # Only runs that finished cleanly count: an interrupted check marks nothing it did not see through.
-  python3 "$root/scripts/check-names-marks.py" mark "$build/compile_commands.json" "$files" "$marks" "$root" "$log"
+  # Only runs that finished cleanly count: an interrupted check marks nothing
+  # it did not see through, and a file clang could not parse is a failure,
+  # not a pass.
+  unparsed=$(python3 "$root/scripts/check-names-marks.py" mark "$build/compile_commands.json" "$files" "$marks" "$root" "$log")
+  if [ -n "$unparsed" ]; then
+    echo "names: clang could not parse these files, so their names went unchecked:"
+    echo "$unparsed"
+    grep -a -m 20 "error: " "$log" | sed 's/\x1b\[[0-9;]*m//g' || true
+    status=1
+  fi
 fi
 [ "$status" -eq 0 ] && echo "names: all follow the rule"
 exit "$status"
