@@ -88,6 +88,13 @@ TEST_F(LibXcursor, FindsTheThemeThroughXcursorPath) {
     std::size_t expected = 0;
     for (const char* role : {"default", "wait", "pointer"}) expected += 1 + FindCursorRole(role)->aliases.size();
     EXPECT_EQ(files, expected);
+
+    // A theme of one role finds the others in the theme it inherits.
+    const test::Outcome child = run("xcursor-theme themes --name GwChild --inherits GwTest text=bar.cur");
+    ASSERT_EQ(child.exitCode, 0) << child.err;
+    EXPECT_EQ(test::LoadXcursorFromTheme("xterm", "GwChild", 24), (std::vector<Seen>{{8, 8, 8, 2, 7, 0}}));
+    EXPECT_EQ(test::LoadXcursorFromTheme("left_ptr", "GwChild", 24), (std::vector<Seen>{arrow})) << "inherited";
+    EXPECT_EQ(test::LoadXcursorFromTheme("watch", "GwChild", 24), (std::vector<Seen>{busyArrow, busyBar, busyArrow}));
 }
 
 }  // namespace
