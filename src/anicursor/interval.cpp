@@ -27,7 +27,7 @@ iconfile::Result<std::uint32_t> DisplayRateFor(double intervalMs) {
 }
 
 std::uint32_t RateToMilliseconds(std::uint32_t rate) {
-    const std::uint64_t ms = std::uint64_t{rate} * 1000 / 60;
+    const std::uint64_t ms = (std::uint64_t{rate} * 1000 + 30) / 60;
     constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
     if (ms < 1) return 1;
     return static_cast<std::uint32_t>(ms > kMax ? kMax : ms);

@@ -20,8 +20,9 @@ std::optional<double> ParseInterval(std::string_view text);
 iconfile::Result<std::uint32_t> DisplayRateFor(double intervalMs);
 
 // How long a step of `rate` sixtieths of a second lasts: rate * 1000 / 60
-// milliseconds, the fraction dropped (16 for 1, 100 for 6), at least 1, and
-// at most the largest 32-bit signed value so that any timer can take it.
+// milliseconds rounded to the nearest (17 for 1, 100 for 6, 167 for 10; no
+// rate falls half-way), at least 1, and at most the largest 32-bit signed
+// value so that any timer can take it.
 std::uint32_t RateToMilliseconds(std::uint32_t rate);
 
 }  // namespace gw::anicursor

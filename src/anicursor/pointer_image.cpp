@@ -34,6 +34,14 @@ iconfile::HotSpot PointerHotSpot(const iconfile::Picture& picture) {
 
 PointerImage PointerFromPicture(const iconfile::Picture& picture, iconfile::HotSpot hotSpot) {
     PointerImage out = Blank(picture.width(), picture.height(), hotSpot);
+    if (!picture.alpha.empty()) {
+        const core::Color* colours = picture.image.data();
+        for (std::size_t i = 0; i < out.pixels.size(); ++i) {
+            const std::uint32_t alpha = picture.alpha[i];
+            if (alpha != 0) out.pixels[i] = (alpha << 24) | (Argb(colours[i]) & 0x00FFFFFFu);
+        }
+        return out;
+    }
     std::size_t i = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x, ++i) {

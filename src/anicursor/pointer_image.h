@@ -1,10 +1,11 @@
 #pragma once
 // A pointer picture as desktops take it: 32-bit ARGB pixels with a hot spot.
-// Icons and cursors have no partial transparency here: a pixel is opaque in
-// its colour or fully transparent. A pixel the icon rule would invert on
-// screen (mask bit set over colour bits that are not black), which no ARGB
-// pointer can do, becomes opaque black so that thin inverting shapes such as
-// a text bar stay visible.
+// Pictures with an alpha plane (32-bit images, PNG) keep every level of it,
+// so soft shadows and smoothed edges stay. Pictures with a mask only (1 to 24
+// bits) give pixels opaque in their colour or fully transparent; a pixel the
+// icon rule would invert on screen (mask bit set over colour bits that are
+// not black), which no ARGB pointer can do, becomes opaque black so that thin
+// inverting shapes such as a text bar stay visible.
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct PointerImage {
     int width = 0;
     int height = 0;
     iconfile::HotSpot hotSpot;            // inside the picture
-    std::vector<std::uint32_t> pixels;    // 0xAARRGGBB, row-major from the top, alpha 0 or 255
+    std::vector<std::uint32_t> pixels;    // 0xAARRGGBB, straight alpha, row-major from the top
 
     bool operator==(const PointerImage&) const = default;
 };

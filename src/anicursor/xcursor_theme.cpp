@@ -50,8 +50,8 @@ Status OpenThemesFolder(const fs::path& dir, Descriptor& out) {
 // Stages the theme's files in `themeFd` and its cursors/ folder: pointer
 // files, their links, and index.theme last, so a theme is complete once its
 // index appears.
-Status WriteThemeInto(int themeFd, const fs::path& shownAs, std::string_view name, std::span<const ThemeCursor> cursors,
-                      bool& cursorsCreated) {
+Status WriteThemeInto(int themeFd, const fs::path& shownAs, std::string_view name, std::string_view inherits,
+                      std::span<const ThemeCursor> cursors, bool& cursorsCreated) {
     const fs::path cursorsShown = shownAs / "cursors";
     auto opened = OpenOwnFolder(themeFd, "cursors", cursorsShown.string(), kFolderMode);
     if (!opened) return opened.error();
@@ -66,7 +66,7 @@ Status WriteThemeInto(int themeFd, const fs::path& shownAs, std::string_view nam
         }
     }
     FolderStage index(themeFd, shownAs.string());
-    const std::string text = ThemeIndexText(name);
+    const std::string text = ThemeIndexText(name, inherits);
     if (Status s = index.addFile("index.theme", iconfile::ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()),
                                                                    text.size()),
                                  kFileMode);
@@ -94,7 +94,8 @@ void RemoveNewTheme(int dirFd, const std::string& folderName, std::span<const Th
 
 // A theme of a name not yet taken: made complete in a temporary folder and
 // renamed into place, so the name shows a whole theme or nothing.
-Status WriteNewTheme(int dirFd, const fs::path& dir, const std::string& name, std::span<const ThemeCursor> cursors) {
+Status WriteNewTheme(int dirFd, const fs::path& dir, const std::string& name, std::string_view inherits,
+                     std::span<const ThemeCursor> cursors) {
     const std::string temp = "." + name.substr(0, 200) + ".tmp" + std::to_string(::getpid());
     ::unlinkat(dirFd, temp.c_str(), AT_REMOVEDIR);  // an empty one left by this process id before
     auto opened = OpenOwnFolder(dirFd, temp, (dir / temp).string(), kFolderMode);
@@ -107,7 +108,7 @@ Status WriteNewTheme(int dirFd, const fs::path& dir, const std::string& name, st
             return status;
         }
         bool cursorsCreated = false;
-        status = WriteThemeInto(themeFd.fd, dir / name, name, cursors, cursorsCreated);
+        status = WriteThemeInto(themeFd.fd, dir / name, name, inherits, cursors, cursorsCreated);
         if (status && ::renameat2(dirFd, temp.c_str(), dirFd, name.c_str(), RENAME_NOREPLACE) != 0) {
             const int err = errno;
             status = err == EEXIST ? MakeError(ErrorKind::SystemFailure, (dir / name).string(), "appeared while the theme was written; it is left alone")
@@ -121,13 +122,14 @@ Status WriteNewTheme(int dirFd, const fs::path& dir, const std::string& name, st
 // An existing theme folder of the user's, updated: every file is written in
 // full before any replaces its old one, and a cursors/ folder made here is
 // removed again when that fails.
-Status UpdateTheme(int dirFd, const fs::path& dir, const std::string& name, std::span<const ThemeCursor> cursors) {
+Status UpdateTheme(int dirFd, const fs::path& dir, const std::string& name, std::string_view inherits,
+                   std::span<const ThemeCursor> cursors) {
     const fs::path shownAs = dir / name;
     auto opened = OpenOwnFolder(dirFd, name, shownAs.string(), kFolderMode);
     if (!opened) return opened.error();
     Descriptor themeFd{opened->fd};
     bool cursorsCreated = false;
-    Status status = WriteThemeInto(themeFd.fd, shownAs, name, cursors, cursorsCreated);
+    Status status = WriteThemeInto(themeFd.fd, shownAs, name, inherits, cursors, cursorsCreated);
     if (!status && cursorsCreated) ::unlinkat(themeFd.fd, "cursors", AT_REMOVEDIR);
     return status;
 }
@@ -143,12 +145,28 @@ Status CheckThemeName(std::string_view name) {
     return {};
 }
 
-std::string ThemeIndexText(std::string_view name) {
-    return "[Icon Theme]\nName=" + std::string(name) + "\nComment=Pointer theme made with Glyphwright\n";
+Status CheckInheritedThemes(std::string_view inherits, std::string_view name) {
+    if (inherits.empty()) return MakeError("inherited theme", "no theme is named");
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = inherits.find(',', start);
+        const std::string_view one = inherits.substr(start, comma == std::string_view::npos ? inherits.npos : comma - start);
+        if (Status s = CheckThemeName(one); !s) return MakeError("inherited theme", s.error().reason);
+        if (one == name) return MakeError("inherited theme", "the theme '" + std::string(name) + "' cannot inherit itself");
+        if (comma == std::string_view::npos) return {};
+        start = comma + 1;
+    }
 }
 
-Status WriteXcursorTheme(const fs::path& dir, std::string_view name, std::span<const ThemeCursor> cursors) {
+std::string ThemeIndexText(std::string_view name, std::string_view inherits) {
+    return "[Icon Theme]\nName=" + std::string(name) + "\nComment=Pointer theme made with Glyphwright\nInherits=" +
+           std::string(inherits) + "\n";
+}
+
+Status WriteXcursorTheme(const fs::path& dir, std::string_view name, std::span<const ThemeCursor> cursors,
+                         std::string_view inherits) {
     if (Status s = CheckThemeName(name); !s) return s;
+    if (Status s = CheckInheritedThemes(inherits, name); !s) return s;
     for (std::size_t i = 0; i < cursors.size(); ++i) {
         if (cursors[i].role == nullptr) return MakeError("role", "missing");
         for (std::size_t j = 0; j < i; ++j) {
@@ -163,9 +181,9 @@ Status WriteXcursorTheme(const fs::path& dir, std::string_view name, std::span<c
     struct stat st {};
     if (::fstatat(dirFd.fd, folderName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT) return core::SystemError("cannot look at " + (dir / folderName).string(), errno);
-        return WriteNewTheme(dirFd.fd, dir, folderName, cursors);
+        return WriteNewTheme(dirFd.fd, dir, folderName, inherits, cursors);
     }
-    return UpdateTheme(dirFd.fd, dir, folderName, cursors);
+    return UpdateTheme(dirFd.fd, dir, folderName, inherits, cursors);
 }
 
 }  // namespace gw::anicursor

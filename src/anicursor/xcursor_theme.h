@@ -2,7 +2,8 @@
 // A desktop cursor theme in the folder layout libXcursor, GTK, Qt and the
 // Wayland compositors look pointers up in:
 //
-//   DIR/NAME/index.theme        [Icon Theme] with Name and Comment
+//   DIR/NAME/index.theme        [Icon Theme] with Name, Comment and Inherits,
+//                               the theme that roles not given fall back to
 //   DIR/NAME/cursors/ROLE       an Xcursor file per role given
 //   DIR/NAME/cursors/ALIAS      a relative symbolic link to ROLE for each of
 //                               the role's other names, so the folder can move
@@ -34,11 +35,22 @@ struct ThemeCursor {
 // Refuses a name that is empty, ".", "..", or holds "/" or a control character.
 iconfile::Status CheckThemeName(std::string_view name);
 
-// The index.theme text of a theme called `name`.
-std::string ThemeIndexText(std::string_view name);
+// The theme a new theme falls back to for the roles it does not give: the
+// desktop's chosen default pointer theme, which every desktop provides.
+inline constexpr std::string_view kDefaultInheritedTheme = "default";
 
-// Writes the theme `name` under `dir`. Each role at most once.
+// Refuses an Inherits list (theme names separated by commas) that is empty,
+// holds a name CheckThemeName refuses, or names the theme `name` itself,
+// which would make the desktop's lookup go round in circles.
+iconfile::Status CheckInheritedThemes(std::string_view inherits, std::string_view name);
+
+// The index.theme text of a theme called `name` that inherits `inherits`.
+std::string ThemeIndexText(std::string_view name, std::string_view inherits = kDefaultInheritedTheme);
+
+// Writes the theme `name` under `dir`, inheriting `inherits`. Each role at
+// most once.
 iconfile::Status WriteXcursorTheme(const std::filesystem::path& dir, std::string_view name,
-                                   std::span<const ThemeCursor> cursors);
+                                   std::span<const ThemeCursor> cursors,
+                                   std::string_view inherits = kDefaultInheritedTheme);
 
 }  // namespace gw::anicursor

@@ -17,6 +17,9 @@ constexpr std::uint32_t kImageHeaderBytes = 36;
 constexpr std::uint32_t kImageVersion = 1;
 constexpr int kMaxSide = 0x7FFF;
 
+// One channel times alpha over 255, rounded to the nearest.
+std::uint32_t Premultiplied(std::uint32_t channel, std::uint32_t alpha) { return (channel * alpha + 127) / 255; }
+
 }  // namespace
 
 std::uint64_t XcursorImageBytes(int width, int height) {
@@ -28,6 +31,13 @@ iconfile::Status CheckXcursorFileBytes(std::uint64_t bytes) {
     if (bytes <= kMaxXcursorBytes) return {};
     return iconfile::MakeError("Xcursor", "the file would take " + std::to_string(bytes) + " bytes, more than the " +
                                               std::to_string(kMaxXcursorBytes) + " this program writes");
+}
+
+std::uint32_t PremultipliedArgb(std::uint32_t straight) {
+    const std::uint32_t alpha = straight >> 24;
+    if (alpha == 0xFF) return straight;
+    return (alpha << 24) | (Premultiplied((straight >> 16) & 0xFF, alpha) << 16) |
+           (Premultiplied((straight >> 8) & 0xFF, alpha) << 8) | Premultiplied(straight & 0xFF, alpha);
 }
 
 std::uint32_t NominalSize(const PointerImage& picture) {
@@ -70,8 +80,7 @@ iconfile::Result<iconfile::Bytes> EncodeXcursor(std::span<const XcursorImage> im
               static_cast<std::uint32_t>(std::clamp(p.hotSpot.y, 0, p.height - 1)), image.delayMs}) {
             AppendU32(out, field);
         }
-        // Alpha is 0 or 255 throughout, so the pixels are premultiplied as they stand.
-        for (const std::uint32_t pixel : p.pixels) AppendU32(out, (pixel >> 24) == 0 ? 0 : pixel);
+        for (const std::uint32_t pixel : p.pixels) AppendU32(out, PremultipliedArgb(pixel));
     }
     return out;
 }

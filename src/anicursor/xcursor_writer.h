@@ -37,10 +37,17 @@ std::uint64_t XcursorImageBytes(int width, int height);
 // An error naming both sizes when a file of `bytes` would pass kMaxXcursorBytes.
 iconfile::Status CheckXcursorFileBytes(std::uint64_t bytes);
 
+// A straight-alpha pixel as Xcursor stores it: each colour channel c becomes
+// (c * alpha + 127) / 255, the product rounded to the nearest level, as
+// libXcursor's readers and xcursorgen take it; opaque pixels stay as they are
+// and fully transparent ones become 0.
+std::uint32_t PremultipliedArgb(std::uint32_t straight);
+
 // The nominal size of a picture: its larger side.
 std::uint32_t NominalSize(const PointerImage& picture);
 
-// The file for `images` in the given order. Refuses an empty list,
+// The file for `images` in the given order, pixels premultiplied
+// (PremultipliedArgb). Refuses an empty list,
 // pictures without pixels or larger than 32767 a side, as readers do, and a
 // file larger than kMaxXcursorBytes.
 iconfile::Result<iconfile::Bytes> EncodeXcursor(std::span<const XcursorImage> images);

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 QCursor CursorFromPointerImage(const gw::anicursor::PointerImage& image) {
-    QImage picture(image.width, image.height, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(image.width, image.height, QImage::Format_ARGB32);
     for (int y = 0; y < image.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < image.width; ++x) {

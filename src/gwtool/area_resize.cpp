@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace gw::gwtool {
@@ -58,6 +59,13 @@ iconfile::RgbaImage ResizeByArea(const iconfile::RgbaImage& source, int width, i
         }
     }
     return out;
+}
+
+iconfile::HotSpot ScaledHotSpot(iconfile::HotSpot spot, int fromWidth, int fromHeight, int toWidth, int toHeight) {
+    const auto scale = [](int v, int from, int to) {
+        return std::min(to - 1, static_cast<int>((2 * static_cast<std::int64_t>(v) + 1) * to / (2 * static_cast<std::int64_t>(from))));
+    };
+    return {scale(spot.x, fromWidth, toWidth), scale(spot.y, fromHeight, toHeight)};
 }
 
 }  // namespace gw::gwtool

@@ -35,7 +35,7 @@ struct Settings {
     OutputKind kind = OutputKind::Icon;
     int depth = 8;
     core::Color transparent = core::kDefaultTransparent;
-    HotSpot hotSpot;
+    std::optional<HotSpot> hotSpot;  // --hotspot; without it a cursor's own
     EntryChoice choice;
     std::optional<FitOptions> fit;
 };
@@ -56,10 +56,10 @@ Picture FittedPicture(core::Image icon, core::Color transparent) {
     return picture;
 }
 
-Result<Bytes> Encode(const Settings& s, const Picture& picture) {
+Result<Bytes> Encode(const Settings& s, const Picture& picture, HotSpot hotSpot) {
     if (s.kind == OutputKind::Png) return WritePngFile(ToRgba(picture));
     if (s.depth == 32) {
-        const IconSetImage image{ToRgba(picture), 32, s.transparent, s.hotSpot};
+        const IconSetImage image{ToRgba(picture), 32, s.transparent, hotSpot};
         const IconSetKind kind = s.kind == OutputKind::Cursor ? IconSetKind::Cursor : IconSetKind::Icon;
         return WriteIconSet({&image, 1}, {kind});
     }
@@ -67,7 +67,7 @@ Result<Bytes> Encode(const Settings& s, const Picture& picture) {
     const core::Image image = ComposeOver(picture, s.transparent);
     switch (s.kind) {
         case OutputKind::Icon: return WriteIconFile(image, s.transparent, s.depth);
-        case OutputKind::Cursor: return WriteCursorImage(image, s.transparent, s.depth, s.hotSpot);
+        case OutputKind::Cursor: return WriteCursorImage(image, s.transparent, s.depth, hotSpot);
         case OutputKind::Bitmap:
         case OutputKind::Png: break;
     }
@@ -88,8 +88,8 @@ int ConvertToBytes(const Settings& s, const std::string& input, Bytes& encoded) 
     if (!chosen) return ReportFailure(inputName, chosen.error().message());
     const PictureProbe& probe = chosen->probe;
     const int outWidth = s.fit ? s.fit->width : probe.width, outHeight = s.fit ? s.fit->height : probe.height;
-    if (s.kind == OutputKind::Cursor && (s.hotSpot.x >= outWidth || s.hotSpot.y >= outHeight)) {
-        return ReportUsage("convert", "--hotspot " + std::to_string(s.hotSpot.x) + "," + std::to_string(s.hotSpot.y) +
+    if (s.kind == OutputKind::Cursor && s.hotSpot && (s.hotSpot->x >= outWidth || s.hotSpot->y >= outHeight)) {
+        return ReportUsage("convert", "--hotspot " + std::to_string(s.hotSpot->x) + "," + std::to_string(s.hotSpot->y) +
                                           " lies outside the " + FormatSize(outWidth, outHeight) + " image of " + inputName);
     }
     Result<Picture> picture = DecodeChosen(data.value(), fileName, chosen.value(), limits);
@@ -98,14 +98,19 @@ int ConvertToBytes(const Settings& s, const std::string& input, Bytes& encoded) 
         if (!s.fit && (probe.width > 256 || probe.height > 256)) reason += " (--fit fill or --fit ratio fits it into an icon)";
         return ReportFailure(inputName, reason);
     }
+    // Without --hotspot a cursor keeps its own, moved with the picture when fitted.
+    HotSpot hotSpot = s.hotSpot.value_or(CursorHotSpotOf(picture.value()).value_or(HotSpot{}));
     if (s.fit) {
+        const int pictureWidth = picture->width(), pictureHeight = picture->height();
+        const bool ownHotSpot = !s.hotSpot && picture->hotSpot;
         std::string error;
         std::optional<core::Image> fitted =
             FitIntoIcon(ComposeOver(std::move(picture).value(), s.transparent), *s.fit, s.transparent, error);
         if (!fitted) return ReportFailure(inputName, error);
         picture = FittedPicture(std::move(*fitted), s.transparent);
+        if (ownHotSpot) hotSpot = FittedHotSpot(hotSpot, pictureWidth, pictureHeight, *s.fit);
     }
-    Result<Bytes> bytes = Encode(s, picture.value());
+    Result<Bytes> bytes = Encode(s, picture.value(), hotSpot);
     if (!bytes) return ReportFailure(inputName, bytes.error().message());
     encoded = std::move(bytes).value();
     return kExitOk;
@@ -140,7 +145,8 @@ public:
                "--fit fill|ratio takes a picture of any size, as the editor's picture import does: --area\n"
                "X,Y,W,H (the whole picture without it) is scaled by area averaging to fill the icon, or\n"
                "with its proportions kept from the top-left corner; --size WxH is then the icon's size, 1\n"
-               "to 64 each way (32x32).";
+               "to 64 each way (32x32). A cursor INPUT keeps its hot spot unless --hotspot is given; fitted,\n"
+               "the hot spot moves to the pixel that holds the centre of the original hot-spot pixel.";
     }
 
     void declare(CLI::App& sub) override {
@@ -150,7 +156,7 @@ public:
         sub.add_option("--out-dir", outDir_, "Convert every INPUT into this folder");
         sub.add_option("--depth", depth_, "Bits per pixel of an icon or cursor: 1, 4, 8, 24 or 32 (icons 8, cursors 1)");
         sub.add_option("--transparent", transparent_, "The colour that becomes transparent, RRGGBB (C5C5C5)");
-        sub.add_option("--hotspot", hotSpot_, "A cursor's hot spot X,Y in pixels from the top-left corner (0,0)");
+        sub.add_option("--hotspot", hotSpot_, "A cursor's hot spot X,Y in pixels from the top-left corner (a cursor INPUT's own, else 0,0)");
         sub.add_option("--entry", entry_, "The image of a multi-image INPUT, counted from 1");
         sub.add_option("--size", size_, "The image of that size WxH of a multi-image INPUT; with --fit the icon's size");
         sub.add_option("--fit", fit_, "Fit a picture of any size into the icon: fill or ratio");

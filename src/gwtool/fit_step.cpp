@@ -1,5 +1,8 @@
 #include "gwtool/fit_step.h"
 
+#include <algorithm>
+
+#include "gwtool/area_resize.h"
 #include "import/import_session.h"
 
 namespace gw::gwtool {
@@ -17,6 +20,17 @@ std::optional<core::Image> FitIntoIcon(const core::Image& picture, const FitOpti
     // As an import into an icon of this size leaves it: the preview at the
     // top-left, the rest the transparent colour.
     return import::ImportedIcon(core::Image(o.width, o.height, transparent), preview, o.width, o.height);
+}
+
+iconfile::HotSpot FittedHotSpot(iconfile::HotSpot spot, int pictureWidth, int pictureHeight, const FitOptions& o) {
+    const import::PixelArea area = o.area.value_or(import::PixelArea{0, 0, pictureWidth, pictureHeight});
+    const import::PixelSize preview = import::PreviewSizeFor(area, o.width, o.height);
+    const import::PixelSize drawn =
+        o.mode == import::FitMode::Fill ? preview : import::RatioDrawSize(area, preview);
+    const iconfile::HotSpot inArea{std::clamp(spot.x - area.left, 0, area.width - 1),
+                                   std::clamp(spot.y - area.top, 0, area.height - 1)};
+    const iconfile::HotSpot scaled = ScaledHotSpot(inArea, area.width, area.height, drawn.width, drawn.height);
+    return {std::min(scaled.x, preview.width - 1), std::min(scaled.y, preview.height - 1)};
 }
 
 }  // namespace gw::gwtool

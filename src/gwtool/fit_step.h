@@ -6,6 +6,7 @@
 
 #include "core/color.h"
 #include "core/image.h"
+#include "iconfile/picture.h"
 #include "import/area.h"
 #include "import/fitting.h"
 
@@ -24,5 +25,11 @@ struct FitOptions {
 // nothing is returned.
 std::optional<core::Image> FitIntoIcon(const core::Image& picture, const FitOptions& options, core::Color transparent,
                                        std::string& error);
+
+// Where a hot spot of the picture points in the fitted icon: its place in
+// the area, moved to the same place of the size the area is drawn at (as
+// ScaledHotSpot does), kept inside the drawn preview. The area must lie
+// inside the picture.
+iconfile::HotSpot FittedHotSpot(iconfile::HotSpot spot, int pictureWidth, int pictureHeight, const FitOptions& options);
 
 }  // namespace gw::gwtool

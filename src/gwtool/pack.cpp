@@ -19,15 +19,6 @@ using namespace iconfile;
 // A picture that --sizes scales down from may be this large.
 constexpr DecodeLimits kResizeSourceLimits{8192, 8192, std::uint64_t{1} << 25};
 
-// The hot spot of the first image, moved to the same place of an image of
-// another size: the pixel whose area holds the first pixel's centre.
-HotSpot ScaledHotSpot(HotSpot spot, int fromWidth, int fromHeight, int toWidth, int toHeight) {
-    const auto scale = [](int v, int from, int to) {
-        return std::min(to - 1, static_cast<int>((2 * static_cast<std::int64_t>(v) + 1) * to / (2 * static_cast<std::int64_t>(from))));
-    };
-    return {scale(spot.x, fromWidth, toWidth), scale(spot.y, fromHeight, toHeight)};
-}
-
 class PackCommand : public Command {
 public:
     const char* name() const override { return "pack"; }
@@ -38,7 +29,9 @@ public:
                "INPUT by area averaging instead. Images are 32-bit with alpha unless --depth says otherwise\n"
                "(1, 4, 8 and 24 bits use the transparent colour). Images with a side of 256 are stored as\n"
                "PNG and come first; the others are bitmaps, in the order given. A cursor's --hotspot is\n"
-               "given in the pixels of the first INPUT and moved to the same place of every image.";
+               "given in the pixels of the first INPUT and moved to the same place of every image; without\n"
+               "it, an image made from a cursor keeps that cursor's hot spot, moved likewise with --sizes\n"
+               "(to the pixel that holds the centre of the hot-spot pixel: (5,7) of 32x32 is (2,3) at 16).";
     }
 
     void declare(CLI::App& sub) override {
@@ -47,7 +40,7 @@ public:
         sub.add_option("--to", to_, "Output format when OUTPUT is '-': ico or cur");
         sub.add_option("--depth", depth_, "Bits per pixel of every image: 1, 4, 8, 24 or 32 (32)");
         sub.add_option("--transparent", transparent_, "The colour that becomes transparent below 32 bits, RRGGBB (C5C5C5)");
-        sub.add_option("--hotspot", hotSpot_, "A cursor's hot spot X,Y in the first image (0,0)");
+        sub.add_option("--hotspot", hotSpot_, "A cursor's hot spot X,Y in the first image (a cursor INPUT's own, else 0,0)");
         sub.add_option("--sizes", sizes_, "Make these sizes from one INPUT: N,N,... or WxH,... (e.g. 16,24,32,48,64,256)");
         sub.add_flag("--no-png", noPng_, "Store 256-pixel images as bitmaps too");
     }
@@ -99,6 +92,7 @@ int PackCommand::run() {
     // Every input is read and checked before anything is written.
     const DecodeLimits limits = sizes.empty() ? kIconImageLimits : kResizeSourceLimits;
     std::vector<RgbaImage> pictures;
+    std::vector<std::optional<HotSpot>> ownSpots;  // of inputs that are cursors
     for (const std::string& input : inputs_) {
         Result<Bytes> data = ReadInput(input);
         if (!data) return ReportFailure(InputLabel(input), data.error().message());
@@ -111,18 +105,30 @@ int PackCommand::run() {
         }
         Result<Picture> picture = DecodeChosen(data.value(), fileName, chosen.value(), limits);
         if (!picture) return ReportFailure(InputLabel(input), picture.error().message());
+        ownSpots.push_back(CursorHotSpotOf(picture.value()));
         pictures.push_back(ToRgba(picture.value()));
     }
-    // The hot spot is given in the pixels of the first input (the one --sizes scales).
+    // --hotspot is given in the pixels of the first input (the one --sizes
+    // scales); without it, each image made from a cursor keeps that cursor's
+    // hot spot, moved to the same place at every size.
     const int spotWidth = pictures.front().width, spotHeight = pictures.front().height;
     if (!sizes.empty()) {
         const RgbaImage source = std::move(pictures.front());
         pictures.clear();
         for (const Size& size : sizes) pictures.push_back(ResizeByArea(source, size.width, size.height));
+        ownSpots.assign(sizes.size(), ownSpots.front());
     }
     std::vector<IconSetImage> images;
-    for (RgbaImage& p : pictures) {
-        const HotSpot spot = hotSpot ? ScaledHotSpot(*hotSpot, spotWidth, spotHeight, p.width, p.height) : HotSpot{};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        RgbaImage& p = pictures[i];
+        HotSpot spot;
+        if (hotSpot) {
+            spot = ScaledHotSpot(*hotSpot, spotWidth, spotHeight, p.width, p.height);
+        } else if (ownSpots[i] && !sizes.empty()) {
+            spot = ScaledHotSpot(*ownSpots[i], spotWidth, spotHeight, p.width, p.height);
+        } else if (ownSpots[i]) {
+            spot = *ownSpots[i];
+        }
         images.push_back({std::move(p), depth_, transparent, spot});
     }
     const IconSetOptions options{*kind == OutputKind::Cursor ? IconSetKind::Cursor : IconSetKind::Icon, !noPng_};

@@ -1,5 +1,6 @@
 #include "gwtool/picture_source.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,12 @@ Result<Picture> DecodeChosen(ByteSpan data, const std::string& fileName, const C
     }
     if (p.format == PictureFormat::Icon || p.format == PictureFormat::Cursor) return DecodeIconEntry(data, chosen.index, limits);
     return DecodePicture(data, fileName, limits);
+}
+
+std::optional<iconfile::HotSpot> CursorHotSpotOf(const iconfile::Picture& picture) {
+    if (!picture.hotSpot) return std::nullopt;
+    return iconfile::HotSpot{std::clamp(picture.hotSpot->x, 0, std::max(picture.width() - 1, 0)),
+                             std::clamp(picture.hotSpot->y, 0, std::max(picture.height() - 1, 0))};
 }
 
 }  // namespace gw::gwtool

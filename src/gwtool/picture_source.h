@@ -40,4 +40,8 @@ iconfile::Result<ChosenImage> ChooseImage(iconfile::ByteSpan data, const std::st
 iconfile::Result<iconfile::Picture> DecodeChosen(iconfile::ByteSpan data, const std::string& fileName,
                                                  const ChosenImage& chosen, const iconfile::DecodeLimits& limits);
 
+// The hot spot of a decoded cursor, moved inside the picture if it lies
+// outside; nothing for any other picture.
+std::optional<iconfile::HotSpot> CursorHotSpotOf(const iconfile::Picture& picture);
+
 }  // namespace gw::gwtool

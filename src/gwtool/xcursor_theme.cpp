@@ -3,6 +3,8 @@
 // or .ani file) with links for the role's other names.
 #include <CLI/CLI.hpp>
 
+#include <optional>
+
 #include "anicursor/cursor_roles.h"
 #include "anicursor/xcursor_convert.h"
 #include "anicursor/xcursor_theme.h"
@@ -33,8 +35,10 @@ public:
         static const std::string text =
             "Writes the pointer theme DIR/NAME (index.theme and cursors/): for each ROLE=FILE a pointer\n"
             "file named after the role and links for the role's other names. Every FILE is read before\n"
-            "anything is written. Copy DIR/NAME to ~/.local/share/icons/ and choose NAME as the pointer\n"
-            "theme.\n" + RolesText();
+            "anything is written. Roles not given fall back to the theme --inherits names (default: the\n"
+            "desktop's default pointer theme), as index.theme's Inherits= tells the desktop; a theme\n"
+            "named default needs --inherits. Copy DIR/NAME to ~/.local/share/icons/ and choose NAME as\n"
+            "the pointer theme.\n" + RolesText();
         return text.c_str();
     }
 
@@ -42,6 +46,8 @@ public:
         sub.add_option("DIR", dir_, "The folder the theme's folder is made in")->required();
         sub.add_option("ROLE=FILE", pairs_, "A pointer role and the .cur or .ani file for it");
         sub.add_option("--name", name_, "The theme's name: its folder and what the desktop lists");
+        sub.add_option("--inherits", inherits_,
+                       "The theme (or NAME,NAME,...) roles not given fall back to (default)");
     }
 
     int run() override;
@@ -50,6 +56,7 @@ private:
     int usage(const std::string& message) const { return ReportUsage(name(), message); }
 
     std::string dir_, name_;
+    std::optional<std::string> inherits_;
     std::vector<std::string> pairs_;
 };
 
@@ -57,6 +64,10 @@ int XcursorThemeCommand::run() {
     using namespace iconfile;
     if (name_.empty()) return usage("xcursor-theme needs --name NAME");
     if (const Status s = anicursor::CheckThemeName(name_); !s) return usage(s.error().message());
+    const std::string inherits = inherits_.value_or(std::string(anicursor::kDefaultInheritedTheme));
+    if (const Status s = anicursor::CheckInheritedThemes(inherits, name_); !s) {
+        return usage("--inherits: " + s.error().reason + (inherits_ ? "" : " (give --inherits NAME)"));
+    }
     if (pairs_.empty()) return usage("xcursor-theme needs at least one ROLE=FILE");
     // Every pair is checked before any file is read.
     std::vector<std::pair<const anicursor::CursorRole*, std::string>> roles;
@@ -82,7 +93,7 @@ int XcursorThemeCommand::run() {
         if (!encoded) return ReportFailure(file, encoded.error().message());
         cursors.push_back({role, std::move(encoded).value()});
     }
-    if (Status s = anicursor::WriteXcursorTheme(dir_, name_, cursors); !s) return ReportFailure(s.error().field, s.error().reason);
+    if (Status s = anicursor::WriteXcursorTheme(dir_, name_, cursors, inherits); !s) return ReportFailure(s.error().field, s.error().reason);
     return kExitOk;
 }
 

@@ -35,6 +35,31 @@ inline Bytes Bar() {
                       2, 7, 24);
 }
 
+// A 32-bit cursor file of width x height straight-alpha 0xAARRGGBB pixels
+// (rows from the top) with hot spot (x, y); the AND mask marks the pixels of
+// alpha 0.
+inline Bytes Cursor32(int width, int height, const std::vector<std::uint32_t>& argb, int x, int y) {
+    iconfile::test::ByteBuilder image;
+    image.raw(iconfile::test::InfoHeader(width, 2 * height, 32));
+    for (int row = height - 1; row >= 0; --row) {
+        for (int col = 0; col < width; ++col) image.u32(argb[static_cast<std::size_t>(row * width + col)]);
+    }
+    const int maskRowBytes = (width + 31) / 32 * 4;
+    for (int row = height - 1; row >= 0; --row) {
+        Bytes mask(static_cast<std::size_t>(maskRowBytes), 0);
+        for (int col = 0; col < width; ++col) {
+            if ((argb[static_cast<std::size_t>(row * width + col)] >> 24) == 0) {
+                mask[static_cast<std::size_t>(col / 8)] |= static_cast<std::uint8_t>(0x80 >> (col % 8));
+            }
+        }
+        image.raw(mask);
+    }
+    Bytes file = iconfile::test::IconFileAround(image.bytes(), 2, width, height);
+    iconfile::StoreU16(file.data() + 10, static_cast<std::uint16_t>(x));
+    iconfile::StoreU16(file.data() + 12, static_cast<std::uint16_t>(y));
+    return file;
+}
+
 inline std::uint32_t U32At(const Bytes& bytes, std::size_t offset) {
     return iconfile::LoadU32(bytes.data() + offset);
 }

@@ -64,7 +64,7 @@ TEST(AniReader, PlaysStepsInSeqOrderWithTheirOwnRates) {
     const struct {
         std::uint32_t frame;
         std::uint32_t ms;
-    } expected[] = {{1, 16}, {0, 33}, {1, 50}, {1, 100}, {1, 16}};
+    } expected[] = {{1, 17}, {0, 33}, {1, 50}, {1, 100}, {1, 17}};
     for (const auto& e : expected) {
         EXPECT_EQ(player.frame(), e.frame);
         EXPECT_EQ(player.delayMs(), e.ms);

@@ -99,13 +99,13 @@ TEST(DisplayRate, IsTheIntervalInSixtiethsRoundedHalfUpAtLeastOne) {
     EXPECT_FALSE(DisplayRateFor(1e300 * 1e300).ok());
 }
 
-TEST(DisplayRate, StepDurationIsRateTimes1000Over60) {
-    EXPECT_EQ(RateToMilliseconds(1), 16u);
-    EXPECT_EQ(RateToMilliseconds(2), 33u);
-    EXPECT_EQ(RateToMilliseconds(6), 100u);
-    EXPECT_EQ(RateToMilliseconds(60), 1000u);
-    EXPECT_EQ(RateToMilliseconds(0), 1u);
-    EXPECT_EQ(RateToMilliseconds(0xFFFFFFFFu), 0x7FFFFFFFu);
+TEST(DisplayRate, StepDurationIsRateTimes1000Over60RoundedToTheNearest) {
+    const struct {
+        std::uint32_t rate;
+        std::uint32_t ms;
+    } cases[] = {{1, 17}, {2, 33},     {3, 50}, {6, 100}, {10, 167}, {11, 183},
+                 {60, 1000}, {0, 1}, {0xFFFFFFFFu, 0x7FFFFFFFu}};
+    for (const auto& c : cases) EXPECT_EQ(RateToMilliseconds(c.rate), c.ms) << "rate " << c.rate;
 }
 
 TEST(IntervalText, ReadsTheNumberAtItsStartAndRefusesBelowOne) {

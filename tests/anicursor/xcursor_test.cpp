@@ -71,6 +71,27 @@ TEST(XcursorFile, HeaderTableAndImages) {
     EXPECT_FALSE(EncodeXcursor(empty).ok());
 }
 
+// A 32-bit cursor with a soft shadow and smoothed edges, straight alpha, and
+// the premultiplied pixels Xcursor stores for it: (c * a + 127) / 255.
+const std::vector<std::uint32_t> kSoftCursor = {0xFF102030u, 0x80FF8040u, 0x40000000u, 0x00FFFFFFu,
+                                                0x01FFFFFFu, 0xFE808080u, 0x80010203u, 0x00000000u};
+const std::vector<std::uint32_t> kSoftCursorPremultiplied = {0xFF102030u, 0x80804020u, 0x40000000u, 0u,
+                                                             0x01010101u, 0xFE7F7F7Fu, 0x80010102u, 0u};
+
+TEST(XcursorFile, PartialAlphaIsKeptAndPremultiplied) {
+    const auto images = XcursorImagesFromFile(test::Cursor32(4, 2, kSoftCursor, 1, 1));
+    ASSERT_TRUE(images.ok()) << images.error().message();
+    ASSERT_EQ(images->size(), 1u);
+    const PointerImage& p = images->front().picture;
+    EXPECT_EQ(p.pixels, (std::vector<std::uint32_t>{0xFF102030u, 0x80FF8040u, 0x40000000u, 0u, 0x01FFFFFFu,
+                                                    0xFE808080u, 0x80010203u, 0u}))
+        << "straight alpha, every level kept";
+    const Bytes file = EncodeXcursor(images.value()).value();
+    for (std::size_t i = 0; i < kSoftCursorPremultiplied.size(); ++i) {
+        EXPECT_EQ(U32At(file, 16 + 12 + 36 + 4 * i), kSoftCursorPremultiplied[i]) << "pixel " << i;
+    }
+}
+
 TEST(XcursorConvert, AnAnimatedCursorGivesOneImagePerStep) {
     const std::vector<Bytes> frames = {test::Arrow(), test::Bar()};
     const std::vector<iconfile::ByteSpan> spans(frames.begin(), frames.end());

@@ -8,6 +8,7 @@
 #include "anicursor/ani_layout.h"
 #include "anicursor/ani_reader.h"
 #include "anicursor/xcursor_convert.h"
+#include "anicursor/xcursor_theme.h"
 #include "gwtool_runner.h"
 #include "language/ini_file.h"
 #include "language/language_pack.h"
@@ -145,6 +146,10 @@ TEST_F(GwtoolAni, XcursorThemeRefusesUnknownAndRepeatedRoles) {
         {"xcursor-theme t --name a/b default=a.cur", "theme name"},
         {"xcursor-theme t default=a.cur", "needs --name"},
         {"xcursor-theme t --name T default", "is not ROLE=FILE"},
+        {"xcursor-theme t --name default default=a.cur", "cannot inherit itself (give --inherits NAME)"},
+        {"xcursor-theme t --name T --inherits T default=a.cur", "cannot inherit itself"},
+        {"xcursor-theme t --name T --inherits Adwaita,a/b default=a.cur", "--inherits: 'a/b'"},
+        {"xcursor-theme t --name T --inherits '' default=a.cur", "--inherits: no theme is named"},
     };
     for (const auto& c : cases) {
         const test::Outcome o = run(c.args);
@@ -155,6 +160,28 @@ TEST_F(GwtoolAni, XcursorThemeRefusesUnknownAndRepeatedRoles) {
     const test::Outcome missing = run("xcursor-theme t --name T default=a.cur text=gone.cur");
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_FALSE(fs::exists(dir_.path("t"))) << "nothing written before every file is read";
+}
+
+// Roles a theme does not give fall back to the theme its index names.
+TEST_F(GwtoolAni, XcursorThemeNamesTheThemeItInherits) {
+    const struct {
+        const char* args;
+        const char* index;
+    } cases[] = {
+        {"xcursor-theme t --name A default=a.cur", "t/A/index.theme"},
+        {"xcursor-theme t --name B --inherits Adwaita,hicolor default=a.cur", "t/B/index.theme"},
+        {"xcursor-theme t --name default --inherits Adwaita default=a.cur", "t/default/index.theme"},
+    };
+    const std::string expected[] = {ThemeIndexText("A", "default"), ThemeIndexText("B", "Adwaita,hicolor"),
+                                    ThemeIndexText("default", "Adwaita")};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const test::Outcome o = run(cases[i].args);
+        ASSERT_EQ(o.exitCode, 0) << cases[i].args << ": " << o.err;
+        const Bytes index = get(cases[i].index);
+        EXPECT_EQ(std::string(index.begin(), index.end()), expected[i]) << cases[i].args;
+    }
+    EXPECT_EQ(ThemeIndexText("A", "default"),
+              "[Icon Theme]\nName=A\nComment=Pointer theme made with Glyphwright\nInherits=default\n");
 }
 
 }  // namespace

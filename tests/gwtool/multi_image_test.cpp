@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "iconfile/cursor.h"
 #include "iconfile/decode.h"
 #include "iconfile/file_info.h"
 #include "iconfile/test_support.h"
@@ -112,6 +113,38 @@ TEST_F(GwtoolImages, PackCursorHotSpotIsForTheFirstImage) {
     EXPECT_EQ(off.exitCode, 2);
     EXPECT_NE(off.err.find("lies outside the 32x32 image of p32.png"), std::string::npos) << off.err;
     EXPECT_FALSE(fs::exists(dir_.path("d.cur")));
+}
+
+TEST_F(GwtoolImages, ConvertAndPackKeepACursorsOwnHotSpot) {
+    // A 32 x 32 cursor pointing at (5,7). Moved to another size, the hot spot
+    // goes to the pixel that holds the centre of pixel (5,7): (2,3) at 16.
+    test::WriteFile(dir_.path("h.cur"), WriteCursorImage(KeyedImage(Pattern(32, 32), core::kDefaultTransparent),
+                                                         core::kDefaultTransparent, 24, {5, 7})
+                                            .value());
+    const struct {
+        const char* args;
+        const char* output;
+        std::size_t entry;
+        HotSpot hotSpot;
+    } cases[] = {
+        {"convert h.cur a.cur", "a.cur", 0, {5, 7}},
+        {"convert h.cur b.cur --depth 32", "b.cur", 0, {5, 7}},
+        {"convert h.cur c.cur --hotspot 1,2", "c.cur", 0, {1, 2}},
+        {"convert h.cur d.cur --fit fill --size 16x16", "d.cur", 0, {2, 3}},
+        {"pack e.cur h.cur", "e.cur", 0, {5, 7}},
+        {"pack f.cur h.cur --sizes 16,32,64", "f.cur", 0, {2, 3}},
+        {"pack f.cur h.cur --sizes 16,32,64", "f.cur", 1, {5, 7}},
+        {"pack f.cur h.cur --sizes 16,32,64", "f.cur", 2, {11, 15}},
+        {"pack g.cur h.cur p16.png", "g.cur", 1, {0, 0}},
+        {"pack i.cur h.cur --sizes 16 --hotspot 31,31", "i.cur", 0, {15, 15}},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Run(c.args);
+        ASSERT_EQ(o.exitCode, 0) << c.args << ": " << o.err;
+        const Result<Picture> picture = DecodeIconEntry(test::ReadFile(dir_.path(c.output)), c.entry);
+        ASSERT_TRUE(picture.ok()) << c.args;
+        EXPECT_EQ(picture->hotSpot, c.hotSpot) << c.args << ", image " << c.entry;
+    }
 }
 
 TEST_F(GwtoolImages, PackAtKeyColourDepths) {

@@ -46,6 +46,19 @@ TEST_F(LibXcursor, LoadsEveryFileWithSizesHotSpotsAndDelays) {
     EXPECT_EQ(loadFile("busy.x", 24), (std::vector<Seen>{arrow, bar, arrow})) << "one image per step, 6/60 s each";
 }
 
+TEST_F(LibXcursor, ReadsPartialAlphaPremultiplied) {
+    // A soft shadow and smoothed edges: (c * a + 127) / 255 per channel.
+    put("soft.cur", test::Cursor32(4, 2,
+                                   {0xFF102030u, 0x80FF8040u, 0x40000000u, 0x00FFFFFFu, 0x01FFFFFFu, 0xFE808080u,
+                                    0x80010203u, 0x00000000u},
+                                   1, 1));
+    ASSERT_EQ(run("xcursor soft.cur soft.x").exitCode, 0);
+    EXPECT_EQ(loadFile("soft.x", 24), (std::vector<Seen>{{4, 4, 2, 1, 1, 0}}));
+    EXPECT_EQ(test::LoadXcursorPixels(dir_.path("soft.x"), 24),
+              (std::vector<unsigned>{0xFF102030u, 0x80804020u, 0x40000000u, 0u, 0x01010101u, 0xFE7F7F7Fu, 0x80010102u,
+                                     0u}));
+}
+
 TEST_F(LibXcursor, FindsTheThemeThroughXcursorPath) {
     // The library reads XCURSOR_PATH once, at its first theme lookup; no other
     // test of this program looks a theme up.
@@ -75,6 +88,13 @@ TEST_F(LibXcursor, FindsTheThemeThroughXcursorPath) {
     std::size_t expected = 0;
     for (const char* role : {"default", "wait", "pointer"}) expected += 1 + FindCursorRole(role)->aliases.size();
     EXPECT_EQ(files, expected);
+
+    // A theme of one role finds the others in the theme it inherits.
+    const test::Outcome child = run("xcursor-theme themes --name GwChild --inherits GwTest text=bar.cur");
+    ASSERT_EQ(child.exitCode, 0) << child.err;
+    EXPECT_EQ(test::LoadXcursorFromTheme("xterm", "GwChild", 24), (std::vector<Seen>{{8, 8, 8, 2, 7, 0}}));
+    EXPECT_EQ(test::LoadXcursorFromTheme("left_ptr", "GwChild", 24), (std::vector<Seen>{arrow})) << "inherited";
+    EXPECT_EQ(test::LoadXcursorFromTheme("watch", "GwChild", 24), (std::vector<Seen>{busyArrow, busyBar, busyArrow}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <X11/Xcursor/Xcursor.h>
 
+#include <cstddef>
+
 namespace gw::anicursor::test {
 namespace {
 
@@ -20,6 +22,18 @@ std::vector<SeenImage> Describe(XcursorImages* images) {
 
 std::vector<SeenImage> LoadXcursorFile(const std::string& path, int size) {
     return Describe(XcursorFilenameLoadImages(path.c_str(), size));
+}
+
+std::vector<unsigned> LoadXcursorPixels(const std::string& path, int size) {
+    std::vector<unsigned> out;
+    XcursorImages* images = XcursorFilenameLoadImages(path.c_str(), size);
+    if (images == nullptr) return out;
+    if (images->nimage > 0) {
+        const XcursorImage* im = images->images[0];
+        out.assign(im->pixels, im->pixels + static_cast<std::size_t>(im->width) * im->height);
+    }
+    XcursorImagesDestroy(images);
+    return out;
 }
 
 std::vector<SeenImage> LoadXcursorFromTheme(const std::string& name, const std::string& theme, int size) {

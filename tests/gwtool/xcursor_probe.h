@@ -20,6 +20,10 @@ inline std::ostream& operator<<(std::ostream& out, const SeenImage& s) {
 
 // XcursorFilenameLoadImages; empty when the library refuses the file.
 std::vector<SeenImage> LoadXcursorFile(const std::string& path, int size);
+// The pixels of the first image XcursorFilenameLoadImages gives, as the
+// library hands them to the display (premultiplied ARGB); empty when it
+// refuses the file.
+std::vector<unsigned> LoadXcursorPixels(const std::string& path, int size);
 // XcursorLibraryLoadImages: the theme lookup along XCURSOR_PATH.
 std::vector<SeenImage> LoadXcursorFromTheme(const std::string& name, const std::string& theme, int size);
 
