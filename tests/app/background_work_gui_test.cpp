@@ -81,7 +81,9 @@ TEST(BackgroundWork, ExtractReadsTheFileOffTheGuiThread) {
     // Asked twice more meanwhile: the last request waits for the first.
     extract.extractFile(dir.filePath(QStringLiteral("second.exe")));
     extract.extractFile(dir.filePath(QStringLiteral("third.exe")));
-    EXPECT_EQ(reading.runs, 1);
+    // The first read has started on its thread; the others wait behind it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reading.runs == 1; }));
+    EXPECT_TRUE(extract.busy());
 
     reading.go = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return reading.runs == 2 && !extract.busy(); }));

@@ -233,7 +233,7 @@ TEST_F(SelectionGui, APictureTooLargeToReadIsRefusedWithAMessage) {
     e.prompts.asked.clear();
     item("MnuEditOpts_5")->trigger();
     EXPECT_FALSE(selection().floating());
-    EXPECT_FALSE(e->document().modified);
+    EXPECT_FALSE(e->document().modified());
     ASSERT_EQ(e.prompts.warnings.size(), 1) << e.prompts.asked.join(QLatin1Char('\n')).toStdString();
     const gw::language::IniFile english = LanguageIni(QStringLiteral("English"));
     EXPECT_EQ(e.prompts.warnings[0].toStdString(),
