@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/atomic_replace.h"
 #include "core/system_error.h"
 
 namespace gw::anicursor {
@@ -24,19 +25,6 @@ std::string TempName(const std::string& name, int attempt) {
     static unsigned counter = 0;
     return "." + name.substr(0, 200) + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
            std::to_string(attempt);
-}
-
-Status WriteAll(int fd, iconfile::ByteSpan bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return SystemError("cannot write", errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return {};
 }
 
 }  // namespace
@@ -96,7 +84,7 @@ Status FolderStage::addFile(const std::string& name, iconfile::ByteSpan bytes, u
         if (fd < 0 && errno != EEXIST) return SystemError("cannot create a file in " + shownAs_, errno);
     }
     if (fd < 0) return MakeError(ErrorKind::SystemFailure, shownAs_, "cannot create a temporary file");
-    Status status = WriteAll(fd, bytes);
+    Status status = core::WriteAll(fd, bytes);
     if (status && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) status = SystemError("cannot set permissions", errno);
     if (status && ::fsync(fd) != 0) status = SystemError("cannot write", errno);
     if (::close(fd) != 0 && status) status = SystemError("cannot write", errno);

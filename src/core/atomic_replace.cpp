@@ -70,18 +70,6 @@ Result<fs::path> ReadLink(const fs::path& link) {
     }
 }
 
-Status WriteAll(int fd, ByteSpan bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return SystemError("cannot write", errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return {};
-}
 
 // Gives the new file the replaced file's owner, group and mode. Ownership is
 // kept where permitted; a set-id bit survives only with the owner (or group)
@@ -262,6 +250,19 @@ std::vector<AtomicWriteBatch::Failure> AtomicWriteBatch::commit() {
     for (const fs::path& folder : folders) FlushFolder(folder);
     pending_.clear();
     return failures;
+}
+
+Status WriteAll(int fd, ByteSpan bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return SystemError("cannot write", errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return {};
 }
 
 }  // namespace gw::core

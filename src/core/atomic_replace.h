@@ -69,4 +69,8 @@ private:
 using TempWrittenHook = void (*)(const std::filesystem::path& temp);
 void SetTempWrittenHookForTesting(TempWrittenHook hook);
 
+// Writes every byte to the open file `fd`, going on after short writes and
+// interrupted calls; a failure names the system's reason.
+Status WriteAll(int fd, ByteSpan bytes);
+
 }  // namespace gw::core
