@@ -32,14 +32,14 @@ public:
     const char* name() const override { return "xcursor-theme"; }
     const char* summary() const override { return "Make a Linux pointer theme of cursor files"; }
     const char* details() const override {
-        static const std::string text =
+        static const std::string kDetails =
             "Writes the pointer theme DIR/NAME (index.theme and cursors/): for each ROLE=FILE a pointer\n"
             "file named after the role and links for the role's other names. Every FILE is read before\n"
             "anything is written. Roles not given fall back to the theme --inherits names (default: the\n"
             "desktop's default pointer theme), as index.theme's Inherits= tells the desktop; a theme\n"
             "named default needs --inherits. Copy DIR/NAME to ~/.local/share/icons/ and choose NAME as\n"
             "the pointer theme.\n" + RolesText();
-        return text.c_str();
+        return kDetails.c_str();
     }
 
     void declare(CLI::App& sub) override {

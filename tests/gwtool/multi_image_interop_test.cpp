@@ -72,8 +72,8 @@ protected:
             test::WriteFile(dir_.path("p" + std::to_string(side) + ".png"), WritePngFile(Pattern(side, side)).value());
         }
     }
-    test::Outcome Shell(const std::string& command) { return test::RunShell(command, dir_.dir()); }
-    test::Outcome Gwtool(const std::string& args) { return Shell("'" + tool_ + "' " + args); }
+    test::Outcome shell(const std::string& command) { return test::RunShell(command, dir_.dir()); }
+    test::Outcome gwtool(const std::string& args) { return shell("'" + tool_ + "' " + args); }
 
     const std::vector<int> sides_{16, 24, 32, 48, 256};
     test::TempDir dir_;
@@ -83,12 +83,12 @@ protected:
 TEST_F(InteropMulti, PillowReadsEverySizeGwtoolPacks) {
     const std::string python = test::PythonWithPil();
     if (python.empty()) GTEST_SKIP() << "python3 with PIL not found";
-    ASSERT_EQ(Gwtool("pack all.ico p16.png p24.png p32.png p48.png p256.png").exitCode, 0);
+    ASSERT_EQ(gwtool("pack all.ico p16.png p24.png p32.png p48.png p256.png").exitCode, 0);
     for (int side : sides_) {
         const std::string script = "import sys\nfrom PIL import Image\nim = Image.open('all.ico')\n"
                                    "im = im.ico.getimage((" + std::to_string(side) + ", " + std::to_string(side) +
                                    ")).convert('RGBA')\nprint(*im.size)\nfor p in im.getdata(): print(*p)\n";
-        const test::Outcome o = Shell(python + " -c \"" + script + "\"");
+        const test::Outcome o = shell(python + " -c \"" + script + "\"");
         ASSERT_EQ(o.exitCode, 0) << o.err;
         ExpectSameLook(ParsePixels(o.out), Pattern(side, side), "Pillow " + std::to_string(side));
     }
@@ -96,9 +96,9 @@ TEST_F(InteropMulti, PillowReadsEverySizeGwtoolPacks) {
 
 TEST_F(InteropMulti, IcotoolExtractsEverySizeGwtoolPacks) {
     if (!test::Succeeds("icotool --version")) GTEST_SKIP() << "icotool not found";
-    ASSERT_EQ(Gwtool("pack all.ico p16.png p24.png p32.png p48.png p256.png").exitCode, 0);
+    ASSERT_EQ(gwtool("pack all.ico p16.png p24.png p32.png p48.png p256.png").exitCode, 0);
     fs::create_directory(dir_.path("x"));
-    ASSERT_EQ(Shell("icotool -x -o x all.ico").exitCode, 0);
+    ASSERT_EQ(shell("icotool -x -o x all.ico").exitCode, 0);
     // icotool numbers the images as gwtool does (the PNG one first).
     const std::vector<int> order{256, 16, 24, 32, 48};
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -115,10 +115,10 @@ TEST_F(InteropMulti, GdkPixbufReadsGwtoolIcons) {
     // gdk-pixbuf shows the largest image it can read. The one of Debian 12
     // reads no PNG-compressed image ("Compressed icons are not supported"),
     // so it skips a 256-pixel PNG one; --no-png stores that as a bitmap.
-    ASSERT_EQ(Gwtool("pack small.ico p16.png p48.png p32.png").exitCode, 0);
-    ASSERT_EQ(Gwtool("pack png.ico p24.png p256.png").exitCode, 0);
-    ASSERT_EQ(Gwtool("pack big.ico p16.png p256.png --no-png").exitCode, 0);
-    ASSERT_EQ(Gwtool("pack big.cur p32.png --hotspot 3,4").exitCode, 0);
+    ASSERT_EQ(gwtool("pack small.ico p16.png p48.png p32.png").exitCode, 0);
+    ASSERT_EQ(gwtool("pack png.ico p24.png p256.png").exitCode, 0);
+    ASSERT_EQ(gwtool("pack big.ico p16.png p256.png --no-png").exitCode, 0);
+    ASSERT_EQ(gwtool("pack big.cur p32.png --hotspot 3,4").exitCode, 0);
     const std::string script =
         "import sys, gi\ngi.require_version('GdkPixbuf', '2.0')\nfrom gi.repository import GdkPixbuf\n"
         "pb = GdkPixbuf.Pixbuf.new_from_file(sys.argv[1])\nif not pb.get_has_alpha(): pb = pb.add_alpha(False, 0, 0, 0)\n"
@@ -126,7 +126,7 @@ TEST_F(InteropMulti, GdkPixbufReadsGwtoolIcons) {
         "for y in range(h):\n    for x in range(w):\n        i = y * stride + 4 * x\n        print(*data[i:i + 4])\n";
     test::WriteFile(dir_.path("read.py"), Bytes(script.begin(), script.end()));
     for (const auto& [file, side] : {std::pair{"small.ico", 48}, {"png.ico", 24}, {"big.ico", 256}, {"big.cur", 32}}) {
-        const test::Outcome o = Shell(python + " read.py " + file);
+        const test::Outcome o = shell(python + " read.py " + file);
         ASSERT_EQ(o.exitCode, 0) << file << ": " << o.err;
         ExpectSameLook(ParsePixels(o.out), Pattern(side, side), std::string("gdk-pixbuf ") + file);
     }
@@ -135,8 +135,8 @@ TEST_F(InteropMulti, GdkPixbufReadsGwtoolIcons) {
 TEST_F(InteropMulti, GwtoolUnpacksWhatIcotoolMakes) {
     if (!test::Succeeds("icotool --version")) GTEST_SKIP() << "icotool not found";
     // 32-bit bitmap images, and a 256-pixel one stored as PNG ("-r").
-    ASSERT_EQ(Shell("icotool -c -o made.ico p16.png p24.png p32.png p48.png -r p256.png").exitCode, 0);
-    ASSERT_EQ(Gwtool("unpack made.ico out").exitCode, 0);
+    ASSERT_EQ(shell("icotool -c -o made.ico p16.png p24.png p32.png p48.png -r p256.png").exitCode, 0);
+    ASSERT_EQ(gwtool("unpack made.ico out").exitCode, 0);
     for (std::size_t i = 0; i < sides_.size(); ++i) {
         const std::string side = std::to_string(sides_[i]);
         const std::string name = "out/made-" + std::to_string(i + 1) + "-" + side + "x" + side + "-32bit.png";
@@ -152,9 +152,9 @@ TEST_F(InteropMulti, GwtoolUnpacksWhatPillowMakes) {
         const std::string script = std::string("from PIL import Image\nims = [Image.open('p%d.png' % s) for s in (16, 24, 32, 48)]\n") +
                                    "Image.open('p256.png').save('pil.ico', sizes=[(s, s) for s in (16, 24, 32, 48, 256)], "
                                    "append_images=ims, bitmap_format='" + format + "')\n";
-        ASSERT_EQ(Shell(python + " -c \"" + script + "\"").exitCode, 0);
+        ASSERT_EQ(shell(python + " -c \"" + script + "\"").exitCode, 0);
         fs::remove_all(dir_.path("out"));
-        const test::Outcome o = Gwtool("unpack pil.ico out");
+        const test::Outcome o = gwtool("unpack pil.ico out");
         ASSERT_EQ(o.exitCode, 0) << o.err;
         std::size_t found = 0;
         for (const auto& entry : fs::directory_iterator(dir_.path("out"))) {

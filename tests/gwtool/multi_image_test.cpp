@@ -50,7 +50,7 @@ protected:
         }
     }
     Outcome Run(const std::string& args) { return test::RunShell("'" + tool_ + "' " + args, dir_.dir()); }
-    std::vector<std::string> Files(const std::string& folder) const {
+    std::vector<std::string> files(const std::string& folder) const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir_.path(folder))) names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
@@ -71,15 +71,15 @@ TEST_F(GwtoolImages, PackThenUnpackIsLosslessAtThirtyTwoBits) {
                         "icon 32x32 bits=32 colours=0 planes=1 bytes=4264 offset=" + std::to_string(1198 + png) + " alpha=alpha\n"
                         "icon 48x48 bits=32 colours=0 planes=1 bytes=9640 offset=" + std::to_string(5462 + png) + " alpha=alpha\n");
     ASSERT_EQ(Run("unpack all.ico out").exitCode, 0);
-    EXPECT_EQ(Files("out"), (std::vector<std::string>{"all-1-256x256-32bit.png", "all-2-16x16-32bit.png",
+    EXPECT_EQ(files("out"), (std::vector<std::string>{"all-1-256x256-32bit.png", "all-2-16x16-32bit.png",
                                                       "all-3-32x32-32bit.png", "all-4-48x48-32bit.png"}));
     EXPECT_EQ(ReadPng(dir_.path("out/all-2-16x16-32bit.png")), Pattern(16, 16));
     EXPECT_EQ(ReadPng(dir_.path("out/all-4-48x48-32bit.png")), Pattern(48, 48));
     EXPECT_EQ(ReadPng(dir_.path("out/all-1-256x256-32bit.png")), Pattern(256, 256));
     ASSERT_EQ(Run("unpack all.ico one --size 32x32").exitCode, 0);
-    EXPECT_EQ(Files("one"), (std::vector<std::string>{"all-3-32x32-32bit.png"}));
+    EXPECT_EQ(files("one"), (std::vector<std::string>{"all-3-32x32-32bit.png"}));
     ASSERT_EQ(Run("unpack all.ico two --entry 4").exitCode, 0);
-    EXPECT_EQ(Files("two"), (std::vector<std::string>{"all-4-48x48-32bit.png"}));
+    EXPECT_EQ(files("two"), (std::vector<std::string>{"all-4-48x48-32bit.png"}));
     // --no-png keeps even 256-pixel images as bitmaps.
     ASSERT_EQ(Run("pack bmp.ico p256.png --no-png").exitCode, 0);
     EXPECT_EQ(Run("info bmp.ico").out.find("PNG"), std::string::npos);
@@ -190,7 +190,7 @@ TEST_F(GwtoolImages, BatchGoesOnPastBadFiles) {
     fs::copy_file(dir_.path("p16.png"), dir_.path("sub/p16.png"));
     const Outcome o = Run("convert --out-dir out --to ico --depth 32 p16.png bad.png p32.png missing.png sub/p16.png");
     EXPECT_EQ(o.exitCode, 1);
-    EXPECT_EQ(Files("out"), (std::vector<std::string>{"p16.ico", "p32.ico"}));
+    EXPECT_EQ(files("out"), (std::vector<std::string>{"p16.ico", "p32.ico"}));
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 3) << o.err;
     EXPECT_NE(o.err.find("gwtool: bad.png: "), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("gwtool: missing.png: "), std::string::npos) << o.err;
@@ -233,7 +233,7 @@ TEST_F(GwtoolImages, BatchTemporariesDoNotOutliveIt) {
     std::vector<std::string> expected = kept;
     expected.push_back("p16.ico");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Files("out"), expected) << "only a stale temporary of the batch's own pattern is removed";
+    EXPECT_EQ(files("out"), expected) << "only a stale temporary of the batch's own pattern is removed";
 
     // SIGTERM in the middle of a long batch: once a temporary file is there.
     std::string inputs;
@@ -249,7 +249,7 @@ TEST_F(GwtoolImages, BatchTemporariesDoNotOutliveIt) {
             " kill -TERM $pid; wait $pid; echo $?",
         dir_.dir());
     EXPECT_EQ(stopped.out, "143\n") << stopped.err;
-    for (const std::string& name : Files("big")) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    for (const std::string& name : files("big")) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
 TEST_F(GwtoolImages, MalformedMultiImageFilesWriteNothing) {

@@ -14,13 +14,13 @@ namespace {
 
 // Sets an environment variable for the length of a scope.
 struct ScopedEnv {
-    ScopedEnv(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    ScopedEnv(const char* name, const QByteArray& value) : savedName(name), oldValue(qgetenv(name)), wasSet(qEnvironmentVariableIsSet(name)) {
         if (value.isNull()) qunsetenv(name); else qputenv(name, value);
     }
-    ~ScopedEnv() { if (had_) qputenv(name_, old_); else qunsetenv(name_); }
-    const char* name_;
-    QByteArray old_;
-    bool had_;
+    ~ScopedEnv() { if (wasSet) qputenv(savedName, oldValue); else qunsetenv(savedName); }
+    const char* savedName;
+    QByteArray oldValue;
+    bool wasSet;
 };
 
 mode_t ModeOf(const QString& dir) {

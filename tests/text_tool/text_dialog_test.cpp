@@ -106,8 +106,9 @@ TEST(TextDialog, CancelEscapeAndClosingGiveNothing) {
         {"Escape", [](TextDialogFixture& d) { d.key(d.textBox(), Qt::Key_Escape); }},
         {"close", [](TextDialogFixture& d) { d.dialog.close(); }},
     };
-    for (const auto& [name, how] : ways) {
+    for (const auto& [name, way] : ways) {
         TextDialogFixture d;
+        const auto& how = way;  // clang before 16 cannot capture a structured binding
         EXPECT_FALSE(d.ask(Rgb(9, 9, 9), [&] { how(d); })) << name;
         EXPECT_FALSE(d.dialog.isVisible()) << name;
     }
