@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/system_error.h"
 
@@ -43,18 +45,21 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t max
         return MakeError(ErrorKind::TooLarge, "", "file of " + std::to_string(st.st_size) + " bytes is larger than this program reads (" +
                                  std::to_string(maxBytes) + " bytes)");
     }
-    Bytes data(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::read(fd.get(), data.data() + done, data.size() - done);
+    // Read in chunks appended to reserved room: the buffer is written once,
+    // by the copy, instead of being cleared first (for a file of hundreds of
+    // megabytes that clearing pass was most of the time).
+    Bytes data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
+    std::vector<std::uint8_t> chunk(std::min<std::size_t>(data.capacity() + 1, std::size_t{1} << 20));
+    while (data.size() < data.capacity()) {
+        const ssize_t n = ::read(fd.get(), chunk.data(), std::min(chunk.size(), data.capacity() - data.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             return SystemError("cannot read", errno);
         }
         if (n == 0) break;  // the file shrank while being read
-        done += static_cast<std::size_t>(n);
+        data.insert(data.end(), chunk.data(), chunk.data() + n);
     }
-    data.resize(done);
     return data;
 }
 
