@@ -49,7 +49,7 @@ struct PointerBehaviour {
     Step press = nullptr;
     Step move = nullptr;
     Step release = nullptr;
-    std::optional<ShapeSpec> (*shapeForRelease)(const PointerContext& context, const PointerEvent& ev) = nullptr;
+    std::optional<ShapeParameters> (*shapeForRelease)(const PointerContext& context, const PointerEvent& ev) = nullptr;
 };
 
 // The move every drawing tool shares: the rubber band of a shape drag in

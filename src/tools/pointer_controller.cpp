@@ -73,7 +73,7 @@ PointerResult PointerController::release(const PointerEvent& raw) {
     return out;
 }
 
-std::optional<ShapeSpec> PointerController::shapeForRelease(const PointerEvent& raw) const {
+std::optional<ShapeParameters> PointerController::shapeForRelease(const PointerEvent& raw) const {
     const auto shape = BehaviourOf(context_.tool).shapeForRelease;
     if (!shape) return std::nullopt;
     return shape(context_, Sanitized(raw));

@@ -46,7 +46,7 @@ public:
     // The shape a release `ev` would commit with the current tool, or nothing
     // when the tool is not a shape tool (or a line is not being dragged).
     // An ellipse takes its size from the last preview, not from `ev`.
-    std::optional<ShapeSpec> shapeForRelease(const PointerEvent& ev) const;
+    std::optional<ShapeParameters> shapeForRelease(const PointerEvent& ev) const;
 
     bool strokeInProgress() const { return context_.stroke.canDraw; }
     bool shapeDragInProgress() const {

@@ -23,53 +23,53 @@ void EllipsePress(PointerContext& c, const PointerEvent& ev, PointerResult&) {
 }
 
 // The pixels from the press point to `ev`, with the brush.
-ShapeSpec SpecFor(const PointerContext& c, const PointerEvent& ev) {
+ShapeParameters ShapeFor(const PointerContext& c, const PointerEvent& ev) {
     const core::GridGeometry g = c.geometry();
-    ShapeSpec spec;
-    spec.brushRadius = std::clamp(c.settings.brushRadius, 0, kMaxBrushRadius);
+    ShapeParameters shape;
+    shape.brushRadius = std::clamp(c.settings.brushRadius, 0, kMaxBrushRadius);
     const core::CellPos start = g.pixelAt(c.stroke.startX, c.stroke.startY);
     const core::CellPos end = g.pixelAt(ev.x, ev.y);
-    spec.x0 = start.x;
-    spec.y0 = start.y;
-    spec.x1 = end.x;
-    spec.y1 = end.y;
-    return spec;
+    shape.x0 = start.x;
+    shape.y0 = start.y;
+    shape.x1 = end.x;
+    shape.y1 = end.y;
+    return shape;
 }
 
-std::optional<ShapeSpec> LineShape(const PointerContext& c, const PointerEvent& ev) {
+std::optional<ShapeParameters> LineShape(const PointerContext& c, const PointerEvent& ev) {
     if (!c.stroke.lineDrag) return std::nullopt;
-    ShapeSpec spec = SpecFor(c, ev);
-    spec.kind = ShapeKind::Line;
-    return spec;
+    ShapeParameters shape = ShapeFor(c, ev);
+    shape.kind = ShapeKind::Line;
+    return shape;
 }
 
-std::optional<ShapeSpec> RectangleShape(const PointerContext& c, const PointerEvent& ev) {
-    ShapeSpec spec = SpecFor(c, ev);
-    spec.kind = c.tool == Tool::FilledRectangle ? ShapeKind::FilledRectangle : ShapeKind::Rectangle;
-    return spec;
+std::optional<ShapeParameters> RectangleShape(const PointerContext& c, const PointerEvent& ev) {
+    ShapeParameters shape = ShapeFor(c, ev);
+    shape.kind = c.tool == Tool::FilledRectangle ? ShapeKind::FilledRectangle : ShapeKind::Rectangle;
+    return shape;
 }
 
 // An ellipse takes its size from the last rubber band, not from `ev`.
-std::optional<ShapeSpec> EllipseShape(const PointerContext& c, const PointerEvent& ev) {
+std::optional<ShapeParameters> EllipseShape(const PointerContext& c, const PointerEvent& ev) {
     const core::GridGeometry g = c.geometry();
-    ShapeSpec spec = SpecFor(c, ev);
-    spec.kind = c.tool == Tool::FilledEllipse ? ShapeKind::FilledEllipse : ShapeKind::Ellipse;
-    spec.width = static_cast<int>(core::RoundHalfEven(c.stroke.previewWidth) / g.cellWidth);
-    spec.height = static_cast<int>(core::RoundHalfEven(c.stroke.previewHeight) / g.cellHeight);
-    return spec;
+    ShapeParameters shape = ShapeFor(c, ev);
+    shape.kind = c.tool == Tool::FilledEllipse ? ShapeKind::FilledEllipse : ShapeKind::Ellipse;
+    shape.width = static_cast<int>(core::RoundHalfEven(c.stroke.previewWidth) / g.cellWidth);
+    shape.height = static_cast<int>(core::RoundHalfEven(c.stroke.previewHeight) / g.cellHeight);
+    return shape;
 }
 
-void Commit(PointerContext& c, const PointerEvent& ev, PointerResult& out, const std::optional<ShapeSpec>& spec,
+void Commit(PointerContext& c, const PointerEvent& ev, PointerResult& out, const std::optional<ShapeParameters>& shape,
             bool& drag) {
     drag = false;
     out.preview = PointerResult::PreviewChange::Hide;
     // Whole or nothing: an ellipse that cannot be formed changes nothing and
     // leaves no undo step.
-    if (spec && !CanCommitShape(*spec)) return;
+    if (shape && !CanCommitShape(*shape)) return;
     out.imageModified = true;
     out.repaintAll = true;
-    if (!spec) return;  // a line release without a drag only redraws
-    DrawShape(c.image, *spec, c.colorFor(ev.buttons));
+    if (!shape) return;  // a line release without a drag only redraws
+    DrawShape(c.image, *shape, c.colorFor(ev.buttons));
     out.pushUndo = true;
 }
 

@@ -39,23 +39,23 @@ int EllipseDiameterY(int w, int h, int i, int j) {
     return static_cast<int>(std::clamp<std::int64_t>(DivRoundHalfEven(num, den), 1, kMaxDiameter));
 }
 
-bool CanCommitShape(const ShapeSpec& spec) {
-    if (!IsEllipse(spec.kind)) return true;
-    if (spec.width < 1) return false;
-    if (spec.kind == ShapeKind::Ellipse) return spec.width > std::clamp(spec.brushRadius, 0, kMaxBrushRadius);
+bool CanCommitShape(const ShapeParameters& shape) {
+    if (!IsEllipse(shape.kind)) return true;
+    if (shape.width < 1) return false;
+    if (shape.kind == ShapeKind::Ellipse) return shape.width > std::clamp(shape.brushRadius, 0, kMaxBrushRadius);
     return true;
 }
 
-bool DrawShape(core::Image& image, const ShapeSpec& spec, core::Color color) {
+bool DrawShape(core::Image& image, const ShapeParameters& shape, core::Color color) {
     const core::IntRect clip{0, 0, image.width(), image.height()};
-    return RasterShape(spec, clip, [&](int x, int y) { image.setPixelClipped(x, y, color); });
+    return RasterShape(shape, clip, [&](int x, int y) { image.setPixelClipped(x, y, color); });
 }
 
-std::vector<core::CellPos> ShapePixels(const ShapeSpec& spec, int imageWidth, int imageHeight) {
+std::vector<core::CellPos> ShapePixels(const ShapeParameters& shape, int imageWidth, int imageHeight) {
     std::vector<core::CellPos> out;
     if (imageWidth <= 0 || imageHeight <= 0) return out;
     std::vector<unsigned char> hit(static_cast<std::size_t>(imageWidth) * static_cast<std::size_t>(imageHeight), 0);
-    RasterShape(spec, core::IntRect{0, 0, imageWidth, imageHeight}, [&](int x, int y) {
+    RasterShape(shape, core::IntRect{0, 0, imageWidth, imageHeight}, [&](int x, int y) {
         if (x >= 0 && y >= 0 && x < imageWidth && y < imageHeight)
             hit[static_cast<std::size_t>(y) * static_cast<std::size_t>(imageWidth) + static_cast<std::size_t>(x)] = 1;
     });

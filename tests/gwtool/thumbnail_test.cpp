@@ -53,7 +53,7 @@ XcursorImage PointerOf(int side, iconfile::Rgba colour) {
 Bytes ProgramOf(std::initializer_list<std::pair<int, core::Color>> images) {
     using namespace peicon::test;
     std::vector<TestResource> resources;
-    std::vector<GroupEntrySpec> entries;
+    std::vector<GroupEntryLayout> entries;
     std::uint16_t id = 1;
     for (auto [side, colour] : images) {
         core::Image image(side, side, colour);

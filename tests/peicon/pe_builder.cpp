@@ -151,12 +151,12 @@ Bytes IconImageBytes(const core::Image& image, int depth) {
     return Bytes(file.value().begin() + 22, file.value().end());
 }
 
-Bytes GroupDirectory(const std::vector<GroupEntrySpec>& entries) {
+Bytes GroupDirectory(const std::vector<GroupEntryLayout>& entries) {
     Bytes b;
     iconfile::AppendU16(b, 0);
     iconfile::AppendU16(b, 1);
     iconfile::AppendU16(b, static_cast<std::uint16_t>(entries.size()));
-    for (const GroupEntrySpec& e : entries) {
+    for (const GroupEntryLayout& e : entries) {
         iconfile::AppendU8(b, static_cast<std::uint8_t>(e.width & 0xFF));
         iconfile::AppendU8(b, static_cast<std::uint8_t>(e.height & 0xFF));
         iconfile::AppendU8(b, 0);
@@ -184,10 +184,10 @@ Bytes ProgramOfGroupsNamingOneName(std::size_t groups, std::size_t nameLength) {
 Bytes ProgramOfGroupsNamingOneImage(std::size_t groups, std::size_t entries, std::size_t imageBytes) {
     Bytes image = IconImageBytes(core::Image(32, 32, 0xFF), 8);
     image.resize(std::max(image.size(), imageBytes), 0);
-    const std::vector<GroupEntrySpec> specs(entries, {32, 32, 8, static_cast<std::uint32_t>(image.size()), 1});
+    const std::vector<GroupEntryLayout> layouts(entries, {32, 32, 8, static_cast<std::uint32_t>(image.size()), 1});
     std::vector<TestResource> resources = {{3, "", 1, image}};
     for (std::size_t i = 0; i < groups; ++i) {
-        resources.push_back({14, "", static_cast<std::uint16_t>(i + 1), GroupDirectory(specs)});
+        resources.push_back({14, "", static_cast<std::uint16_t>(i + 1), GroupDirectory(layouts)});
     }
     return BuildPe(resources, true).bytes;
 }

@@ -48,14 +48,14 @@ BuiltPe BuildPe(const std::vector<TestResource>& resources, bool pe32Plus);
 Bytes IconImageBytes(const core::Image& image, int depth);
 
 // RT_GROUP_ICON data for images of the given sizes, bit counts, byte counts and RT_ICON numbers.
-struct GroupEntrySpec {
+struct GroupEntryLayout {
     int width = 32;
     int height = 32;
     int bitCount = 8;
     std::uint32_t bytes = 0;
     std::uint16_t iconId = 1;
 };
-Bytes GroupDirectory(const std::vector<GroupEntrySpec>& entries);
+Bytes GroupDirectory(const std::vector<GroupEntryLayout>& entries);
 
 // Hostile layouts that cost a reader much more than their size. Every group's
 // directory entry names the first group's name, a string of `nameLength`

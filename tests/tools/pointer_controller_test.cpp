@@ -244,9 +244,9 @@ TEST_F(ControllerTest, ShapeForReleaseMatchesWhatTheCommitPaints) {
     ctl.settings().brushRadius = 1;
     ctl.press(at(12, 12));
     ctl.move(PointerEvent{kLeftButton, 125 + 83, 125 + 47});
-    const std::optional<ShapeSpec> spec = ctl.shapeForRelease(PointerEvent{kLeftButton, 0, 0});
-    ASSERT_TRUE(spec);
-    const std::vector<gw::core::CellPos> expected = ShapePixels(*spec, 32, 32);
+    const std::optional<ShapeParameters> shape = ctl.shapeForRelease(PointerEvent{kLeftButton, 0, 0});
+    ASSERT_TRUE(shape);
+    const std::vector<gw::core::CellPos> expected = ShapePixels(*shape, 32, 32);
     ctl.release(PointerEvent{kLeftButton, 0, 0});
     EXPECT_EQ(static_cast<std::size_t>(countColor(kLeft)), expected.size());
     for (const gw::core::CellPos& p : expected) EXPECT_EQ(image.pixel(p.x, p.y), kLeft);

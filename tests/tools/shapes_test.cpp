@@ -23,9 +23,9 @@ Pixels Collect(Raster&& raster) {
     return out;
 }
 
-std::vector<std::string> Draw(int w, int h, const ShapeSpec& spec) {
+std::vector<std::string> Draw(int w, int h, const ShapeParameters& shape) {
     core::Image img(w, h, 0xFFFFFF);
-    DrawShape(img, spec, 0);
+    DrawShape(img, shape, 0);
     return ToText(img, kLegend);
 }
 
@@ -41,16 +41,16 @@ TEST(RasterLine, IncludesBothEndsInEveryDirection) {
 }
 
 TEST(LineShape, RowLineAndSinglePixel) {
-    const Pixels row = Collect([](auto plot) { RasterShape(ShapeSpec{ShapeKind::Line, 2, 3, 7, 3}, gw::core::IntRect{0, 0, 32, 32}, plot); });
+    const Pixels row = Collect([](auto plot) { RasterShape(ShapeParameters{ShapeKind::Line, 2, 3, 7, 3}, gw::core::IntRect{0, 0, 32, 32}, plot); });
     EXPECT_EQ(row, (Pixels{{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}}));
-    const Pixels dot = Collect([](auto plot) { RasterShape(ShapeSpec{ShapeKind::Line, 4, 4, 4, 4}, gw::core::IntRect{0, 0, 32, 32}, plot); });
+    const Pixels dot = Collect([](auto plot) { RasterShape(ShapeParameters{ShapeKind::Line, 4, 4, 4, 4}, gw::core::IntRect{0, 0, 32, 32}, plot); });
     EXPECT_EQ(dot, (Pixels{{4, 4}}));
 }
 
 TEST(LineShape, BrushMakesABandOfParallelCopies) {
-    ShapeSpec spec{ShapeKind::Line, 2, 2, 5, 2};
-    spec.brushRadius = 1;
-    EXPECT_EQ(Draw(8, 5, spec), (std::vector<std::string>{"........",
+    ShapeParameters shape{ShapeKind::Line, 2, 2, 5, 2};
+    shape.brushRadius = 1;
+    EXPECT_EQ(Draw(8, 5, shape), (std::vector<std::string>{"........",
                                                           ".######.",
                                                           ".######.",
                                                           ".######.",
@@ -58,19 +58,19 @@ TEST(LineShape, BrushMakesABandOfParallelCopies) {
 }
 
 TEST(RectangleShape, SameOutlineWhicheverCornerComesFirst) {
-    EXPECT_EQ(Draw(6, 5, ShapeSpec{ShapeKind::Rectangle, 1, 1, 4, 3}),
+    EXPECT_EQ(Draw(6, 5, ShapeParameters{ShapeKind::Rectangle, 1, 1, 4, 3}),
               (std::vector<std::string>{"......",
                                         ".####.",
                                         ".#..#.",
                                         ".####.",
                                         "......"}));
-    EXPECT_EQ(Draw(6, 5, ShapeSpec{ShapeKind::Rectangle, 4, 3, 1, 1}), Draw(6, 5, ShapeSpec{ShapeKind::Rectangle, 1, 1, 4, 3}));
+    EXPECT_EQ(Draw(6, 5, ShapeParameters{ShapeKind::Rectangle, 4, 3, 1, 1}), Draw(6, 5, ShapeParameters{ShapeKind::Rectangle, 1, 1, 4, 3}));
 }
 
 TEST(RectangleShape, BrushBandIsCentredOnTheOutline) {
-    ShapeSpec spec{ShapeKind::Rectangle, 3, 3, 12, 12};
-    spec.brushRadius = 2;  // brush setting 3: sides five pixels thick
-    EXPECT_EQ(Draw(16, 16, spec), (std::vector<std::string>{"................",
+    ShapeParameters shape{ShapeKind::Rectangle, 3, 3, 12, 12};
+    shape.brushRadius = 2;  // brush setting 3: sides five pixels thick
+    EXPECT_EQ(Draw(16, 16, shape), (std::vector<std::string>{"................",
                                                              ".##############.",
                                                              ".##############.",
                                                              ".##############.",
@@ -89,13 +89,13 @@ TEST(RectangleShape, BrushBandIsCentredOnTheOutline) {
 }
 
 TEST(FilledShapes, IgnoreTheBrush) {
-    ShapeSpec rect{ShapeKind::FilledRectangle, 3, 2, 1, 1};
-    ShapeSpec wide = rect;
+    ShapeParameters rect{ShapeKind::FilledRectangle, 3, 2, 1, 1};
+    ShapeParameters wide = rect;
     wide.brushRadius = 4;
     EXPECT_EQ(Draw(5, 4, rect), (std::vector<std::string>{".....", ".###.", ".###.", "....."}));
     EXPECT_EQ(Draw(5, 4, wide), Draw(5, 4, rect));
-    ShapeSpec oval{ShapeKind::FilledEllipse, 6, 6, 0, 0, 7, 5};
-    ShapeSpec wideOval = oval;
+    ShapeParameters oval{ShapeKind::FilledEllipse, 6, 6, 0, 0, 7, 5};
+    ShapeParameters wideOval = oval;
     wideOval.brushRadius = 4;
     EXPECT_EQ(Draw(13, 13, wideOval), Draw(13, 13, oval));
 }
@@ -134,14 +134,14 @@ TEST(Ellipse, StaysInItsBoxTouchesEverySideAndIsSymmetric) {
 }
 
 TEST(Ellipse, SmallOutlinesAsPictures) {
-    EXPECT_EQ(Draw(9, 6, ShapeSpec{ShapeKind::Ellipse, 4, 3, 0, 0, 7, 4}),
+    EXPECT_EQ(Draw(9, 6, ShapeParameters{ShapeKind::Ellipse, 4, 3, 0, 0, 7, 4}),
               (std::vector<std::string>{".........",
                                         "..#####..",
                                         ".#.....#.",
                                         ".#.....#.",
                                         "..#####..",
                                         "........."}));
-    EXPECT_EQ(Draw(5, 5, ShapeSpec{ShapeKind::FilledEllipse, 2, 2, 0, 0, 3, 3}),
+    EXPECT_EQ(Draw(5, 5, ShapeParameters{ShapeKind::FilledEllipse, 2, 2, 0, 0, 3, 3}),
               (std::vector<std::string>{".....", "..#..", ".###.", "..#..", "....."}));
 }
 
@@ -180,30 +180,30 @@ TEST(Ellipse, CommitIsWholeOrNothing) {
         {ShapeKind::Line, 0, 4, true},           {ShapeKind::Rectangle, 0, 4, true},
     };
     for (const Case& c : cases) {
-        ShapeSpec spec{c.kind, 5, 5, 5, 5, c.w, 3};
-        spec.brushRadius = c.brush;
-        EXPECT_EQ(CanCommitShape(spec), c.ok) << c.w << " " << c.brush;
+        ShapeParameters shape{c.kind, 5, 5, 5, 5, c.w, 3};
+        shape.brushRadius = c.brush;
+        EXPECT_EQ(CanCommitShape(shape), c.ok) << c.w << " " << c.brush;
         core::Image img(10, 10, 0xFFFFFF);
-        EXPECT_EQ(DrawShape(img, spec, 0), c.ok);
+        EXPECT_EQ(DrawShape(img, shape, 0), c.ok);
         EXPECT_EQ(img == core::Image(10, 10, 0xFFFFFF), !c.ok);
     }
 }
 
 TEST(ShapePixels, ListsExactlyWhatACommitChanges) {
-    ShapeSpec spec{ShapeKind::Ellipse, 1, 2, 0, 0, 9, 5};
-    spec.brushRadius = 1;
+    ShapeParameters shape{ShapeKind::Ellipse, 1, 2, 0, 0, 9, 5};
+    shape.brushRadius = 1;
     core::Image img(8, 8, 0xFFFFFF);
-    DrawShape(img, spec, 0);
+    DrawShape(img, shape, 0);
     std::vector<gw::core::CellPos> expected;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             if (img.pixel(x, y) == 0) expected.push_back({x, y});
-    EXPECT_EQ(ShapePixels(spec, 8, 8), expected);
+    EXPECT_EQ(ShapePixels(shape, 8, 8), expected);
 }
 
 TEST(ShapePixels, FarOffTheImageStaysCheap) {
-    const ShapeSpec spec{ShapeKind::FilledRectangle, -20000, -20000, 20000, 20000};
-    EXPECT_EQ(ShapePixels(spec, 4, 4).size(), 16u);
+    const ShapeParameters shape{ShapeKind::FilledRectangle, -20000, -20000, 20000, 20000};
+    EXPECT_EQ(ShapePixels(shape, 4, 4).size(), 16u);
 }
 
 }  // namespace
