@@ -1,7 +1,6 @@
 // gwtool end to end: the bytes it writes, its exit codes and messages, and
 // that an error writes nothing and keeps an existing output.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "iconfile/cursor.h"
 #include "iconfile/decode.h"
 #include "iconfile/test_support.h"
+#include "iconfile/tool_runner.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
 
@@ -20,11 +20,7 @@ namespace fs = std::filesystem;
 using core::Image;
 using core::kDefaultTransparent;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using iconfile::test::Outcome;
 
 class Gwtool : public ::testing::Test {
 protected:
@@ -47,20 +43,7 @@ protected:
 
     // Runs gwtool with `args` (already quoted for the shell) inside the temporary folder.
     Outcome run(const std::string& args, const std::string& prefix = "") {
-        const std::string errFile = dir_.path("stderr.txt");
-        const std::string command = "cd '" + dir_.dir() + "' && " + prefix + "'" + tool_ + "' " + args + " 2>'" + errFile + "'";
-        Outcome o;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            char buffer[4096];
-            std::size_t n = 0;
-            while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) o.out.append(buffer, n);
-            const int status = ::pclose(pipe);
-            o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        const Bytes err = test::ReadFile(errFile);
-        o.err.assign(err.begin(), err.end());
-        fs::remove(errFile);
-        return o;
+        return iconfile::test::RunShell(prefix + "'" + tool_ + "' " + args, dir_.dir());
     }
 
     // The picture as the editor shows it over `transparent`.

@@ -1,7 +1,6 @@
 // gwtool extract and gwtool info on programs and libraries: the bytes
 // written, the listing, and refusals that exit 1 and write nothing.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 
 #include "iconfile/decode.h"
 #include "iconfile/test_support.h"
+#include "iconfile/tool_runner.h"
 #include "iconfile/write_icon.h"
 #include "peicon/best_fit.h"
 #include "peicon/pe_builder.h"
@@ -19,11 +19,7 @@ namespace fs = std::filesystem;
 using gw::iconfile::Bytes;
 namespace itest = gw::iconfile::test;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using itest::Outcome;
 
 class GwtoolExtract : public ::testing::Test {
 protected:
@@ -38,22 +34,7 @@ protected:
 
     std::string program(const std::string& name) const { return programs_ + "/" + name; }
 
-    Outcome Run(const std::string& args) {
-        const std::string errFile = dir_.path("stderr.txt");
-        const std::string command = "cd '" + dir_.dir() + "' && '" + tool_ + "' " + args + " 2>'" + errFile + "'";
-        Outcome o;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            char buffer[4096];
-            std::size_t n = 0;
-            while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) o.out.append(buffer, n);
-            const int status = ::pclose(pipe);
-            o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        const Bytes err = itest::ReadFile(errFile);
-        o.err.assign(err.begin(), err.end());
-        fs::remove(errFile);
-        return o;
-    }
+    Outcome Run(const std::string& args) { return itest::RunShell("'" + tool_ + "' " + args, dir_.dir()); }
 
     std::size_t filesInDir() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_.dir()), fs::directory_iterator()));

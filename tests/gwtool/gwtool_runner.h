@@ -1,22 +1,17 @@
 #pragma once
 // Runs the gwtool program named by $GWTOOL inside a temporary folder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "iconfile/test_support.h"
+#include "iconfile/tool_runner.h"
 
 namespace gw::anicursor::test {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using iconfile::test::Outcome;
 
 class GwtoolRun : public ::testing::Test {
 protected:
@@ -27,22 +22,7 @@ protected:
     }
 
     // `args` already quoted for the shell.
-    Outcome run(const std::string& args) {
-        const std::string errFile = dir_.path(".stderr");
-        const std::string command = "cd '" + dir_.dir() + "' && '" + tool_ + "' " + args + " 2>'" + errFile + "'";
-        Outcome o;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            char buffer[4096];
-            std::size_t n = 0;
-            while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) o.out.append(buffer, n);
-            const int status = ::pclose(pipe);
-            o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        const iconfile::Bytes err = iconfile::test::ReadFile(errFile);
-        o.err.assign(err.begin(), err.end());
-        std::filesystem::remove(errFile);
-        return o;
-    }
+    Outcome run(const std::string& args) { return iconfile::test::RunShell("'" + tool_ + "' " + args, dir_.dir()); }
 
     void put(const std::string& name, const iconfile::Bytes& bytes) { iconfile::test::WriteFile(dir_.path(name), bytes); }
     iconfile::Bytes get(const std::string& name) const { return iconfile::test::ReadFile(dir_.path(name)); }
