@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/color.h"
+#include "core/file_test_support.h"
 #include "core/image.h"
 #include "iconfile/byte_io.h"
 
@@ -67,21 +68,9 @@ Bytes EncodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgb, in
 Bytes EncodeGif(int width, int height, const std::vector<std::uint8_t>& indexes, const std::vector<Color>& colours,
                 int transparentIndex = -1, bool interlaced = false);
 
-// Files in a fresh temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path(std::string_view name) const { return dir_ + "/" + std::string(name); }
-    const std::string& dir() const { return dir_; }
-
-private:
-    std::string dir_;
-};
-
-void WriteFile(const std::string& path, const Bytes& bytes);
-Bytes ReadFile(const std::string& path);
+// Files in a fresh temporary folder, and whole-file helpers (core's).
+using core::test::ReadFile;
+using core::test::TempDir;
+using core::test::WriteFile;
 
 }  // namespace gw::iconfile::test
