@@ -21,12 +21,6 @@ using core::SystemError;
 
 constexpr int kTempAttempts = 100;
 
-std::string TempName(const std::string& name, int attempt) {
-    static unsigned counter = 0;
-    return "." + name.substr(0, 200) + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-           std::to_string(attempt);
-}
-
 }  // namespace
 
 Result<OpenedFolder> OpenOwnFolder(int parentFd, const std::string& name, const std::string& shownAs, unsigned newMode) {
@@ -79,7 +73,7 @@ Status FolderStage::addFile(const std::string& name, iconfile::ByteSpan bytes, u
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < kTempAttempts && fd < 0; ++attempt) {
-        temp = TempName(name, attempt);
+        temp = core::TemporaryNameFor(name, attempt);
         fd = ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) return SystemError("cannot create a file in " + shownAs_, errno);
     }
@@ -99,7 +93,7 @@ Status FolderStage::addFile(const std::string& name, iconfile::ByteSpan bytes, u
 Status FolderStage::addLink(const std::string& name, const std::string& target) {
     if (Status s = refuseFolder(name); !s) return s;
     for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
-        const std::string temp = TempName(name, attempt);
+        const std::string temp = core::TemporaryNameFor(name, attempt);
         if (::symlinkat(target.c_str(), fd_, temp.c_str()) == 0) {
             staged_.push_back({temp, name});
             return {};

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/system_error.h"
@@ -47,16 +48,6 @@ mode_t CurrentUmask() {
     const mode_t mask = ::umask(077);
     ::umask(mask);
     return mask;
-}
-
-// A name no other writer picks: the start of the target's name (short enough
-// that the whole stays within the 255-byte name limit), the process id and a
-// clock reading.
-std::string TempName(const fs::path& target, int attempt) {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return "." + target.filename().string().substr(0, 200) + ".tmp" + std::to_string(::getpid()) + "-" +
-           std::to_string(ts.tv_nsec % 1000000) + "-" + std::to_string(attempt);
 }
 
 Result<fs::path> ReadLink(const fs::path& link) {
@@ -148,7 +139,7 @@ Result<Prepared> PrepareReplacement(const fs::path& path, ByteSpan bytes, bool f
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder / TempName(target, attempt);
+        temp = folder / TemporaryNameFor(target.filename().string(), attempt);
         // 0600: nobody else reads the new content before it has its final mode.
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) return CannotCreateIn(folder, errno);
@@ -263,6 +254,41 @@ Status WriteAll(int fd, ByteSpan bytes) {
         done += static_cast<std::size_t>(n);
     }
     return {};
+}
+
+std::string TemporaryNameFor(const std::string& name, int attempt) {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return "." + name.substr(0, 200) + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(ts.tv_nsec % 1000000) +
+           "-" + std::to_string(attempt);
+}
+
+namespace {
+
+// Digits at the end of `text`, taken off it; false when there are none.
+bool TakeNumber(std::string_view& text, long& number) {
+    std::size_t start = text.size();
+    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
+    if (start == text.size() || text.size() - start > 18) return false;
+    std::from_chars(text.data() + start, text.data() + text.size(), number);
+    text.remove_suffix(text.size() - start);
+    return true;
+}
+
+bool TakeSuffix(std::string_view& text, std::string_view suffix) {
+    if (!text.ends_with(suffix)) return false;
+    text.remove_suffix(suffix.size());
+    return true;
+}
+
+}  // namespace
+
+long TemporaryWriterOf(std::string_view name) {
+    long pid = 0, ignored = 0;
+    if (!name.starts_with('.') || !TakeNumber(name, ignored) || !TakeSuffix(name, "-") || !TakeNumber(name, ignored) ||
+        !TakeSuffix(name, "-") || !TakeNumber(name, pid) || !TakeSuffix(name, ".tmp") || name.size() < 2)
+        return 0;
+    return pid;
 }
 
 }  // namespace gw::core

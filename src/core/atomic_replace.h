@@ -6,6 +6,8 @@
 // left as it was and the temporary file is removed.
 #include <cstddef>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/bytes.h"
@@ -72,5 +74,12 @@ void SetTempWrittenHookForTesting(TempWrittenHook hook);
 // Writes every byte to the open file `fd`, going on after short writes and
 // interrupted calls; a failure names the system's reason.
 Status WriteAll(int fd, ByteSpan bytes);
+
+// The hidden name a replacement of the file `name` is written under first:
+// ".NAME.tmpPID-N-ATTEMPT", unique to this process and moment, within the
+// 255-byte name limit.
+std::string TemporaryNameFor(const std::string& name, int attempt);
+// The process id in a name TemporaryNameFor made, or 0 for any other name.
+long TemporaryWriterOf(std::string_view name);
 
 }  // namespace gw::core

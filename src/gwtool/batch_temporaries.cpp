@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/atomic_replace.h"
+
 namespace gw::gwtool {
 namespace {
 
@@ -18,31 +20,6 @@ constexpr int kStopSignals[] = {SIGINT, SIGTERM};
 struct sigaction previousActions[2];
 
 extern "C" void MarkStopped(int signal) { stopSignal = signal; }
-
-// Digits at the end of `text`, taken off it; false when there are none.
-bool TakeNumber(std::string_view& text, long& number) {
-    std::size_t start = text.size();
-    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
-    if (start == text.size() || text.size() - start > 18) return false;
-    number = std::strtol(std::string(text.substr(start)).c_str(), nullptr, 10);
-    text.remove_suffix(text.size() - start);
-    return true;
-}
-
-bool TakeSuffix(std::string_view& text, std::string_view suffix) {
-    if (!text.ends_with(suffix)) return false;
-    text.remove_suffix(suffix.size());
-    return true;
-}
-
-// The writer's process id of a name ".NAME.tmpPID-N-N", or 0 for any other name.
-long WriterOf(std::string_view name) {
-    long pid = 0, ignored = 0;
-    if (!name.starts_with('.') || !TakeNumber(name, ignored) || !TakeSuffix(name, "-") || !TakeNumber(name, ignored) ||
-        !TakeSuffix(name, "-") || !TakeNumber(name, pid) || !TakeSuffix(name, ".tmp") || name.size() < 2)
-        return 0;
-    return pid;
-}
 
 bool Running(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
 
@@ -80,7 +57,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
     }
     const uid_t me = ::geteuid();
     while (const dirent* entry = ::readdir(dir)) {
-        const long pid = WriterOf(entry->d_name);
+        const long pid = core::TemporaryWriterOf(entry->d_name);
         if (pid <= 0 || pid == ::getpid() || Running(pid)) continue;
         struct stat st {};
         if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;

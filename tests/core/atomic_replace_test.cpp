@@ -17,6 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A batch removes the temporaries of writers that have ended, found by name:
+// only names the writer makes may give a process id.
+TEST(TemporaryName, NamesTheWriterAndNoOtherNameDoes) {
+    EXPECT_EQ(TemporaryWriterOf(TemporaryNameFor("icon.png", 3)), static_cast<long>(::getpid()));
+    EXPECT_EQ(TemporaryWriterOf(".icon.png.tmp42-7-0"), 42);
+    for (const char* other : {"icon.png", ".icon.png", ".icon.png.tmp42", ".icon.png.tmp42-7", "icon.png.tmp42-7-0",
+                              ".icon.png.tmp-7-0", ".tmp42-7-0"}) {
+        EXPECT_EQ(TemporaryWriterOf(other), 0) << other;
+    }
+}
+
 std::size_t EntriesIn(const std::string& dir) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
