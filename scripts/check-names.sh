@@ -4,9 +4,9 @@
 #      (scripts/check-old-names.py; comments and string literals, which hold
 #      objectNames and language keys, may);
 #   2. clang-tidy's readability-identifier-naming alone (.clang-tidy holds the
-#      rule) over every .cpp of src, tests and bench, one file per core, with
-#      the compile commands of a build folder; headers through its
-#      HeaderFilterRegex.
+#      rule) over every .cpp of src, tests and bench, in batches of files that
+#      share a compile command of a build folder (plain or unity), one batch
+#      per core; headers and the batched files through its HeaderFilterRegex.
 # A file that passed is not parsed again until it, its compile command, a
 # project header or .clang-tidy changes (the marks live in BUILD/check-names).
 #
@@ -34,21 +34,33 @@ mkdir -p "$marks"
 stale=$(python3 "$root/scripts/check-names-marks.py" stale "$build/compile_commands.json" "$files" "$marks" "$root")
 if [ -n "$stale" ]; then
   log=$(mktemp)
-  trap 'rm -f "$log"' EXIT
+  warnings=$(mktemp)
+  trap 'rm -f "$log" "$warnings"' EXIT
   # Clang's own form of each precompiled header the files include.
   python3 "$root/scripts/check-names-marks.py" pch "$build/compile_commands.json" "$files" "$marks" "$root" |
     xargs -r -d '\n' -n 1 -P "$(nproc)" sh -c 'eval "$0"' || { echo "names: a precompiled header failed to build"; exit 1; }
-  # Warnings only: compiler diagnostics would hide the few lines that matter.
-  # shellcheck disable=SC2086
-  "$tidy" -p "$build" -quiet -j "$(nproc)" -checks='-*,readability-identifier-naming' \
-    -extra-arg=-Wno-everything $stale >"$log" 2>&1 || true
-  if sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -a "warning: .*\[readability-identifier-naming\]" | sort -u | grep .; then
+  # Batches of up to 32 files first, then one by one whatever a batch did not
+  # pass: files whose names clash in a batch, and files with a fault, so that
+  # each fault is reported against its own file.
+  unparsed=
+  for size in 32 1; do
+    batches=$(python3 "$root/scripts/check-names-marks.py" batch "$build/compile_commands.json" "$files" "$marks" \
+              "$root" "$size")
+    [ -n "$batches" ] || break
+    # Warnings only: compiler diagnostics would hide the few lines that matter.
+    # shellcheck disable=SC2086
+    "$tidy" -p "$marks/batches" -quiet -j "$(nproc)" -checks='-*,readability-identifier-naming' \
+      -extra-arg=-Wno-everything $batches >"$log" 2>&1 || true
+    sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -a "warning: .*\[readability-identifier-naming\]" >>"$warnings" || true
+    # Only runs that finished cleanly count: an interrupted check marks nothing
+    # it did not see through, and a file clang could not parse is a failure,
+    # not a pass.
+    unparsed=$(python3 "$root/scripts/check-names-marks.py" mark "$build/compile_commands.json" "$files" "$marks" \
+               "$root" "$log")
+  done
+  if sort -u "$warnings" | grep .; then
     status=1
   fi
-  # Only runs that finished cleanly count: an interrupted check marks nothing
-  # it did not see through, and a file clang could not parse is a failure,
-  # not a pass.
-  unparsed=$(python3 "$root/scripts/check-names-marks.py" mark "$build/compile_commands.json" "$files" "$marks" "$root" "$log")
   if [ -n "$unparsed" ]; then
     echo "names: clang could not parse these files, so their names went unchecked:"
     echo "$unparsed"

@@ -23,6 +23,7 @@
 #include "core/file_read.h"
 #include "iconfile/decode.h"
 #include "core/message_numbers.h"
+#include "platform/native_path.h"
 #include "platform/qt_image.h"
 #include "platform/user_prompts.h"
 
@@ -33,7 +34,7 @@ namespace {
 
 const QString kTitle = QStringLiteral(" Glyphwright ");
 
-std::filesystem::path FsPath(const QString& path) { return {QFile::encodeName(path).toStdString()}; }
+using gw::platform::FsPath;
 
 // The picture of a file at actual size over white, or a null image.
 QImage PictureOf(const QString& path) {

@@ -12,11 +12,12 @@
 #include "core/atomic_replace.h"
 #include "iconfile/decode.h"
 #include "platform/data_paths.h"
+#include "platform/native_path.h"
 #include "platform/user_prompts.h"
 
 namespace {
 
-std::filesystem::path FsPath(const QString& path) { return {QFile::encodeName(path).toStdString()}; }
+using gw::platform::FsPath;
 
 // The hot spot of the cursor file being edited, when it is one.
 std::optional<gw::iconfile::HotSpot> HotSpotOfFile(const QString& path) {

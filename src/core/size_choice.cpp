@@ -1,22 +1,16 @@
 #include "core/size_choice.h"
 
-#include <cmath>
 
 #include "core/leading_number.h"
 #include "core/message_numbers.h"
+#include "core/rounding.h"
 
 namespace gw::core {
 
 namespace {
 
-// Round half to even; only called on values already known to lie in 4..64.
-int RoundHalfEven(double value) {
-    const double whole = std::floor(value);
-    const double fraction = value - whole;
-    double rounded = whole;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) rounded = whole + 1.0;
-    return static_cast<int>(rounded);
-}
+// Only called on values already known to lie in 4..64.
+int RoundSide(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 SizeChoice Refuse(int message) { return SizeChoice{0, 0, message}; }
 
@@ -28,9 +22,9 @@ SizeChoice CheckCustomSize(std::string_view widthText, std::string_view heightTe
     // Written as "not (w >= 4 and h >= 4)" so that a NaN could never pass.
     if (!(w >= kMinCustomSize && h >= kMinCustomSize)) return Refuse(core::kMessageSizeBelowMinimum);
     if (w > kMaxCustomSize || h > kMaxCustomSize) return Refuse(core::kMessageSizeAboveMaximum);
-    const int width = RoundHalfEven(w);
+    const int width = RoundSide(w);
     if (width % 4 != 0) return Refuse(core::kMessageWidthNotMultipleOf4);
-    return SizeChoice{width, RoundHalfEven(h), -1};
+    return SizeChoice{width, RoundSide(h), -1};
 }
 
 SizeChoice ChooseSize(SizeOption option, std::string_view widthText, std::string_view heightText) {

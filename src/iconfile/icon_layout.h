@@ -43,6 +43,9 @@ struct IconDirEntry {
     std::uint32_t imageOffset = 0;
 };
 
+// A side as an entry stores it: one byte, 256 written as 0.
+constexpr std::uint8_t EntrySideByte(int side) { return static_cast<std::uint8_t>(side & 0xFF); }
+
 // The ICONDIR and its one entry, written without a gap.
 struct IconDirRecord {
     IconDir dir;

@@ -25,7 +25,6 @@ std::uint32_t MaskBitsSize(int width, int height) {
     return static_cast<std::uint32_t>(MaskRowSize(width) * static_cast<std::size_t>(height));
 }
 
-std::uint8_t SideByte(int side) { return static_cast<std::uint8_t>(side & 0xFF); }  // 256 -> 0
 
 BitmapInfoHeader ImageHeader(int width, int height, int depth) {
     BitmapInfoHeader h;
@@ -66,8 +65,8 @@ Bytes WritePaletteIcon(const Image& source, const Image& colourImage, Color tran
 Bytes WriteIcon24Bit(const Image& source, Color transparent) {
     const int w = source.width(), h = source.height();
     IconDirRecord record;
-    record.entry.width = SideByte(w);
-    record.entry.height = SideByte(h);
+    record.entry.width = EntrySideByte(w);
+    record.entry.height = EntrySideByte(h);
     record.entry.planes = 1;
     record.entry.bitCount = 24;
     record.entry.bytesInImage = IconImageSize(w, h, 24);
@@ -146,8 +145,8 @@ IconHeader PrepareIconHeader(int depth, const Image& source, Color transparent) 
     const int w = source.width(), h = source.height();
     IconHeader result;
     IconDirEntry& e = result.record.entry;
-    e.width = SideByte(w);
-    e.height = SideByte(h);
+    e.width = EntrySideByte(w);
+    e.height = EntrySideByte(h);
     e.colourCount = depth == 4 ? 16 : 0;
     e.planes = 0;
     e.bitCount = 0;

@@ -17,7 +17,6 @@ struct EncodedImage {
 
 bool IsPngData(const Bytes& data) { return data.size() >= 4 && data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G'; }
 
-std::uint8_t SideByte(int side) { return static_cast<std::uint8_t>(side & 0xFF); }  // 256 -> 0
 
 // 32 bits as a bitmap: header, BGRA rows and the AND mask, bottom row first.
 Bytes ThirtyTwoBitImage(const RgbaImage& px) {
@@ -77,14 +76,14 @@ Result<EncodedImage> EncodeImage(const IconSetImage& image, const IconSetOptions
         Result<Bytes> png = WritePngFile(image.depth == 32 ? image.pixels : ReducedForPng(image));
         if (!png) return png.error();
         out.data = std::move(png).value();
-        out.entry.width = SideByte(w);
-        out.entry.height = SideByte(h);
+        out.entry.width = EntrySideByte(w);
+        out.entry.height = EntrySideByte(h);
         out.entry.planes = 1;
         out.entry.bitCount = 32;
     } else if (image.depth == 32) {
         out.data = ThirtyTwoBitImage(image.pixels);
-        out.entry.width = SideByte(w);
-        out.entry.height = SideByte(h);
+        out.entry.width = EntrySideByte(w);
+        out.entry.height = EntrySideByte(h);
         out.entry.planes = 1;
         out.entry.bitCount = 32;
     } else {

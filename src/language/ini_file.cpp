@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/trim.h"
 #include "language/text_encoding.h"
 
 namespace gw::language {
@@ -12,13 +13,6 @@ namespace gw::language {
 namespace {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string_view Trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 }  // namespace
 
@@ -36,12 +30,12 @@ IniFile IniFile::Parse(std::string_view text) {
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = Trim(text.substr(pos, end - pos));
+        const std::string_view line = core::TrimBlanks(text.substr(pos, end - pos));
         pos = end + 1;
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            const std::string name(Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1)));
+            const std::string name(core::TrimBlanks(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1)));
             auto [it, inserted] = ini.sections_.try_emplace(name);
             current = &it->second;
             currentIsNew = inserted;  // a repeated section is shadowed by the first
@@ -49,9 +43,9 @@ IniFile IniFile::Parse(std::string_view text) {
         }
         const std::size_t eq = line.find('=');
         if (current == nullptr || !currentIsNew || eq == std::string_view::npos) continue;
-        const std::string key(Trim(line.substr(0, eq)));
+        const std::string key(core::TrimBlanks(line.substr(0, eq)));
         if (key.empty()) continue;
-        current->try_emplace(key, Utf8Prefix(Trim(line.substr(eq + 1)), kMaxValueChars));
+        current->try_emplace(key, Utf8Prefix(core::TrimBlanks(line.substr(eq + 1)), kMaxValueChars));
     }
     return ini;
 }

@@ -1,13 +1,9 @@
 #include "settings/desktop_entry_icon.h"
 
+#include "core/trim.h"
+
 namespace gw::settings {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
 
 std::string Unescape(std::string_view value) {
     std::string out;
@@ -33,7 +29,7 @@ std::optional<std::string> DesktopEntryIcon(std::string_view fileText) {
     bool inEntry = false;
     while (!fileText.empty()) {
         const std::size_t end = fileText.find('\n');
-        const std::string_view line = Trim(fileText.substr(0, end));
+        const std::string_view line = core::TrimBlanks(fileText.substr(0, end));
         fileText = end == std::string_view::npos ? std::string_view{} : fileText.substr(end + 1);
         if (line.empty() || line.front() == '#') continue;
         if (line.front() == '[') {
@@ -43,8 +39,8 @@ std::optional<std::string> DesktopEntryIcon(std::string_view fileText) {
         }
         if (!inEntry) continue;
         const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos || Trim(line.substr(0, eq)) != "Icon") continue;
-        const std::string value = Unescape(Trim(line.substr(eq + 1)));
+        if (eq == std::string_view::npos || core::TrimBlanks(line.substr(0, eq)) != "Icon") continue;
+        const std::string value = Unescape(core::TrimBlanks(line.substr(eq + 1)));
         if (value.empty()) return std::nullopt;
         return value;
     }

@@ -4,15 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/trim.h"
+
 namespace gw::settings {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -29,7 +24,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 bool IsGroupHeader(std::string_view line) {
-    line = Trim(line);
+    line = core::TrimBlanks(line);
     return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
 
@@ -39,11 +34,11 @@ struct KeyValue {
 };
 
 std::optional<KeyValue> ParseEntry(std::string_view line) {
-    std::string_view t = Trim(line);
+    std::string_view t = core::TrimBlanks(line);
     if (t.empty() || t.front() == '#') return std::nullopt;
     auto eq = t.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
-    return KeyValue{Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
+    return KeyValue{core::TrimBlanks(t.substr(0, eq)), core::TrimBlanks(t.substr(eq + 1))};
 }
 
 std::string DefaultValue(std::string_view desktopId, std::string_view previous) {
@@ -51,7 +46,7 @@ std::string DefaultValue(std::string_view desktopId, std::string_view previous) 
     value += ';';
     while (!previous.empty()) {
         auto semi = previous.find(';');
-        std::string_view item = Trim(previous.substr(0, semi));
+        std::string_view item = core::TrimBlanks(previous.substr(0, semi));
         previous.remove_prefix(semi == std::string_view::npos ? previous.size() : semi + 1);
         if (!item.empty() && item != desktopId) (value += item) += ';';
     }
@@ -71,7 +66,7 @@ std::string WithDefaultApplication(std::string_view text, std::string_view deskt
     for (std::string_view line : SplitLines(text)) {
         if (IsGroupHeader(line)) {
             group = Group::Other;
-            if (Trim(line) == kDefaultApplicationsGroup) {
+            if (core::TrimBlanks(line) == kDefaultApplicationsGroup) {
                 group = seenDefaults ? Group::LaterDefaults : Group::FirstDefaults;
                 seenDefaults = true;
             }
@@ -90,7 +85,7 @@ std::string WithDefaultApplication(std::string_view text, std::string_view deskt
             } else {
                 out.emplace_back(line);
             }
-            if (group == Group::FirstDefaults && !Trim(line).empty()) insertAt = out.size();
+            if (group == Group::FirstDefaults && !core::TrimBlanks(line).empty()) insertAt = out.size();
             continue;
         }
         out.emplace_back(line);
@@ -102,7 +97,7 @@ std::string WithDefaultApplication(std::string_view text, std::string_view deskt
     if (insertAt) {
         out.insert(out.begin() + static_cast<std::ptrdiff_t>(*insertAt), missing.begin(), missing.end());
     } else {
-        if (!out.empty() && !Trim(out.back()).empty()) out.emplace_back();
+        if (!out.empty() && !core::TrimBlanks(out.back()).empty()) out.emplace_back();
         out.emplace_back(kDefaultApplicationsGroup);
         out.insert(out.end(), missing.begin(), missing.end());
     }

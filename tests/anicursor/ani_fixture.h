@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "anicursor/ani_layout.h"
 #include "iconfile/byte_io.h"
 #include "iconfile/cursor.h"
 #include "iconfile/test_support.h"
@@ -58,6 +59,12 @@ inline Bytes Cursor32(int width, int height, const std::vector<std::uint32_t>& a
     iconfile::StoreU16(file.data() + 10, static_cast<std::uint16_t>(x));
     iconfile::StoreU16(file.data() + 12, static_cast<std::uint16_t>(y));
     return file;
+}
+
+// An .ani file of these cursor files, each shown `rate` sixtieths of a second.
+inline Bytes AniFileOf(const std::vector<Bytes>& frames, std::uint32_t rate) {
+    const std::vector<iconfile::ByteSpan> spans(frames.begin(), frames.end());
+    return BuildAniFile(spans, rate).value();
 }
 
 inline std::uint32_t U32At(const Bytes& bytes, std::size_t offset) {

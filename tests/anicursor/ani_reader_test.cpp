@@ -22,16 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 using test::Riff;
 
-Bytes Build(const std::vector<Bytes>& frames, std::uint32_t rate) {
-    const std::vector<iconfile::ByteSpan> spans(frames.begin(), frames.end());
-    return BuildAniFile(spans, rate).value();
-}
-
 TEST(AniReader, ReadsBackWhatTheWriterWrote) {
     Bytes odd = test::Bar();
     odd.push_back(0);  // trailing byte: odd length, the picture is the same
     const std::vector<Bytes> frames = {test::Arrow(), odd, test::Arrow()};
-    const iconfile::Result<AniCursor> ani = ReadAni(Build(frames, 6));
+    const iconfile::Result<AniCursor> ani = ReadAni(test::AniFileOf(frames, 6));
     ASSERT_TRUE(ani.ok()) << ani.error().message();
     EXPECT_EQ(ani->title, kAniName);
     EXPECT_EQ(ani->author, kAniArtist);
@@ -135,7 +130,7 @@ TEST(AniReader, RefusesTheKnownAttacksWithTheirCause) {
 
 TEST(AniReader, KeepsToItsLimits) {
     const Bytes frame = test::Arrow();  // 8 x 8
-    const Bytes ani = Build({frame, frame, frame}, 1);
+    const Bytes ani = test::AniFileOf({frame, frame, frame}, 1);
     AniLimits limits;
     limits.maxTotalPixels = 64 * 3;
     EXPECT_TRUE(ReadAni(ani, limits).ok());

@@ -17,16 +17,11 @@ namespace {
 using test::TextAt;
 using test::U32At;
 
-Bytes Build(const std::vector<Bytes>& frames, std::uint32_t rate) {
-    const std::vector<iconfile::ByteSpan> spans(frames.begin(), frames.end());
-    return BuildAniFile(spans, rate).value();
-}
-
 TEST(AniLayout, OneFrameOfEvenLengthF) {
     const Bytes frame = test::Arrow();
     const std::size_t f = frame.size();
     ASSERT_EQ(f % 2, 0u);
-    const Bytes ani = Build({frame}, 1);
+    const Bytes ani = test::AniFileOf({frame}, 1);
     EXPECT_EQ(ani.size(), 174 + f);
     EXPECT_EQ(TextAt(ani, 0, 4), "RIFF");
     EXPECT_EQ(U32At(ani, 4), 166 + f);
@@ -52,7 +47,7 @@ TEST(AniLayout, OneFrameOfEvenLengthF) {
 TEST(AniLayout, OddFrameIsPaddedAndThePadCounted) {
     Bytes odd = test::Arrow();
     odd.push_back(0x5A);  // any file of odd length is copied as it is
-    const Bytes ani = Build({odd, test::Arrow()}, 1);
+    const Bytes ani = test::AniFileOf({odd, test::Arrow()}, 1);
     const std::size_t f1 = odd.size(), f2 = test::Arrow().size();
     EXPECT_EQ(ani.size(), 166 + 8 * 2 + f1 + 1 + f2);
     EXPECT_EQ(U32At(ani, 4), ani.size() - 8);
@@ -64,7 +59,7 @@ TEST(AniLayout, OddFrameIsPaddedAndThePadCounted) {
 
 TEST(AniLayout, TheSameCursorThreeTimesGivesThreeIdenticalChunks) {
     const Bytes frame = test::Arrow();
-    const Bytes ani = Build({frame, frame, frame}, 1);
+    const Bytes ani = test::AniFileOf({frame, frame, frame}, 1);
     const std::size_t f = frame.size();
     EXPECT_EQ(ani.size(), 166 + 3 * (8 + f));
     EXPECT_EQ(U32At(ani, 122), 3u) << "frames";
@@ -179,7 +174,7 @@ TEST_F(AniFileWriter, ReplacesAnExistingFileCompletely) {
     const auto target = put("out.ani", Bytes(5000, 0xEE));
     const std::vector<std::filesystem::path> frames = {put("a.cur", test::Arrow())};
     ASSERT_TRUE(WriteAniFile(target, frames, 1).ok());
-    EXPECT_EQ(iconfile::test::ReadFile(target), Build({test::Arrow()}, 1)) << "no stale bytes of the longer old file";
+    EXPECT_EQ(iconfile::test::ReadFile(target), test::AniFileOf({test::Arrow()}, 1)) << "no stale bytes of the longer old file";
 }
 
 TEST_F(AniFileWriter, AMissingOrForeignFrameWritesNothing) {

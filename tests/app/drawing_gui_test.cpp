@@ -9,6 +9,7 @@
 
 #include "app/GridView.h"
 #include "fake_prompts.h"
+#include "tools/text_picture.h"
 
 using gw::core::Color;
 
@@ -17,9 +18,9 @@ namespace {
 // The widget point at the centre of the cell of icon pixel (x, y) on a 32 x 32 grid.
 QPoint Cell(int x, int y) { return QPoint(x * 321 / 32 + 5, y * 321 / 32 + 5); }
 
-constexpr Color kRed = 0x0000FF;     // the left colour at start
+using gw::testing::kRed;             // the left colour at start
 constexpr Color kYellow = 0x00FFFF;  // the right colour at start
-constexpr Color kClear = 0xC5C5C5;
+using gw::testing::kClear;
 
 struct DrawingTest : ::testing::Test {
     Editor e;

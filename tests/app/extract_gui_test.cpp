@@ -23,6 +23,7 @@
 #include "fake_prompts.h"
 #include "iconfile/decode.h"
 #include "iconfile/wmf_writer.h"
+#include "tools/text_picture.h"
 
 using gw::core::Color;
 using gw::core::Image;
@@ -31,7 +32,7 @@ using gw::platform::FileChoice;
 
 namespace {
 
-constexpr Color kBlue = gw::core::Rgb(0, 0, 255);
+using gw::testing::kBlue;
 
 // A copy of a 64-bit test program, named setup.exe, in `dir`.
 QString CopyProgram(const QTemporaryDir& dir) {

@@ -14,12 +14,13 @@
 #include "fake_prompts.h"
 #include "iconfile/decode.h"
 #include "iconfile/write_bmp.h"
+#include "tools/text_picture.h"
 
 using gw::core::Image;
 
 namespace {
 
-constexpr gw::core::Color kT = gw::core::kDefaultTransparent;
+using gw::testing::kClear;
 
 // Column stripes five pixels wide, each its own colour, the same on every
 // row: shrinking 320 columns to 64 averages five equal columns, so the
@@ -79,7 +80,7 @@ TEST(ImportGui, APictureFromTheCommandLineIsImportedByDoubleClickAndSavedPixelFo
     e->fileCommands().save();
     const auto saved = gw::iconfile::DecodePictureFile(dir.filePath(QStringLiteral("wide.ico")).toStdString());
     ASSERT_TRUE(saved.ok());
-    const Image icon = gw::iconfile::ComposeOver(saved.value(), kT);
+    const Image icon = gw::iconfile::ComposeOver(saved.value(), kClear);
     ASSERT_EQ(icon.width(), 64);
     ASSERT_EQ(icon.height(), 64);
     int wrong = 0;
@@ -121,9 +122,9 @@ TEST(ImportGui, ADroppedPngKeepsItsTransparencyAndTheRatioPreview) {
     // The ratio preview: 64 x 51 (80 x 64 / 100, rounded), the transparent colour below.
     EXPECT_EQ(image.pixel(63, 0), gw::core::Rgb(30, 60, 90));
     EXPECT_EQ(image.pixel(63, 50), gw::core::Rgb(30, 60, 90));
-    EXPECT_EQ(image.pixel(63, 51), kT);
-    EXPECT_EQ(image.pixel(0, 0), kT) << "transparent in the PNG";
-    EXPECT_EQ(image.pixel(20, 30), kT);
+    EXPECT_EQ(image.pixel(63, 51), kClear);
+    EXPECT_EQ(image.pixel(0, 0), kClear) << "transparent in the PNG";
+    EXPECT_EQ(image.pixel(20, 30), kClear);
     EXPECT_EQ(e->fileCommands().currentPath(), dir.filePath(QStringLiteral("half.ico")));
     EXPECT_FALSE(e->document().modified());
     EXPECT_EQ(e->document().history().undoCount(), steps + 1) << "on top of the history, as every drop";

@@ -19,6 +19,7 @@
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
 #include "platform/native_path.h"
+#include "tools/text_picture.h"
 
 using gw::iconfile::Bytes;
 using gw::platform::Answer;
@@ -26,7 +27,7 @@ using gw::platform::FileChoice;
 
 namespace {
 
-constexpr gw::core::Color kBlue = gw::core::Rgb(0, 0, 255);
+using gw::testing::kBlue;
 
 Bytes Icon(int depth, gw::core::Color colour = kBlue) {
     return gw::iconfile::WriteIconFile(gw::core::Image(16, 16, colour), 0xC5C5C5, depth).value();

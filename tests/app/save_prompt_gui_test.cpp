@@ -13,13 +13,14 @@
 #include "fake_prompts.h"
 #include "iconfile/write_icon.h"
 #include "platform/native_path.h"
+#include "tools/text_picture.h"
 
 using gw::platform::Answer;
 using gw::platform::FileChoice;
 
 namespace {
 
-constexpr gw::core::Color kRed = gw::core::Rgb(255, 0, 0);
+using gw::testing::kRed;
 
 void WriteIcon(const QString& path, int size) {
     const auto bytes = gw::iconfile::WriteIconFile(gw::core::Image(size, size, kRed), 0xC5C5C5, 8).value();

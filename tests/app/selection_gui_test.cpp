@@ -16,15 +16,16 @@
 #include "app/ImportWindow.h"
 #include "fake_prompts.h"
 #include "platform/clipboard_image.h"
+#include "tools/text_picture.h"
 
 using gw::core::Image;
 using gw::tools::Tool;
 
 namespace {
 
-constexpr gw::core::Color kT = gw::core::kDefaultTransparent;
-constexpr gw::core::Color kRed = gw::core::Rgb(255, 0, 0);
-constexpr gw::core::Color kBlue = gw::core::Rgb(0, 0, 255);
+using gw::testing::kClear;
+using gw::testing::kRed;
+using gw::testing::kBlue;
 
 // A point inside cell (x, y) of the 32 x 32 grid, in grid pixels.
 QPoint Cell(int x, int y) { return QPoint(x * 321 / 32 + 5, y * 321 / 32 + 5); }
@@ -79,7 +80,7 @@ struct SelectionGui : ::testing::Test {
         e->document().image().fill(color);
         e->refreshGrid();
     }
-    std::optional<Image> clipboardPicture() { return gw::platform::DesktopClipboard().picture(kT); }
+    std::optional<Image> clipboardPicture() { return gw::platform::DesktopClipboard().picture(kClear); }
     // Cut, Copy and Delete, as items and as tool-bar buttons.
     bool selectionCommandsEnabled() {
         const bool items = item("MnuEditOpts_3")->isEnabled() && item("MnuEditOpts_4")->isEnabled() &&
@@ -119,8 +120,8 @@ TEST_F(SelectionGui, KeysAndTheEditStatesFollowTheSelectionWithoutTheMenuBeingOp
     Drag(grid(), Cell(2, 2), Cell(5, 4));
     key(Qt::Key_Delete);
     EXPECT_EQ(undoSteps(), steps + 2);
-    EXPECT_EQ(image().pixel(2, 2), kT);
-    EXPECT_EQ(image().pixel(5, 4), kT);
+    EXPECT_EQ(image().pixel(2, 2), kClear);
+    EXPECT_EQ(image().pixel(5, 4), kClear);
     EXPECT_EQ(image().pixel(6, 4), kRed);
     EXPECT_EQ(image().pixel(5, 5), kRed);
     EXPECT_TRUE(e->document().modified());
@@ -146,8 +147,8 @@ TEST_F(SelectionGui, TheContextMenuOpensAfterTheClickAndItsCommandsAct) {
     e->findChild<QAction*>(QStringLiteral("mnuPopCut"))->trigger();
     menu->close();
     EXPECT_EQ(clipboardPicture(), Image(5, 5, kRed));
-    EXPECT_EQ(image().pixel(2, 2), kT);
-    EXPECT_EQ(image().pixel(6, 6), kT);
+    EXPECT_EQ(image().pixel(2, 2), kClear);
+    EXPECT_EQ(image().pixel(6, 6), kClear);
     EXPECT_EQ(image().pixel(7, 6), kRed);
     EXPECT_EQ(undoSteps(), steps + 1);
 
@@ -224,7 +225,7 @@ TEST_F(SelectionGui, AnotherToolTakesTheFloatingPictureOffTheGridAtOnce) {
     key(Qt::Key_E);  // the eraser
     EXPECT_EQ(shown(Cell(1, 1)), qRgb(197, 197, 197));
     EXPECT_FALSE(selection().floating());
-    EXPECT_EQ(image(), Image(32, 32, kT));
+    EXPECT_EQ(image(), Image(32, 32, kClear));
     EXPECT_FALSE(frameTimer()->isActive());
 }
 
@@ -259,7 +260,7 @@ TEST_F(SelectionGui, PasteWithAnEmptyClipboardChangesNothing) {
 
 TEST_F(SelectionGui, SelectAllCopiesTheWholeImageAndBothCancelsEndTheSelection) {
     Image picture(32, 32, kRed);
-    picture.setPixel(0, 0, kT);
+    picture.setPixel(0, 0, kClear);
     picture.setPixel(31, 31, kBlue);
     e->document().image() = picture;
     e->refreshGrid();

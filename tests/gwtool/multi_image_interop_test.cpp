@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "iconfile/decode.h"
+#include "iconfile/png_pixels.h"
 #include "iconfile/test_support.h"
 #include "iconfile/tool_runner.h"
 #include "iconfile/write_png.h"
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-RgbaImage Pattern(int w, int h) {
+RgbaImage InteropPattern(int w, int h) {
     RgbaImage out(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -57,19 +58,13 @@ RgbaImage ParsePixels(const std::string& text) {
     return out;
 }
 
-RgbaImage ReadPng(const std::string& path) {
-    const Result<Picture> p = DecodePng(test::ReadFile(path));
-    EXPECT_TRUE(p.ok()) << path;
-    return p ? ToRgba(p.value()) : RgbaImage();
-}
-
 class InteropMulti : public ::testing::Test {
 protected:
     void SetUp() override {
         tool_ = test::GwtoolPath();
         if (tool_.empty()) GTEST_SKIP() << "GWTOOL does not name the gwtool program";
         for (int side : sides_) {
-            test::WriteFile(dir_.path("p" + std::to_string(side) + ".png"), WritePngFile(Pattern(side, side)).value());
+            test::WriteFile(dir_.path("p" + std::to_string(side) + ".png"), WritePngFile(InteropPattern(side, side)).value());
         }
     }
     test::Outcome shell(const std::string& command) { return test::RunShell(command, dir_.dir()); }
@@ -90,7 +85,7 @@ TEST_F(InteropMulti, PillowReadsEverySizeGwtoolPacks) {
                                    ")).convert('RGBA')\nprint(*im.size)\nfor p in im.getdata(): print(*p)\n";
         const test::Outcome o = shell(python + " -c \"" + script + "\"");
         ASSERT_EQ(o.exitCode, 0) << o.err;
-        ExpectSameLook(ParsePixels(o.out), Pattern(side, side), "Pillow " + std::to_string(side));
+        ExpectSameLook(ParsePixels(o.out), InteropPattern(side, side), "Pillow " + std::to_string(side));
     }
 }
 
@@ -104,7 +99,7 @@ TEST_F(InteropMulti, IcotoolExtractsEverySizeGwtoolPacks) {
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::string side = std::to_string(order[i]);
         const std::string name = "x/all_" + std::to_string(i + 1) + "_" + side + "x" + side + "x32.png";
-        ExpectSameLook(ReadPng(dir_.path(name)), Pattern(order[i], order[i]), "icotool " + side);
+        ExpectSameLook(test::ReadPngPixels(dir_.path(name)), InteropPattern(order[i], order[i]), "icotool " + side);
     }
 }
 
@@ -128,7 +123,7 @@ TEST_F(InteropMulti, GdkPixbufReadsGwtoolIcons) {
     for (const auto& [file, side] : {std::pair{"small.ico", 48}, {"png.ico", 24}, {"big.ico", 256}, {"big.cur", 32}}) {
         const test::Outcome o = shell(python + " read.py " + file);
         ASSERT_EQ(o.exitCode, 0) << file << ": " << o.err;
-        ExpectSameLook(ParsePixels(o.out), Pattern(side, side), std::string("gdk-pixbuf ") + file);
+        ExpectSameLook(ParsePixels(o.out), InteropPattern(side, side), std::string("gdk-pixbuf ") + file);
     }
 }
 
@@ -140,7 +135,7 @@ TEST_F(InteropMulti, GwtoolUnpacksWhatIcotoolMakes) {
     for (std::size_t i = 0; i < sides_.size(); ++i) {
         const std::string side = std::to_string(sides_[i]);
         const std::string name = "out/made-" + std::to_string(i + 1) + "-" + side + "x" + side + "-32bit.png";
-        ExpectSameLook(ReadPng(dir_.path(name)), Pattern(sides_[i], sides_[i]), "icotool-made " + side);
+        ExpectSameLook(test::ReadPngPixels(dir_.path(name)), InteropPattern(sides_[i], sides_[i]), "icotool-made " + side);
     }
 }
 
@@ -158,8 +153,8 @@ TEST_F(InteropMulti, GwtoolUnpacksWhatPillowMakes) {
         ASSERT_EQ(o.exitCode, 0) << o.err;
         std::size_t found = 0;
         for (const auto& entry : fs::directory_iterator(dir_.path("out"))) {
-            const RgbaImage seen = ReadPng(entry.path().string());
-            ExpectSameLook(seen, Pattern(seen.width, seen.height), "Pillow-made " + entry.path().filename().string());
+            const RgbaImage seen = test::ReadPngPixels(entry.path().string());
+            ExpectSameLook(seen, InteropPattern(seen.width, seen.height), "Pillow-made " + entry.path().filename().string());
             ++found;
         }
         EXPECT_EQ(found, sides_.size());

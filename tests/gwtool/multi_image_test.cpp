@@ -9,6 +9,7 @@
 
 #include "iconfile/cursor.h"
 #include "iconfile/decode.h"
+#include "iconfile/png_pixels.h"
 #include "iconfile/file_info.h"
 #include "iconfile/test_support.h"
 #include "iconfile/tool_runner.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 using test::Outcome;
 
 // Straight colours and every kind of alpha, different for each size.
-RgbaImage Pattern(int w, int h) {
+RgbaImage SizedPattern(int w, int h) {
     RgbaImage out(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -34,19 +35,13 @@ RgbaImage Pattern(int w, int h) {
     return out;
 }
 
-RgbaImage ReadPng(const std::string& path) {
-    const Result<Picture> p = DecodePng(test::ReadFile(path));
-    EXPECT_TRUE(p.ok()) << path << ": " << (p ? "" : p.error().message());
-    return p ? ToRgba(p.value()) : RgbaImage();
-}
-
 class GwtoolImages : public ::testing::Test {
 protected:
     void SetUp() override {
         tool_ = test::GwtoolPath();
         if (tool_.empty()) GTEST_SKIP() << "GWTOOL does not name the gwtool program";
         for (int side : {16, 32, 48, 256}) {
-            test::WriteFile(dir_.path("p" + std::to_string(side) + ".png"), WritePngFile(Pattern(side, side)).value());
+            test::WriteFile(dir_.path("p" + std::to_string(side) + ".png"), WritePngFile(SizedPattern(side, side)).value());
         }
     }
     Outcome Run(const std::string& args) { return test::RunShell("'" + tool_ + "' " + args, dir_.dir()); }
@@ -73,9 +68,9 @@ TEST_F(GwtoolImages, PackThenUnpackIsLosslessAtThirtyTwoBits) {
     ASSERT_EQ(Run("unpack all.ico out").exitCode, 0);
     EXPECT_EQ(files("out"), (std::vector<std::string>{"all-1-256x256-32bit.png", "all-2-16x16-32bit.png",
                                                       "all-3-32x32-32bit.png", "all-4-48x48-32bit.png"}));
-    EXPECT_EQ(ReadPng(dir_.path("out/all-2-16x16-32bit.png")), Pattern(16, 16));
-    EXPECT_EQ(ReadPng(dir_.path("out/all-4-48x48-32bit.png")), Pattern(48, 48));
-    EXPECT_EQ(ReadPng(dir_.path("out/all-1-256x256-32bit.png")), Pattern(256, 256));
+    EXPECT_EQ(test::ReadPngPixels(dir_.path("out/all-2-16x16-32bit.png")), SizedPattern(16, 16));
+    EXPECT_EQ(test::ReadPngPixels(dir_.path("out/all-4-48x48-32bit.png")), SizedPattern(48, 48));
+    EXPECT_EQ(test::ReadPngPixels(dir_.path("out/all-1-256x256-32bit.png")), SizedPattern(256, 256));
     ASSERT_EQ(Run("unpack all.ico one --size 32x32").exitCode, 0);
     EXPECT_EQ(files("one"), (std::vector<std::string>{"all-3-32x32-32bit.png"}));
     ASSERT_EQ(Run("unpack all.ico two --entry 4").exitCode, 0);
@@ -118,7 +113,7 @@ TEST_F(GwtoolImages, PackCursorHotSpotIsForTheFirstImage) {
 TEST_F(GwtoolImages, ConvertAndPackKeepACursorsOwnHotSpot) {
     // A 32 x 32 cursor pointing at (5,7). Moved to another size, the hot spot
     // goes to the pixel that holds the centre of pixel (5,7): (2,3) at 16.
-    test::WriteFile(dir_.path("h.cur"), WriteCursorImage(KeyedImage(Pattern(32, 32), core::kDefaultTransparent),
+    test::WriteFile(dir_.path("h.cur"), WriteCursorImage(KeyedImage(SizedPattern(32, 32), core::kDefaultTransparent),
                                                          core::kDefaultTransparent, 24, {5, 7})
                                             .value());
     const struct {
@@ -150,7 +145,7 @@ TEST_F(GwtoolImages, ConvertAndPackKeepACursorsOwnHotSpot) {
 TEST_F(GwtoolImages, PackAtKeyColourDepths) {
     ASSERT_EQ(Run("pack k.ico p16.png p32.png --depth 4").exitCode, 0);
     const Bytes file = test::ReadFile(dir_.path("k.ico"));
-    const Bytes single = WriteIconFile(KeyedImage(Pattern(16, 16), core::kDefaultTransparent), core::kDefaultTransparent, 4).value();
+    const Bytes single = WriteIconFile(KeyedImage(SizedPattern(16, 16), core::kDefaultTransparent), core::kDefaultTransparent, 4).value();
     // The first image is the single-image layout at 4 bits, byte for byte.
     EXPECT_TRUE(std::equal(single.begin() + 22, single.end(), file.begin() + 38));
     EXPECT_EQ(DecodeIconEntry(file, 1)->bitCount, 4);
@@ -159,13 +154,13 @@ TEST_F(GwtoolImages, PackAtKeyColourDepths) {
 TEST_F(GwtoolImages, ConvertPicksAnImage) {
     ASSERT_EQ(Run("pack all.ico p16.png p48.png p32.png").exitCode, 0);
     ASSERT_EQ(Run("convert all.ico best.png").exitCode, 0);  // the largest
-    EXPECT_EQ(ReadPng(dir_.path("best.png")), Pattern(48, 48));
+    EXPECT_EQ(test::ReadPngPixels(dir_.path("best.png")), SizedPattern(48, 48));
     ASSERT_EQ(Run("convert all.ico e.png --entry 3").exitCode, 0);
-    EXPECT_EQ(ReadPng(dir_.path("e.png")), Pattern(32, 32));
+    EXPECT_EQ(test::ReadPngPixels(dir_.path("e.png")), SizedPattern(32, 32));
     ASSERT_EQ(Run("convert all.ico s.png --size 16x16").exitCode, 0);
-    EXPECT_EQ(ReadPng(dir_.path("s.png")), Pattern(16, 16));
+    EXPECT_EQ(test::ReadPngPixels(dir_.path("s.png")), SizedPattern(16, 16));
     ASSERT_EQ(Run("convert all.ico d.ico --size 16 --depth 32").exitCode, 0);
-    const IconSetImage sixteen{Pattern(16, 16), 32};
+    const IconSetImage sixteen{SizedPattern(16, 16), 32};
     EXPECT_EQ(test::ReadFile(dir_.path("d.ico")), WriteIconSet({&sixteen, 1}).value());
     // A 256-pixel first image no longer stops a smaller one from being taken.
     ASSERT_EQ(Run("pack big.ico p256.png p16.png").exitCode, 0);
@@ -195,10 +190,10 @@ TEST_F(GwtoolImages, BatchGoesOnPastBadFiles) {
     EXPECT_NE(o.err.find("gwtool: bad.png: "), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("gwtool: missing.png: "), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("gwtool: sub/p16.png: would be written to out/p16.ico again"), std::string::npos) << o.err;
-    EXPECT_EQ(ToRgba(DecodeIcon(test::ReadFile(dir_.path("out/p32.ico"))).value()), Pattern(32, 32));
+    EXPECT_EQ(ToRgba(DecodeIcon(test::ReadFile(dir_.path("out/p32.ico"))).value()), SizedPattern(32, 32));
     EXPECT_EQ(Run("convert --out-dir out p16.png").exitCode, 2);  // needs --to
     EXPECT_EQ(Run("convert --out-dir out --to png p16.png").exitCode, 0);
-    EXPECT_EQ(ReadPng(dir_.path("out/p16.png")), Pattern(16, 16));
+    EXPECT_EQ(test::ReadPngPixels(dir_.path("out/p16.png")), SizedPattern(16, 16));
 }
 
 TEST_F(GwtoolImages, BatchReplacesLinksAtOutputNames) {
@@ -208,8 +203,8 @@ TEST_F(GwtoolImages, BatchReplacesLinksAtOutputNames) {
     const Outcome o = Run("convert --out-dir out --to png p16.png p32.png");
     EXPECT_EQ(o.exitCode, 0) << o.err;
     EXPECT_FALSE(fs::is_symlink(dir_.path("out/p16.png")));
-    EXPECT_EQ(ReadPng(dir_.path("out/p16.png")), Pattern(16, 16));
-    EXPECT_EQ(ReadPng(dir_.path("out/p32.png")), Pattern(32, 32));
+    EXPECT_EQ(test::ReadPngPixels(dir_.path("out/p16.png")), SizedPattern(16, 16));
+    EXPECT_EQ(test::ReadPngPixels(dir_.path("out/p32.png")), SizedPattern(32, 32));
 
     // A link to a file outside: the file is left as it was.
     test::WriteFile(dir_.path("outside.png"), Bytes{4, 5});
@@ -217,7 +212,7 @@ TEST_F(GwtoolImages, BatchReplacesLinksAtOutputNames) {
     fs::create_symlink(dir_.path("outside.png"), dir_.path("out/p16.png"));
     EXPECT_EQ(Run("convert --out-dir out --to png p16.png").exitCode, 0);
     EXPECT_EQ(test::ReadFile(dir_.path("outside.png")), (Bytes{4, 5}));
-    EXPECT_EQ(ReadPng(dir_.path("out/p16.png")), Pattern(16, 16));
+    EXPECT_EQ(test::ReadPngPixels(dir_.path("out/p16.png")), SizedPattern(16, 16));
 }
 
 TEST_F(GwtoolImages, BatchTemporariesDoNotOutliveIt) {
@@ -253,7 +248,7 @@ TEST_F(GwtoolImages, BatchTemporariesDoNotOutliveIt) {
 }
 
 TEST_F(GwtoolImages, MalformedMultiImageFilesWriteNothing) {
-    const std::vector<IconSetImage> images = {{Pattern(16, 16), 32}, {Pattern(32, 32), 8}};
+    const std::vector<IconSetImage> images = {{SizedPattern(16, 16), 32}, {SizedPattern(32, 32), 8}};
     const Bytes good = WriteIconSet(images).value();
     Bytes secondCut = good;
     secondCut[6 + 16 + 8] = 0xFF;  // entry 2's size runs past the end

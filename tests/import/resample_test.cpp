@@ -14,10 +14,10 @@ using gw::testing::FromText;
 using gw::testing::Legend;
 using gw::testing::ToText;
 
-constexpr core::Color kT = core::kDefaultTransparent;
-constexpr core::Color kRed = core::Rgb(255, 0, 0);
-constexpr core::Color kBlue = core::Rgb(0, 0, 255);
-const Legend kLegend = {{'.', kT}, {'r', kRed}, {'b', kBlue}};
+constexpr core::Color kClear = core::kDefaultTransparent;
+constexpr core::Color kFullRed = core::Rgb(255, 0, 0);
+constexpr core::Color kFullBlue = core::Rgb(0, 0, 255);
+const Legend kColourLegend = {{'.', kClear}, {'r', kFullRed}, {'b', kFullBlue}};
 
 core::Image Gray(const std::vector<std::vector<int>>& rows) {
     core::Image img(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
@@ -34,42 +34,42 @@ TEST(Resample, ShrinkingAveragesWhatEachPixelCovers) {
                                   {20, 30, 100, 100},
                                   {0, 0, 255, 255},
                                   {0, 1, 255, 255}});
-    EXPECT_EQ(ResampleArea(src, {0, 0, 4, 4}, 2, 2, kT), Gray({{15, 125}, {0, 255}}))
+    EXPECT_EQ(ResampleArea(src, {0, 0, 4, 4}, 2, 2, kClear), Gray({{15, 125}, {0, 255}}))
         << "(0+10+20+30)/4 = 15; 500/4 = 125; 1/4 rounds to 0";
     // Three columns into two: the middle one is shared half and half.
-    EXPECT_EQ(ResampleArea(Gray({{0, 90, 180}}), {0, 0, 3, 1}, 2, 1, kT), Gray({{30, 150}}));
+    EXPECT_EQ(ResampleArea(Gray({{0, 90, 180}}), {0, 0, 3, 1}, 2, 1, kClear), Gray({{30, 150}}));
     // An unchanged axis copies; an area inside the picture is honoured.
-    EXPECT_EQ(ResampleArea(src, {1, 1, 2, 3}, 2, 3, kT), Gray({{30, 100}, {0, 255}, {1, 255}}));
+    EXPECT_EQ(ResampleArea(src, {1, 1, 2, 3}, 2, 3, kClear), Gray({{30, 100}, {0, 255}, {1, 255}}));
 }
 
 TEST(Resample, EnlargingRepeatsTheNearestPixel) {
     const core::Image src = FromText({"rb",
-                                      "b."}, kLegend);
+                                      "b."}, kColourLegend);
     // Each new pixel takes the source pixel under its centre.
-    EXPECT_EQ(ToText(ResampleArea(src, {0, 0, 2, 2}, 4, 3, kT), kLegend),
+    EXPECT_EQ(ToText(ResampleArea(src, {0, 0, 2, 2}, 4, 3, kClear), kColourLegend),
               (std::vector<std::string>{"rrbb",
                                         "bb..",
                                         "bb.."}));
     // Wider but lower: columns repeat, rows average.
-    EXPECT_EQ(ResampleArea(Gray({{0, 100}, {50, 200}}), {0, 0, 2, 2}, 4, 1, kT), Gray({{25, 25, 150, 150}}));
+    EXPECT_EQ(ResampleArea(Gray({{0, 100}, {50, 200}}), {0, 0, 2, 2}, 4, 1, kClear), Gray({{25, 25, 150, 150}}));
 }
 
 TEST(Resample, TransparentPixelsAreHolesNotGray) {
     const core::Image src = FromText({"r.rr..b.",
                                       "..rr..b.",
                                       "rrr.r..b",
-                                      "rr.rr..."}, kLegend);
+                                      "rr.rr..."}, kColourLegend);
     // 2 x 2 blocks: one red of four is mostly hole; two of four give the
     // colour at full strength, never mixed with the transparent gray.
-    EXPECT_EQ(ToText(ResampleArea(src, {0, 0, 8, 4}, 4, 2, kT), kLegend),
+    EXPECT_EQ(ToText(ResampleArea(src, {0, 0, 8, 4}, 4, 2, kClear), kColourLegend),
               (std::vector<std::string>{".r.b",
                                         "rrr."}));
 }
 
 TEST(Resample, AnOpaqueAverageNeverBecomesTheTransparentColour) {
     const core::Image src = Gray({{196, 198}});
-    const core::Image out = ResampleArea(src, {0, 0, 2, 1}, 1, 1, kT);
-    EXPECT_NE(out.pixel(0, 0), kT);
+    const core::Image out = ResampleArea(src, {0, 0, 2, 1}, 1, 1, kClear);
+    EXPECT_NE(out.pixel(0, 0), kClear);
     EXPECT_EQ(out.pixel(0, 0), core::Rgb(197, 197, 198));
 }
 
@@ -115,7 +115,7 @@ TEST(Resample, AgreesWithAPlainReferenceWithinRounding) {
         a.width = pick(1, src.width() - a.left);
         a.height = pick(1, src.height() - a.top);
         const int w = pick(1, 70), h = pick(1, 70);
-        const core::Image ours = ResampleArea(src, a, w, h, kT);
+        const core::Image ours = ResampleArea(src, a, w, h, kClear);
         const core::Image ref = Reference(src, a, w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {

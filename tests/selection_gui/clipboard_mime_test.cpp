@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/clipboard_image.h"
+#include "tools/text_picture.h"
 
 namespace {
 
@@ -17,16 +18,16 @@ using gw::platform::MimeDataHasPicture;
 using gw::platform::PictureFromMimeData;
 using gw::platform::PictureMimeData;
 
-constexpr gw::core::Color kT = gw::core::kDefaultTransparent;
-constexpr gw::core::Color kRed = gw::core::Rgb(200, 10, 10);
-constexpr gw::core::Color kGreen = gw::core::Rgb(10, 200, 10);
+using gw::testing::kClear;
+constexpr gw::core::Color kDarkRed = gw::core::Rgb(200, 10, 10);
+constexpr gw::core::Color kDarkGreen = gw::core::Rgb(10, 200, 10);
 
 // Four pixels: transparent, red, green, the transparent colour's neighbour.
 gw::core::Image Sample() {
     gw::core::Image img(2, 2);
-    img.setPixel(0, 0, kT);
-    img.setPixel(1, 0, kRed);
-    img.setPixel(0, 1, kGreen);
+    img.setPixel(0, 0, kClear);
+    img.setPixel(1, 0, kDarkRed);
+    img.setPixel(0, 1, kDarkGreen);
     img.setPixel(1, 1, gw::core::Rgb(197, 197, 196));
     return img;
 }
@@ -48,7 +49,7 @@ QImage AlphaRow() {
 }
 
 TEST(ClipboardMime, CopyOffersPngWithRealAlphaAndAnOpaqueImage) {
-    std::unique_ptr<QMimeData> data(PictureMimeData(Sample(), kT));
+    std::unique_ptr<QMimeData> data(PictureMimeData(Sample(), kClear));
     ASSERT_TRUE(data);
     ASSERT_TRUE(data->hasFormat(QStringLiteral("image/png")));
     const QImage png = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_ARGB32);
@@ -65,7 +66,7 @@ TEST(ClipboardMime, CopyOffersPngWithRealAlphaAndAnOpaqueImage) {
     EXPECT_EQ(opaque.pixel(1, 0), qRgb(200, 10, 10));
 
     EXPECT_TRUE(MimeDataHasPicture(*data));
-    EXPECT_EQ(PictureFromMimeData(*data, kT), Sample()) << "copy and paste give the same pixels";
+    EXPECT_EQ(PictureFromMimeData(*data, kClear), Sample()) << "copy and paste give the same pixels";
     // Pasted with another transparent colour, the holes take that one.
     const auto other = PictureFromMimeData(*data, gw::core::Rgb(1, 2, 3));
     ASSERT_TRUE(other);
@@ -78,13 +79,13 @@ TEST(ClipboardMime, AlphaBelow128IsTransparentTheRestKeepsItsColour) {
     QMimeData image;
     image.setImageData(AlphaRow());
     for (const QMimeData* data : {&png, &image}) {
-        const auto picture = PictureFromMimeData(*data, kT);
+        const auto picture = PictureFromMimeData(*data, kClear);
         ASSERT_TRUE(picture);
         ASSERT_EQ(picture->width(), 4);
-        EXPECT_EQ(picture->pixel(0, 0), kT);
-        EXPECT_EQ(picture->pixel(1, 0), kT);
-        EXPECT_EQ(picture->pixel(2, 0), kRed) << "unblended";
-        EXPECT_EQ(picture->pixel(3, 0), kRed);
+        EXPECT_EQ(picture->pixel(0, 0), kClear);
+        EXPECT_EQ(picture->pixel(1, 0), kClear);
+        EXPECT_EQ(picture->pixel(2, 0), kDarkRed) << "unblended";
+        EXPECT_EQ(picture->pixel(3, 0), kDarkRed);
     }
 }
 
@@ -93,7 +94,7 @@ TEST(ClipboardMime, PlainImagesAndCopiedFiles) {
     plain.fill(qRgb(1, 2, 3));
     QMimeData image;
     image.setImageData(plain);
-    EXPECT_EQ(PictureFromMimeData(image, kT), gw::core::Image(3, 1, gw::core::Rgb(1, 2, 3)));
+    EXPECT_EQ(PictureFromMimeData(image, kClear), gw::core::Image(3, 1, gw::core::Rgb(1, 2, 3)));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("copied.png"));
@@ -101,24 +102,24 @@ TEST(ClipboardMime, PlainImagesAndCopiedFiles) {
     QMimeData uris;
     uris.setUrls({QUrl::fromLocalFile(file)});
     EXPECT_TRUE(MimeDataHasPicture(uris));
-    const auto fromFile = PictureFromMimeData(uris, kT);
+    const auto fromFile = PictureFromMimeData(uris, kClear);
     ASSERT_TRUE(fromFile);
-    EXPECT_EQ(fromFile->pixel(1, 0), kT);
-    EXPECT_EQ(fromFile->pixel(2, 0), kRed);
+    EXPECT_EQ(fromFile->pixel(1, 0), kClear);
+    EXPECT_EQ(fromFile->pixel(2, 0), kDarkRed);
 
     QMimeData gnome;
     gnome.setData(QStringLiteral("x-special/gnome-copied-files"), "copy\n" + QUrl::fromLocalFile(file).toEncoded());
     EXPECT_TRUE(MimeDataHasPicture(gnome));
-    EXPECT_EQ(PictureFromMimeData(gnome, kT), fromFile);
+    EXPECT_EQ(PictureFromMimeData(gnome, kClear), fromFile);
 
     QMimeData text;
     text.setText(QStringLiteral("hello"));
     EXPECT_FALSE(MimeDataHasPicture(text));
-    EXPECT_FALSE(PictureFromMimeData(text, kT));
+    EXPECT_FALSE(PictureFromMimeData(text, kClear));
     QMimeData notPicture;
     notPicture.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("notes.txt")))});
     EXPECT_FALSE(MimeDataHasPicture(notPicture));
-    EXPECT_FALSE(PictureFromMimeData(notPicture, kT));
+    EXPECT_FALSE(PictureFromMimeData(notPicture, kClear));
 }
 
 TEST(ClipboardMime, PicturesBeyondTheLimitsAreRefused) {
@@ -129,23 +130,23 @@ TEST(ClipboardMime, PicturesBeyondTheLimitsAreRefused) {
     png.setData(QStringLiteral("image/png"), Png(big));
     QMimeData image;
     image.setImageData(big);
-    EXPECT_FALSE(PictureFromMimeData(png, kT, small));
-    EXPECT_FALSE(PictureFromMimeData(image, kT, small));
+    EXPECT_FALSE(PictureFromMimeData(png, kClear, small));
+    EXPECT_FALSE(PictureFromMimeData(image, kClear, small));
     QMimeData broken;
     broken.setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n garbage", 18));
-    EXPECT_FALSE(PictureFromMimeData(broken, kT));
+    EXPECT_FALSE(PictureFromMimeData(broken, kClear));
 }
 
 TEST(DesktopClipboard, TheApplicationClipboardRoundTrip) {
     gw::platform::DesktopClipboard clipboard;
-    ASSERT_TRUE(clipboard.setPicture(Sample(), kT));
+    ASSERT_TRUE(clipboard.setPicture(Sample(), kClear));
     EXPECT_TRUE(clipboard.hasPicture());
-    EXPECT_EQ(clipboard.picture(kT), Sample());
-    EXPECT_FALSE(clipboard.setPicture(gw::core::Image(), kT)) << "nothing to put";
+    EXPECT_EQ(clipboard.picture(kClear), Sample());
+    EXPECT_FALSE(clipboard.setPicture(gw::core::Image(), kClear)) << "nothing to put";
     EXPECT_TRUE(clipboard.hasPicture()) << "and the clipboard is left as it was";
     ASSERT_TRUE(clipboard.clear());
     EXPECT_FALSE(clipboard.hasPicture());
-    EXPECT_FALSE(clipboard.picture(kT));
+    EXPECT_FALSE(clipboard.picture(kClear));
 }
 
 }  // namespace

@@ -13,10 +13,11 @@
 #include "app/ImportWindow.h"
 #include "app_dialogs/dialog_fixture.h"
 #include "platform/data_paths.h"
+#include "tools/text_picture.h"
 
 namespace {
 
-constexpr gw::core::Color kT = gw::core::kDefaultTransparent;
+using gw::testing::kClear;
 
 // Stripes of 10 pixels: column block i is (8i, 100, 40), row block j adds 2j to blue.
 gw::core::Image Stripes(int w, int h) {
@@ -34,7 +35,7 @@ struct ImportFixture : ::testing::Test {
         r.picture = &picture;
         r.iconWidth = 32;
         r.iconHeight = 32;
-        r.transparent = kT;
+        r.transparent = kClear;
         return r;
     }
     template <class W>
@@ -101,7 +102,7 @@ TEST_F(ImportFixture, DoubleClickTakesTheWholePictureForBothPreviews) {
     ASSERT_EQ(ratio.height(), 32);
     EXPECT_EQ(ratio.pixel(3, 0), gw::core::Rgb(24, 100, 40));
     EXPECT_EQ(ratio.pixel(3, 19), gw::core::Rgb(24, 100, 78));
-    EXPECT_EQ(ratio.pixel(3, 20), kT) << "below the 32 x 20 picture: the transparent colour";
+    EXPECT_EQ(ratio.pixel(3, 20), kClear) << "below the 32 x 20 picture: the transparent colour";
 }
 
 TEST_F(ImportFixture, ImportWithoutAnAreaShowsMessage44AndStays) {

@@ -17,12 +17,13 @@
 #include "platform/qt_image.h"
 #include "tools/pointer_controller.h"
 #include "tools/selection.h"
+#include "tools/text_picture.h"
 
 namespace {
 
-constexpr gw::core::Color kT = gw::core::kDefaultTransparent;
-constexpr gw::core::Color kRed = gw::core::Rgb(255, 0, 0);
-constexpr gw::core::Color kBlue = gw::core::Rgb(0, 0, 255);
+using gw::testing::kClear;
+using gw::testing::kRed;
+using gw::testing::kBlue;
 
 struct MemoryClipboard : gw::tools::PictureClipboard {
     std::optional<gw::core::Image> held;
@@ -113,10 +114,10 @@ TEST(SelectionGrid, ADragSelectsAndDeleteClearsWithOneUndoStep) {
     ASSERT_TRUE(w.selection.hasSelection());
     EXPECT_EQ(w.selection.finished()->selected, (gw::tools::PixelBox{2, 2, 5, 4}));
     const std::size_t steps = w.doc.history().undoCount();
-    w.apply(w.selection.deleteSelection(kT));
+    w.apply(w.selection.deleteSelection(kClear));
     EXPECT_EQ(w.doc.history().undoCount(), steps + 1);
-    EXPECT_EQ(w.doc.image().pixel(2, 2), kT);
-    EXPECT_EQ(w.doc.image().pixel(5, 4), kT);
+    EXPECT_EQ(w.doc.image().pixel(2, 2), kClear);
+    EXPECT_EQ(w.doc.image().pixel(5, 4), kClear);
     EXPECT_EQ(w.doc.image().pixel(6, 4), kRed);
     EXPECT_EQ(w.shown(Cell(3, 3).x(), Cell(3, 3).y()), qRgb(197, 197, 197)) << "the grid was redrawn";
     EXPECT_TRUE(w.messages.empty());
@@ -140,10 +141,10 @@ TEST(SelectionGrid, ThePastedPictureFollowsTheMouseInWholeCellsAndDrops) {
     SelectionGrid w;
     w.show();
     w.clipboard.held = gw::core::Image(2, 2, kBlue);
-    w.clipboard.held->setPixel(1, 1, kT);
-    w.apply(w.selection.paste(w.clipboard, kT, nullptr));
+    w.clipboard.held->setPixel(1, 1, kClear);
+    w.apply(w.selection.paste(w.clipboard, kClear, nullptr));
     EXPECT_EQ(w.shown(Cell(0, 0).x(), Cell(0, 0).y()), qRgb(0, 0, 255)) << "floating at the top left";
-    EXPECT_EQ(w.doc.image().pixel(0, 0), kT) << "but not in the image yet";
+    EXPECT_EQ(w.doc.image().pixel(0, 0), kClear) << "but not in the image yet";
 
     QMouseEvent hover(QEvent::MouseMove, Cell(1, 1), w.grid->mapToGlobal(Cell(1, 1)), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
@@ -160,8 +161,8 @@ TEST(SelectionGrid, ThePastedPictureFollowsTheMouseInWholeCellsAndDrops) {
     QTest::mouseRelease(w.grid, Qt::LeftButton, Qt::NoModifier, Cell(4, 3));
     EXPECT_EQ(w.doc.history().undoCount(), steps + 1);
     EXPECT_EQ(w.doc.image().pixel(3, 2), kBlue);
-    EXPECT_EQ(w.doc.image().pixel(4, 3), kT) << "the transparent pasted pixel left the image alone";
-    EXPECT_EQ(w.doc.image().pixel(0, 0), kT);
+    EXPECT_EQ(w.doc.image().pixel(4, 3), kClear) << "the transparent pasted pixel left the image alone";
+    EXPECT_EQ(w.doc.image().pixel(0, 0), kClear);
     EXPECT_FALSE(w.selection.floating());
 }
 
@@ -169,11 +170,11 @@ TEST(SelectionGrid, AnotherToolTakesTheFloatingPictureOffTheGridAtOnce) {
     SelectionGrid w;
     w.show();
     w.clipboard.held = gw::core::Image(3, 3, kBlue);
-    w.apply(w.selection.paste(w.clipboard, kT, nullptr));
+    w.apply(w.selection.paste(w.clipboard, kClear, nullptr));
     ASSERT_EQ(w.shown(Cell(1, 1).x(), Cell(1, 1).y()), qRgb(0, 0, 255));
     w.apply(w.selection.reset());  // part of choosing the pencil
     EXPECT_EQ(w.shown(Cell(1, 1).x(), Cell(1, 1).y()), qRgb(197, 197, 197));
-    EXPECT_EQ(w.doc.image(), gw::core::Image(32, 32, kT));
+    EXPECT_EQ(w.doc.image(), gw::core::Image(32, 32, kClear));
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 #include "app/SelectionOverlay.h"
 #include "platform/qt_image.h"
 #include "tools/selection.h"
+#include "tools/text_picture.h"
 
 namespace {
 
-constexpr gw::core::Color kT = gw::core::kDefaultTransparent;
+using gw::testing::kClear;
 
 struct OnePicture : gw::tools::PictureClipboard {
     gw::core::Image held;
@@ -35,12 +36,12 @@ QImage Painted(const gw::tools::Selection& selection) {
 }
 
 TEST(SelectionOverlay, TheFloatingPictureCoversWholeCellsAndLeavesHoles) {
-    gw::core::Image image(32, 32, kT);
+    gw::core::Image image(32, 32, kClear);
     gw::tools::Selection selection(image);
     OnePicture clipboard;
-    clipboard.held = gw::core::Image(2, 1, kT);
+    clipboard.held = gw::core::Image(2, 1, kClear);
     clipboard.held.setPixel(1, 0, gw::core::Rgb(255, 0, 0));
-    selection.paste(clipboard, kT, nullptr);
+    selection.paste(clipboard, kClear, nullptr);
     const QImage grid = Painted(selection);
     // Cell (1, 0) spans widget pixels 10..19 (grid line included); cell (0, 0) is a hole.
     EXPECT_EQ(grid.pixel(12, 3), qRgb(255, 0, 0));
@@ -54,7 +55,7 @@ TEST(SelectionOverlay, TheFloatingPictureCoversWholeCellsAndLeavesHoles) {
 }
 
 TEST(SelectionOverlay, TheFrameOfASelectionInverts) {
-    gw::core::Image image(32, 32, kT);
+    gw::core::Image image(32, 32, kClear);
     gw::tools::Selection selection(image);
     selection.selectAll();
     const QImage grid = Painted(selection);

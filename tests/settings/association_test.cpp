@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "gw/project_info.h"
+#include "settings/fake_environment.h"
 #include "settings/desktop_database.h"
 #include "settings/desktop_entry.h"
 
@@ -29,13 +30,6 @@ std::string ReadText(const fs::path& p) {
 void WriteText(const fs::path& p, std::string_view text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
-}
-
-GetEnv EnvOf(std::map<std::string, std::string> vars) {
-    return [vars = std::move(vars)](const char* name) -> const char* {
-        auto it = vars.find(name);
-        return it == vars.end() ? nullptr : it->second.c_str();
-    };
 }
 
 class Association : public testing::Test {
@@ -178,7 +172,7 @@ TEST(XdgDirsTest, ResolvesFromTheEnvironment) {
         {{}, std::nullopt},
     };
     for (const Case& c : cases) {
-        auto dirs = ResolveXdgDirs(EnvOf(c.env));
+        auto dirs = ResolveXdgDirs(test::EnvOf(c.env));
         ASSERT_EQ(dirs.has_value(), c.expected.has_value());
         if (!dirs) continue;
         EXPECT_EQ(dirs->dataHome, c.expected->first);
@@ -187,13 +181,13 @@ TEST(XdgDirsTest, ResolvesFromTheEnvironment) {
 }
 
 TEST_F(Association, EnvironmentOverloadUsesTheXdgFolders) {
-    auto env = EnvOf({{"HOME", "/nonexistent"},
+    auto env = test::EnvOf({{"HOME", "/nonexistent"},
                       {"XDG_DATA_HOME", dirs_.dataHome.string()},
                       {"XDG_CONFIG_HOME", dirs_.configHome.string()}});
     ASSERT_TRUE(AssociateIcoFiles(program_, env).ok());
     EXPECT_TRUE(fs::exists(desktopFile()));
     EXPECT_TRUE(fs::exists(mimeapps()));
-    const core::Status e = AssociateIcoFiles(program_, EnvOf({}));
+    const core::Status e = AssociateIcoFiles(program_, test::EnvOf({}));
     ASSERT_FALSE(e.ok());
     EXPECT_EQ(e.error().kind, core::ErrorKind::NotFound);
 }
@@ -262,11 +256,11 @@ TEST_F(Association, XdgMimeAnswersWithOurEntry) {
 
 TEST(XdgDirsTest, DataDirsKeepTheirOrderAndDefault) {
     using Dirs = std::vector<fs::path>;
-    EXPECT_EQ(XdgDataDirs(EnvOf({})), (Dirs{"/usr/local/share", "/usr/share"}));
-    EXPECT_EQ(XdgDataDirs(EnvOf({{"XDG_DATA_DIRS", ""}})), (Dirs{"/usr/local/share", "/usr/share"}));
-    EXPECT_EQ(XdgDataDirs(EnvOf({{"XDG_DATA_DIRS", "/opt/share::rel:/usr/share/"}})),
+    EXPECT_EQ(XdgDataDirs(test::EnvOf({})), (Dirs{"/usr/local/share", "/usr/share"}));
+    EXPECT_EQ(XdgDataDirs(test::EnvOf({{"XDG_DATA_DIRS", ""}})), (Dirs{"/usr/local/share", "/usr/share"}));
+    EXPECT_EQ(XdgDataDirs(test::EnvOf({{"XDG_DATA_DIRS", "/opt/share::rel:/usr/share/"}})),
               (Dirs{"/opt/share", "/usr/share/"}));
-    EXPECT_EQ(XdgDataDirs(EnvOf({{"XDG_DATA_DIRS", "relative"}})), (Dirs{"/usr/local/share", "/usr/share"}));
+    EXPECT_EQ(XdgDataDirs(test::EnvOf({{"XDG_DATA_DIRS", "relative"}})), (Dirs{"/usr/local/share", "/usr/share"}));
 }
 
 TEST_F(Association, IconIsTheThemeNameWhereTheDesktopFindsIt) {
@@ -300,7 +294,7 @@ protected:
         fs::permissions(tools_ / "update-desktop-database", fs::perms::owner_all);
     }
     GetEnv env() const {
-        return EnvOf({{"HOME", root_.string()},
+        return test::EnvOf({{"HOME", root_.string()},
                       {"XDG_DATA_HOME", dirs_.dataHome.string()},
                       {"XDG_CONFIG_HOME", dirs_.configHome.string()},
                       {"PATH", "relative-dir:" + tools_.string()}});
@@ -316,7 +310,7 @@ TEST_F(DesktopDatabase, IsRefreshedAfterTheEntryIsWritten) {
 }
 
 TEST_F(DesktopDatabase, MissingOrFailingToolIsNoFailure) {
-    const GetEnv noTool = EnvOf({{"HOME", root_.string()},
+    const GetEnv noTool = test::EnvOf({{"HOME", root_.string()},
                                  {"XDG_DATA_HOME", dirs_.dataHome.string()},
                                  {"XDG_CONFIG_HOME", dirs_.configHome.string()},
                                  {"PATH", tools_.string()}});
@@ -342,7 +336,7 @@ TEST_F(Association, ErrorTextNamesWhatAndWhere) {
     EXPECT_EQ(AssociateIcoFiles(program_, dirs_).error().message(),
               "Cannot write " + mimeapps().string() + ": cannot create a file in " + (root_ / "nowhere").string() +
                   ": No such file or directory");
-    EXPECT_EQ(AssociateIcoFiles(program_, EnvOf({})).error().message(),
+    EXPECT_EQ(AssociateIcoFiles(program_, test::EnvOf({})).error().message(),
               "Cannot find the home folder: HOME is not an absolute path");
 }
 

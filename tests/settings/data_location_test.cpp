@@ -7,22 +7,16 @@
 #include <map>
 
 #include "gw/project_info.h"
+#include "settings/fake_environment.h"
 
 namespace gw::settings {
 namespace {
 
 namespace fs = std::filesystem;
 
-GetEnv EnvOf(std::map<std::string, std::string> vars) {
-    return [vars = std::move(vars)](const char* name) -> const char* {
-        auto it = vars.find(name);
-        return it == vars.end() ? nullptr : it->second.c_str();
-    };
-}
-
 TEST(DataLocation, CandidatesInOrderWithoutRepeats) {
     const auto candidates = DataDirCandidates(
-        "/opt/gw/bin", EnvOf({{"HOME", "/home/ann"}, {"XDG_DATA_DIRS", "/usr/share:/opt/gw/share:/usr/share/"}}));
+        "/opt/gw/bin", test::EnvOf({{"HOME", "/home/ann"}, {"XDG_DATA_DIRS", "/usr/share:/opt/gw/share:/usr/share/"}}));
     std::vector<fs::path> expected{(fs::path("/opt/gw/bin") / std::string(project::kDataDirFromBin)).lexically_normal()};
     for (fs::path p : {"/opt/gw/share/glyphwright", "/home/ann/.local/share/glyphwright", "/usr/share/glyphwright",
                        "/opt/gw/share/glyphwright"})
@@ -33,7 +27,7 @@ TEST(DataLocation, CandidatesInOrderWithoutRepeats) {
 }
 
 TEST(DataLocation, WorksWithoutHomeOrProgramFolder) {
-    const auto candidates = DataDirCandidates({}, EnvOf({{"XDG_DATA_HOME", "/data"}, {"XDG_DATA_DIRS", "/sys-share"}}));
+    const auto candidates = DataDirCandidates({}, test::EnvOf({{"XDG_DATA_HOME", "/data"}, {"XDG_DATA_DIRS", "/sys-share"}}));
     ASSERT_GE(candidates.size(), 2u);
     EXPECT_EQ(candidates[0], "/data/glyphwright");
     EXPECT_EQ(candidates[1], "/sys-share/glyphwright");

@@ -11,7 +11,7 @@ using testing::FromText;
 using testing::ToText;
 
 const testing::Legend kLegend{{'.', core::Rgb(255, 255, 255)}, {'#', core::Rgb(0, 0, 0)}, {'o', core::Rgb(255, 0, 0)}};
-constexpr core::Color kRed = core::Rgb(255, 0, 0);
+using gw::testing::kRed;
 
 TEST(Brush, WidthSettingGivesRadius) {
     EXPECT_EQ(BrushRadiusForWidth(1), 0);

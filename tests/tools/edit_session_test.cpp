@@ -12,10 +12,10 @@
 namespace gw::tools {
 namespace {
 
-constexpr core::Color kT = core::kDefaultTransparent;
-constexpr core::Color kRed = core::Rgb(255, 0, 0);
-constexpr core::Color kBlue = core::Rgb(0, 0, 255);
-const gw::testing::Legend kLegend = {{'.', kT}, {'r', kRed}, {'b', kBlue}};
+using gw::testing::kBlue;
+using gw::testing::kClear;
+using gw::testing::kPrimaryLegend;
+using gw::testing::kRed;
 
 // An icon picture without transparent pixels.
 iconfile::Picture Opaque(const core::Image& image) {
@@ -60,19 +60,19 @@ TEST_F(SessionTest, EveryEffectIsOneUndoStepThatMarksTheImage) {
     session.filter(&effects::Inverse);
     EXPECT_TRUE(doc.modified());
     EXPECT_EQ(doc.image().pixel(0, 0), core::Rgb(0, 255, 255));
-    EXPECT_EQ(doc.image().pixel(1, 1), kT) << "the transparent colour stays";
+    EXPECT_EQ(doc.image().pixel(1, 1), kClear) << "the transparent colour stays";
     EXPECT_EQ(steps(), 3u);
 }
 
 TEST_F(SessionTest, AQuarterTurnOfANonSquareImageSwapsItsSize) {
-    doc.setPicture(gw::testing::FromText({"rr..", "...."}, kLegend));
+    doc.setPicture(gw::testing::FromText({"rr..", "...."}, kPrimaryLegend));
     session.pushUndo();
     session.transform(&effects::RotatePlus90);
     EXPECT_EQ(doc.geometry().iconWidth, 2);
     EXPECT_EQ(doc.geometry().iconHeight, 4);
     session.undo();
     EXPECT_EQ(doc.geometry().iconWidth, 4);
-    EXPECT_EQ(gw::testing::ToText(doc.image(), kLegend), (std::vector<std::string>{"rr..", "...."}));
+    EXPECT_EQ(gw::testing::ToText(doc.image(), kPrimaryLegend), (std::vector<std::string>{"rr..", "...."}));
 }
 
 TEST_F(SessionTest, ResizeRescalesAndCanBeUndone) {
@@ -109,13 +109,13 @@ TEST_F(SessionTest, NewKeepsTheSizeAndStartsAfresh) {
 }
 
 TEST_F(SessionTest, OpeningAPictureReplacesTheImageOnTopOfTheHistory) {
-    iconfile::Picture picture = Opaque(gw::testing::FromText({"rb", "br", ".."}, kLegend));
+    iconfile::Picture picture = Opaque(gw::testing::FromText({"rb", "br", ".."}, kPrimaryLegend));
     picture.mask[0] = 1;  // transparent with black colour bits: shows the transparent colour
     picture.image.setPixel(0, 0, 0);
     doc.setTransparentColor(kBlue);
     session.markModified();
     session.openPicture(picture, "/pics/photo.bmp");
-    EXPECT_EQ(gw::testing::ToText(doc.image(), kLegend), (std::vector<std::string>{"bb", "br", ".."}));
+    EXPECT_EQ(gw::testing::ToText(doc.image(), kPrimaryLegend), (std::vector<std::string>{"bb", "br", ".."}));
     EXPECT_EQ(doc.geometry().iconHeight, 3);
     EXPECT_EQ(session.currentPath(), "/pics/photo.ico");
     EXPECT_EQ(session.tools().tool(), Tool::Pencil);
@@ -179,7 +179,7 @@ TEST_F(SessionTest, PointerResultsFinishStrokesButNotTextPresses) {
 TEST_F(SessionTest, MoreColorsAvoidsTheTransparentColourAndStopsTheEraser) {
     session.tools().select(Tool::Eraser);
     notices.clear();
-    session.tools().chooseDrawingColor(kLeftButton, kT, doc.transparentColor());
+    session.tools().chooseDrawingColor(kLeftButton, kClear, doc.transparentColor());
     EXPECT_EQ(session.tools().settings().leftColor, core::Rgb(196, 196, 196));
     EXPECT_EQ(session.tools().tool(), Tool::Pencil);
     EXPECT_EQ(session.tools().pointer().tool(), Tool::Pencil);
@@ -191,7 +191,7 @@ TEST_F(SessionTest, MoreColorsAvoidsTheTransparentColourAndStopsTheEraser) {
 TEST_F(SessionTest, ToolsPaintWithTheDocumentsTransparentColour) {
     session.setTransparentColor(kBlue);
     EXPECT_EQ(session.tools().settings().transparentColor, kBlue);
-    EXPECT_EQ(doc.image().pixel(0, 0), kT) << "pixels keep their colour";
+    EXPECT_EQ(doc.image().pixel(0, 0), kClear) << "pixels keep their colour";
     EXPECT_EQ(notices, std::vector<unsigned>{kColorsChanged});
 }
 
@@ -251,7 +251,7 @@ TEST_F(SessionTest, APastedPictureFloatsWithTheRegionToolUntilAnotherToolDiscard
     clipboard.held = core::Image(2, 2, kBlue);
     session.tools().select(Tool::Pencil);
     notices.clear();
-    session.applyPointerResult(selection.paste(clipboard, kT, nullptr));
+    session.applyPointerResult(selection.paste(clipboard, kClear, nullptr));
     ASSERT_TRUE(selection.floating());
     EXPECT_EQ(session.tools().tool(), Tool::Region);
     EXPECT_TRUE(session.tools().selection().floatingActive());
@@ -263,7 +263,7 @@ TEST_F(SessionTest, APastedPictureFloatsWithTheRegionToolUntilAnotherToolDiscard
     session.tools().select(Tool::Line);
     EXPECT_FALSE(selection.floating());
     EXPECT_FALSE(session.tools().selection().floatingActive());
-    EXPECT_EQ(doc.image(), core::Image(32, 32, kT));
+    EXPECT_EQ(doc.image(), core::Image(32, 32, kClear));
     EXPECT_EQ(notices, (std::vector<unsigned>{kToolChanged | kSelectionChanged | kImageChanged}))
         << "the grid is redrawn at once";
 

@@ -12,15 +12,15 @@
 namespace gw::tools {
 namespace {
 
-constexpr core::Color kT = core::Rgb(1, 2, 3);
-constexpr core::Color kRed = core::Rgb(255, 0, 0);
-constexpr core::Color kBlue = core::Rgb(0, 0, 255);
+constexpr core::Color kKeyColour = core::Rgb(1, 2, 3);
+using gw::testing::kBlue;
+using gw::testing::kRed;
 constexpr core::Color kOther = core::Rgb(0, 255, 0);
-const gw::testing::Legend kLegend = {{'.', kT}, {'r', kRed}, {'b', kBlue}, {'g', kOther}};
+const gw::testing::Legend kExtractionLegend = {{'.', kKeyColour}, {'r', kRed}, {'b', kBlue}, {'g', kOther}};
 
 // A picture from text; 'm' marks a transparent pixel whose colour bits are
 // not black (an old icon's inverting pixel), '_' one with black bits.
-iconfile::Picture Icon(const std::vector<std::string>& rows) {
+iconfile::Picture IconPicture(const std::vector<std::string>& rows) {
     iconfile::Picture p;
     p.format = iconfile::PictureFormat::Icon;
     p.image = core::Image(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
@@ -29,7 +29,7 @@ iconfile::Picture Icon(const std::vector<std::string>& rows) {
             const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
             const bool masked = c == 'm' || c == '_';
             p.mask.push_back(masked ? 1 : 0);
-            p.image.setPixel(x, y, c == 'm' ? kOther : c == '_' ? 0 : kLegend.at(c));
+            p.image.setPixel(x, y, c == 'm' ? kOther : c == '_' ? 0 : kExtractionLegend.at(c));
         }
     }
     return p;
@@ -40,7 +40,7 @@ std::vector<std::string> Corner(const core::Image& image, int w, int h) {
     core::Image corner(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) corner.setPixel(x, y, image.pixel(x, y));
-    return gw::testing::ToText(corner, kLegend);
+    return gw::testing::ToText(corner, kExtractionLegend);
 }
 
 struct ExtractionTest : ::testing::Test {
@@ -49,7 +49,7 @@ struct ExtractionTest : ::testing::Test {
     std::vector<unsigned> notices;
 
     ExtractionTest() {
-        doc.setTransparentColor(kT);
+        doc.setTransparentColor(kKeyColour);
         // A 16 x 16 image being edited, with two steps of history, unsaved.
         doc.resizeTo(16, 16);
         doc.image().fill(kBlue);
@@ -70,13 +70,13 @@ TEST_F(ExtractionTest, TheIconSitsAtTheTopLeftOverTheTransparentColour) {
     };
     const Case cases[] = {
         {"masked pixels show the transparent colour, whatever their colour bits",
-         Icon({"rm_b", "bbmr", "rrrr"}), {"r..b", "bb.r", "rrrr"}},
-        {"a smaller icon leaves the rest transparent", Icon({"rb", "br"}), {"rb..", "br..", "...."}},
+         IconPicture({"rm_b", "bbmr", "rrrr"}), {"r..b", "bb.r", "rrrr"}},
+        {"a smaller icon leaves the rest transparent", IconPicture({"rb", "br"}), {"rb..", "br..", "...."}},
     };
     for (const Case& c : cases) {
         TakeExtractedIcon(session, c.icon, "/w/tool.exe");
         EXPECT_EQ(Corner(doc.image(), 4, 3), c.corner) << c.what;
-        EXPECT_EQ(doc.image().pixel(31, 31), kT) << c.what;
+        EXPECT_EQ(doc.image().pixel(31, 31), kKeyColour) << c.what;
     }
     // A larger icon is cut at 32 x 32.
     iconfile::Picture big;
@@ -91,7 +91,7 @@ TEST_F(ExtractionTest, TheIconSitsAtTheTopLeftOverTheTransparentColour) {
 }
 
 TEST_F(ExtractionTest, TheIconBecomesTheImageOnTopOfTheHistory) {
-    TakeExtractedIcon(session, Icon({"rb", "br"}), "/usr/share/applications/tool.desktop");
+    TakeExtractedIcon(session, IconPicture({"rb", "br"}), "/usr/share/applications/tool.desktop");
     EXPECT_EQ(doc.geometry().iconWidth, 32);
     EXPECT_EQ(doc.geometry().iconHeight, 32);
     EXPECT_EQ(doc.geometry().cellWidth, 10);
@@ -113,7 +113,7 @@ TEST_F(ExtractionTest, ExtractStartsAFreshHistory) {
     EXPECT_FALSE(doc.modified());
     EXPECT_EQ(doc.history().undoCount(), 0u);
     EXPECT_EQ(doc.image().pixel(0, 0), kRed) << "the image stays until the icon comes";
-    TakeExtractedIcon(session, Icon({"rb", "br"}), "/usr/bin/make");
+    TakeExtractedIcon(session, IconPicture({"rb", "br"}), "/usr/bin/make");
     EXPECT_EQ(session.currentPath(), "/usr/bin/make.ico");
     EXPECT_EQ(doc.history().undoCount(), 1u);
     EXPECT_FALSE(doc.history().canUndo());

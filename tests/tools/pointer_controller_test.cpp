@@ -10,10 +10,10 @@
 namespace gw::tools {
 namespace {
 
-constexpr core::Color kT = core::kDefaultTransparent;
+using gw::testing::kBlue;
+using gw::testing::kClear;
 constexpr core::Color kLeft = core::Rgb(255, 0, 0);
 constexpr core::Color kRight = core::Rgb(255, 255, 0);
-constexpr core::Color kBlue = core::Rgb(0, 0, 255);
 
 // Counts what a sequence of handler results asks of the grid.
 struct Tally {
@@ -28,7 +28,7 @@ struct Tally {
 };
 
 struct ControllerTest : ::testing::Test {
-    core::Image image{32, 32, kT};
+    core::Image image{32, 32, kClear};
     PointerController ctl{image};
 
     // Grid units of the middle of cell (px, py).
@@ -70,7 +70,7 @@ TEST_F(ControllerTest, PencilStrokeStampsEachMoveAndCommitsOnce) {
     EXPECT_EQ(t.fullRepaints, 1);
     EXPECT_EQ(image.pixel(1, 1), kLeft);
     EXPECT_EQ(image.pixel(5, 1), kLeft);
-    EXPECT_EQ(image.pixel(3, 1), kT);
+    EXPECT_EQ(image.pixel(3, 1), kClear);
     EXPECT_EQ(countColor(kLeft), 2);
     EXPECT_FALSE(ctl.strokeInProgress());
     EXPECT_FALSE(ctl.move(at(8, 8)).stamped) << "no stroke after release";
@@ -93,7 +93,7 @@ TEST_F(ControllerTest, ButtonValueOneIsLeftEverythingElseRight) {
     const Case cases[] = {
         {Tool::Pencil, kLeftButton, kLeft},   {Tool::Pencil, kRightButton, kRight},
         {Tool::Pencil, kMiddleButton, kRight}, {Tool::Pencil, kLeftButton | kRightButton, kRight},
-        {Tool::Eraser, kLeftButton, kT},       {Tool::Eraser, kRightButton, kT},
+        {Tool::Eraser, kLeftButton, kClear},       {Tool::Eraser, kRightButton, kClear},
     };
     for (const Case& c : cases) {
         image.fill(kBlue);
@@ -119,7 +119,7 @@ TEST_F(ControllerTest, PencilPastTheEdges) {
         {320, 5, false, 0},  // the last unit column maps to column 32
     };
     for (const Case& c : cases) {
-        image.fill(kT);
+        image.fill(kClear);
         const PointerResult r = ctl.press(PointerEvent{kLeftButton, c.x, c.y});
         ctl.release(PointerEvent{kLeftButton, c.x, c.y});
         EXPECT_EQ(r.stamped.has_value(), c.paints) << c.x;
@@ -160,12 +160,12 @@ TEST_F(ControllerTest, RectanglesInBothDirectionsAndFilledOnTallCells) {
     ctl.setTool(Tool::Rectangle);
     EXPECT_EQ(drag(at(6, 5), {at(4, 4)}, at(2, 2)).undoSteps, 1);
     const core::Image backwards = image;
-    image.fill(kT);
+    image.fill(kClear);
     drag(at(2, 2), {}, at(6, 5));
     EXPECT_EQ(image, backwards);
     EXPECT_EQ(countColor(kLeft), 2 * 5 + 2 * 2);
 
-    core::Image tall(32, 16, kT);  // cells 10 x 20 units
+    core::Image tall(32, 16, kClear);  // cells 10 x 20 units
     PointerController c2(tall);
     c2.setTool(Tool::FilledRectangle);
     c2.settings().brushRadius = 3;  // ignored
@@ -175,7 +175,7 @@ TEST_F(ControllerTest, RectanglesInBothDirectionsAndFilledOnTallCells) {
     EXPECT_TRUE(r.pushUndo);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x)
-            EXPECT_EQ(tall.pixel(x, y), (x >= 3 && x <= 7 && y >= 2 && y <= 13) ? kRight : kT) << x << "," << y;
+            EXPECT_EQ(tall.pixel(x, y), (x >= 3 && x <= 7 && y >= 2 && y <= 13) ? kRight : kClear) << x << "," << y;
 }
 
 TEST_F(ControllerTest, EllipseTakesItsSizeFromThePreview) {
@@ -202,7 +202,7 @@ TEST_F(ControllerTest, EllipseTakesItsSizeFromThePreview) {
     EXPECT_EQ(y0 + 2, 10);
 
     // Released again without a move: the size left by the last preview.
-    image.fill(kT);
+    image.fill(kClear);
     ctl.press(at(20, 20));
     EXPECT_TRUE(ctl.release(at(20, 20)).pushUndo);
     EXPECT_EQ(image.pixel(17, 20), kLeft);
@@ -234,7 +234,7 @@ TEST_F(ControllerTest, EllipseLessThanOneCellWideIsNothing) {
         EXPECT_EQ(t.undoSteps, 0);
         EXPECT_EQ(t.fullRepaints, 0);
         EXPECT_FALSE(t.modified);
-        EXPECT_EQ(countColor(kT), 32 * 32);
+        EXPECT_EQ(countColor(kClear), 32 * 32);
         EXPECT_FALSE(ctl.shapeDragInProgress());
     }
 }
@@ -329,7 +329,7 @@ TEST_F(ControllerTest, FloodFillCommitsOnPressEvenWhenNothingChanges) {
     t.add(ctl.release(at(3, 3)));
     EXPECT_EQ(t.undoSteps, 1) << "the release does nothing";
     EXPECT_EQ(countColor(kLeft), 16 * 32);
-    EXPECT_EQ(image.pixel(20, 3), kT);
+    EXPECT_EQ(image.pixel(20, 3), kClear);
 
     const core::Image before = image;
     for (const PointerEvent& ev : {at(3, 3), PointerEvent{kLeftButton, 320, 50}}) {  // same colour; off the image
@@ -394,7 +394,7 @@ TEST_F(ControllerTest, SelectionBranchesComeFirst) {
     ctl.move(at(3, 3));
     ctl.release(at(3, 3));
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"floatingPress", "hover", "floatingMove", "floatingRelease"}));
-    EXPECT_EQ(countColor(kT), 32 * 32);
+    EXPECT_EQ(countColor(kClear), 32 * 32);
 
     hooks.calls.clear();
     ctl.setTool(Tool::Picker);  // the picker's release ends before the floating drop

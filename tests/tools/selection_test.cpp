@@ -17,11 +17,11 @@ using gw::testing::FromText;
 using gw::testing::Legend;
 using gw::testing::ToText;
 
-constexpr core::Color kT = core::kDefaultTransparent;
-constexpr core::Color kRed = core::Rgb(255, 0, 0);
-constexpr core::Color kBlue = core::Rgb(0, 0, 255);
-constexpr core::Color kGreen = core::Rgb(0, 255, 0);
-const Legend kLegend = {{'.', kT}, {'r', kRed}, {'b', kBlue}, {'g', kGreen}};
+using gw::testing::kBlue;
+using gw::testing::kClear;
+using gw::testing::kGreen;
+using gw::testing::kPrimaryLegend;
+using gw::testing::kRed;
 
 // A clipboard in memory that can be made busy.
 struct FakeClipboard : PictureClipboard {
@@ -47,7 +47,7 @@ struct FakeClipboard : PictureClipboard {
 // The grid's pointer handlers with the selection plugged in, as the main
 // window wires them; results are collected as the window would act on them.
 struct SelectionTest : ::testing::Test {
-    core::Image image{32, 32, kT};
+    core::Image image{32, 32, kClear};
     PointerController ctl{image};
     Selection sel{image};
     FakeClipboard clipboard;
@@ -136,7 +136,7 @@ TEST(SelectAll, CoversTheWholeImageAtEverySize) {
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{32, 32}, {16, 16}, {48, 48}, {64, 64}, {24, 40},
                                                                {3, 3}, {1, 1}, {64, 4}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
-        core::Image image(w, h, kT);
+        core::Image image(w, h, kClear);
         Selection sel(image);
         const PointerResult r = sel.selectAll();
         EXPECT_TRUE(r.enteredSelectionMode);
@@ -151,7 +151,7 @@ TEST(SelectAll, CoversTheWholeImageAtEverySize) {
 TEST_F(SelectionTest, SelectAllCopiesTheWholeIcon) {
     paint(0, 0, 31, 0, kRed);
     take(sel.selectAll());
-    take(sel.copy(clipboard, kT));
+    take(sel.copy(clipboard, kClear));
     ASSERT_TRUE(clipboard.held);
     EXPECT_EQ(*clipboard.held, image);
 }
@@ -160,13 +160,13 @@ TEST_F(SelectionTest, DeleteClearsExactlyTheSelectionWithOneUndoStep) {
     image.fill(kRed);
     drag(At(1, 1), At(2, 3));
     const core::Image before = image;
-    const PointerResult r = take(sel.deleteSelection(kT));
+    const PointerResult r = take(sel.deleteSelection(kClear));
     EXPECT_EQ(undoSteps, 1);
     EXPECT_TRUE(r.imageModified && r.repaintAll && r.enteredSelectionMode);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const bool inside = x >= 1 && x <= 2 && y >= 1 && y <= 3;
-            EXPECT_EQ(image.pixel(x, y), inside ? kT : kRed) << x << "," << y;
+            EXPECT_EQ(image.pixel(x, y), inside ? kClear : kRed) << x << "," << y;
         }
     EXPECT_FALSE(sel.frameVisible()) << "selection mode starts again";
     EXPECT_FALSE(sel.hasSelection());
@@ -178,48 +178,48 @@ TEST_F(SelectionTest, CopyPutsThePixelsOnTheClipboardAndAddsAnUnchangedUndoStep)
     paint(2, 3, 3, 3, kBlue);
     drag(At(2, 2), At(4, 3));
     const core::Image before = image;
-    const PointerResult r = take(sel.copy(clipboard, kT));
+    const PointerResult r = take(sel.copy(clipboard, kClear));
     EXPECT_EQ(undoSteps, 1);
     EXPECT_FALSE(r.imageModified);
     EXPECT_EQ(image, before);
     ASSERT_TRUE(clipboard.held);
-    EXPECT_EQ(ToText(*clipboard.held, kLegend), (std::vector<std::string>{"rr.", "bb."}));
+    EXPECT_EQ(ToText(*clipboard.held, kPrimaryLegend), (std::vector<std::string>{"rr.", "bb."}));
     EXPECT_FALSE(sel.hasSelection());
 }
 
 TEST_F(SelectionTest, CutClearsAfterTheClipboardHasThePixels) {
     paint(0, 0, 1, 1, kGreen);
     drag(At(0, 0), At(1, 1));
-    take(sel.cut(clipboard, kT));
-    EXPECT_EQ(ToText(*clipboard.held, kLegend), (std::vector<std::string>{"gg", "gg"}));
-    EXPECT_EQ(image.pixel(0, 0), kT);
-    EXPECT_EQ(image.pixel(1, 1), kT);
+    take(sel.cut(clipboard, kClear));
+    EXPECT_EQ(ToText(*clipboard.held, kPrimaryLegend), (std::vector<std::string>{"gg", "gg"}));
+    EXPECT_EQ(image.pixel(0, 0), kClear);
+    EXPECT_EQ(image.pixel(1, 1), kClear);
     EXPECT_EQ(undoSteps, 1);
 }
 
 TEST_F(SelectionTest, BusyClipboardLeavesEverythingAsItWas) {
     paint(0, 0, 31, 31, kRed);
-    clipboard.held = FromText({"b"}, kLegend);
+    clipboard.held = FromText({"b"}, kPrimaryLegend);
     drag(At(0, 0), At(3, 3));
     clipboard.busy = true;
     const core::Image before = image;
     for (const bool cutting : {false, true}) {
-        const PointerResult r = take(cutting ? sel.cut(clipboard, kT) : sel.copy(clipboard, kT));
+        const PointerResult r = take(cutting ? sel.cut(clipboard, kClear) : sel.copy(clipboard, kClear));
         EXPECT_FALSE(r.pushUndo || r.imageModified || r.enteredSelectionMode);
         EXPECT_EQ(image, before);
-        EXPECT_EQ(ToText(*clipboard.held, kLegend), std::vector<std::string>{"b"}) << "the old clipboard stays";
+        EXPECT_EQ(ToText(*clipboard.held, kPrimaryLegend), std::vector<std::string>{"b"}) << "the old clipboard stays";
         EXPECT_TRUE(sel.hasSelection()) << "the selection stays, ready to try again";
     }
     EXPECT_EQ(undoSteps, 0);
     clipboard.busy = false;
-    take(sel.cut(clipboard, kT));
+    take(sel.cut(clipboard, kClear));
     EXPECT_EQ(clipboard.held->width(), 4);
-    EXPECT_EQ(image.pixel(3, 3), kT);
+    EXPECT_EQ(image.pixel(3, 3), kClear);
 }
 
 TEST_F(SelectionTest, CommandsWithoutASelectionDoNothing) {
     const core::Image before = image;
-    for (const PointerResult& r : {sel.copy(clipboard, kT), sel.cut(clipboard, kT), sel.deleteSelection(kT)}) {
+    for (const PointerResult& r : {sel.copy(clipboard, kClear), sel.cut(clipboard, kClear), sel.deleteSelection(kClear)}) {
         EXPECT_FALSE(r.pushUndo || r.imageModified || r.enteredSelectionMode);
     }
     EXPECT_EQ(clipboard.writes, 0);
@@ -255,13 +255,13 @@ struct PasteTest : SelectionTest {
 
 TEST_F(PasteTest, A16PictureFloatsTopLeftAndAClickDropsItAtPixelZero) {
     clipboard.held = square(16, kRed);
-    const PointerResult r = take(sel.paste(clipboard, kT, fit));
+    const PointerResult r = take(sel.paste(clipboard, kClear, fit));
     EXPECT_TRUE(r.imageModified && r.enteredSelectionMode && r.selectionChanged);
     ASSERT_TRUE(sel.floating());
     EXPECT_EQ(sel.frame(), (FrameRect{0, 0, 164, 164}));
     EXPECT_EQ(sel.floatingCell(), (gw::core::CellPos{0, 0}));
     EXPECT_TRUE(fitCalls.empty());
-    EXPECT_EQ(image.pixel(0, 0), kT) << "nothing is in the image before the drop";
+    EXPECT_EQ(image.pixel(0, 0), kClear) << "nothing is in the image before the drop";
 
     EXPECT_TRUE(take(ctl.move(At(3, 3, 0))).handCursor);
     EXPECT_FALSE(take(ctl.move(At(20, 20, 0))).handCursor);
@@ -270,7 +270,7 @@ TEST_F(PasteTest, A16PictureFloatsTopLeftAndAClickDropsItAtPixelZero) {
     EXPECT_TRUE(drop.pushUndo && drop.repaintAll && drop.enteredSelectionMode);
     EXPECT_FALSE(sel.floating());
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) EXPECT_EQ(image.pixel(x, y), x < 16 && y < 16 ? kRed : kT) << x << "," << y;
+        for (int x = 0; x < 32; ++x) EXPECT_EQ(image.pixel(x, y), x < 16 && y < 16 ? kRed : kClear) << x << "," << y;
     EXPECT_EQ(undoSteps, 1);
 }
 
@@ -278,14 +278,14 @@ TEST_F(PasteTest, TransparentPastedPixelsLeaveTheImageAlone) {
     image.fill(kBlue);
     clipboard.held = FromText({"r.r",
                                ".r.",
-                               "r.r"}, kLegend);
-    take(sel.paste(clipboard, kT, fit));
+                               "r.r"}, kPrimaryLegend);
+    take(sel.paste(clipboard, kClear, fit));
     take(ctl.press(At(0, 0)));
     take(ctl.release(At(0, 0)));
     core::Image corner(4, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) corner.setPixel(x, y, image.pixel(x, y));
-    EXPECT_EQ(ToText(corner, kLegend), (std::vector<std::string>{"rbrb",
+    EXPECT_EQ(ToText(corner, kPrimaryLegend), (std::vector<std::string>{"rbrb",
                                                                  "brbb",
                                                                  "rbrb",
                                                                  "bbbb"}));
@@ -293,8 +293,8 @@ TEST_F(PasteTest, TransparentPastedPixelsLeaveTheImageAlone) {
 
 TEST_F(PasteTest, TheDragMovesInWholeCellsKeepingTheGrabOffset) {
     clipboard.held = FromText({"rg",
-                               "bb"}, kLegend);
-    take(sel.paste(clipboard, kT, fit));
+                               "bb"}, kPrimaryLegend);
+    take(sel.paste(clipboard, kClear, fit));
     take(ctl.press(PointerEvent{kLeftButton, 6, 7}));
     PointerResult r = take(ctl.move(PointerEvent{kLeftButton, 7, 8}));  // same cell: nothing moves
     EXPECT_FALSE(r.selectionChanged);
@@ -308,7 +308,7 @@ TEST_F(PasteTest, TheDragMovesInWholeCellsKeepingTheGrabOffset) {
     EXPECT_EQ(image.pixel(3, 1), kRed);
     EXPECT_EQ(image.pixel(4, 1), kGreen);
     EXPECT_EQ(image.pixel(3, 2), kBlue);
-    EXPECT_EQ(image.pixel(0, 0), kT);
+    EXPECT_EQ(image.pixel(0, 0), kClear);
     EXPECT_TRUE(sel.crawling()) << "after the drop selection mode starts again";
 }
 
@@ -317,7 +317,7 @@ TEST_F(PasteTest, ADropPartlyOffTheGridKeepsOnlyThePartInside) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) picture.setPixel(x, y, core::Rgb(x, y, 7));
     clipboard.held = picture;
-    take(sel.paste(clipboard, kT, fit));
+    take(sel.paste(clipboard, kClear, fit));
     take(ctl.press(PointerEvent{kLeftButton, 5, 5}));
     take(ctl.move(PointerEvent{kLeftButton, -95, -45}));  // frame at (-100, -50)
     EXPECT_EQ(sel.floatingCell(), (gw::core::CellPos{-9, -4}));
@@ -325,11 +325,11 @@ TEST_F(PasteTest, ADropPartlyOffTheGridKeepsOnlyThePartInside) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const bool covered = x < 7 && y < 12;
-            EXPECT_EQ(image.pixel(x, y), covered ? core::Rgb(x + 9, y + 4, 7) : kT) << x << "," << y;
+            EXPECT_EQ(image.pixel(x, y), covered ? core::Rgb(x + 9, y + 4, 7) : kClear) << x << "," << y;
         }
 
     // And off the far corner.
-    take(sel.paste(clipboard, kT, fit));
+    take(sel.paste(clipboard, kClear, fit));
     take(ctl.press(PointerEvent{kLeftButton, 5, 5}));
     take(ctl.move(PointerEvent{kLeftButton, 305, 295}));
     take(ctl.release(PointerEvent{kLeftButton, 305, 295}));
@@ -341,13 +341,13 @@ TEST_F(PasteTest, ADropPartlyOffTheGridKeepsOnlyThePartInside) {
 TEST_F(PasteTest, WithoutAPictureNothingChanges) {
     // An earlier paste, dropped: its picture must not come back.
     clipboard.held = square(4, kRed);
-    take(sel.paste(clipboard, kT, fit));
+    take(sel.paste(clipboard, kClear, fit));
     take(ctl.press(At(0, 0)));
     take(ctl.release(At(0, 0)));
     drag(At(8, 8), At(9, 9));
     clipboard.held.reset();
     const core::Image before = image;
-    const PointerResult r = take(sel.paste(clipboard, kT, fit));
+    const PointerResult r = take(sel.paste(clipboard, kClear, fit));
     EXPECT_FALSE(r.imageModified || r.enteredSelectionMode || r.selectionChanged || r.pushUndo);
     EXPECT_FALSE(sel.floating());
     EXPECT_TRUE(sel.hasSelection()) << "the selection is untouched";
@@ -359,14 +359,14 @@ TEST_F(PasteTest, WithoutAPictureNothingChanges) {
 TEST_F(PasteTest, ALargerPictureIsFittedFirstAndCancelLeavesNothingFloating) {
     clipboard.held = core::Image(300, 200, kRed);
     const core::Image before = image;
-    PointerResult r = take(sel.paste(clipboard, kT, fit));
+    PointerResult r = take(sel.paste(clipboard, kClear, fit));
     EXPECT_EQ(fitCalls, (std::vector<std::pair<int, int>>{{32, 32}}));
     EXPECT_FALSE(sel.floating());
     EXPECT_TRUE(r.imageModified) << "a cancelled import still counts as a change";
     EXPECT_EQ(image, before);
 
     fitAnswer = core::Image(32, 20, kGreen);
-    r = take(sel.paste(clipboard, kT, fit));
+    r = take(sel.paste(clipboard, kClear, fit));
     ASSERT_TRUE(sel.floating());
     EXPECT_EQ(sel.floating()->width(), 32);
     EXPECT_EQ(sel.floating()->height(), 20);
@@ -375,7 +375,7 @@ TEST_F(PasteTest, ALargerPictureIsFittedFirstAndCancelLeavesNothingFloating) {
 
 TEST_F(PasteTest, AnotherToolDiscardsTheFloatingPictureAndRedrawsAtOnce) {
     clipboard.held = square(4, kRed);
-    take(sel.paste(clipboard, kT, fit));
+    take(sel.paste(clipboard, kClear, fit));
     const core::Image before = image;
     const PointerResult r = sel.reset();
     EXPECT_TRUE(r.repaintAll && r.selectionChanged);
@@ -384,13 +384,13 @@ TEST_F(PasteTest, AnotherToolDiscardsTheFloatingPictureAndRedrawsAtOnce) {
     ctl.setTool(Tool::Pencil);
     take(ctl.press(At(20, 20)));
     take(ctl.release(At(20, 20)));
-    EXPECT_EQ(image.pixel(0, 0), kT) << "the discarded picture never lands";
+    EXPECT_EQ(image.pixel(0, 0), kClear) << "the discarded picture never lands";
     EXPECT_NE(image, before) << "the pencil drew";
 }
 
 TEST_F(PasteTest, CancelSelectDiscardsTheFloatingPictureAndKeepsTheTool) {
     clipboard.held = square(4, kRed);
-    take(sel.paste(clipboard, kT, fit));
+    take(sel.paste(clipboard, kClear, fit));
     const PointerResult r = sel.cancelSelect();
     EXPECT_FALSE(r.enteredSelectionMode);
     EXPECT_TRUE(r.repaintAll);
@@ -398,12 +398,12 @@ TEST_F(PasteTest, CancelSelectDiscardsTheFloatingPictureAndKeepsTheTool) {
     EXPECT_TRUE(sel.crawling());
     take(ctl.press(At(0, 0)));
     take(ctl.release(At(0, 0)));
-    EXPECT_EQ(image.pixel(0, 0), kT);
+    EXPECT_EQ(image.pixel(0, 0), kClear);
 }
 
 TEST_F(PasteTest, FiltersWorkOnTheCellsUnderTheFloatingPicture) {
     clipboard.held = square(3, kRed);
-    take(sel.paste(clipboard, kT, fit));
+    take(sel.paste(clipboard, kClear, fit));
     EXPECT_EQ(sel.effectRegion(), (effects::Region{0, 0, 2, 2}));
     take(ctl.press(At(0, 0)));
     take(ctl.move(At(5, 4)));
@@ -444,7 +444,7 @@ TEST_F(SelectionTest, EditStatesFollowTheSelectionAndTheClipboard) {
     EXPECT_FALSE(s.undo || s.redo);
 
     clipboard.held = core::Image(2, 2, kRed);
-    take(sel.paste(clipboard, kT, nullptr));
+    take(sel.paste(clipboard, kClear, nullptr));
     s = ComputeEditStates(history, sel, true);
     EXPECT_FALSE(s.cut || s.copy || s.deleteSelection) << "a floating picture is not a selection";
     EXPECT_TRUE(s.cancelSelect);

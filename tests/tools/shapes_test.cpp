@@ -14,7 +14,7 @@ namespace {
 using testing::ToText;
 using Pixels = std::set<std::pair<int, int>>;
 
-const testing::Legend kLegend{{'.', 0xFFFFFF}, {'#', 0}};
+const testing::Legend kShapeLegend{{'.', 0xFFFFFF}, {'#', 0}};
 
 template <class Raster>
 Pixels Collect(Raster&& raster) {
@@ -26,7 +26,7 @@ Pixels Collect(Raster&& raster) {
 std::vector<std::string> Draw(int w, int h, const ShapeParameters& shape) {
     core::Image img(w, h, 0xFFFFFF);
     DrawShape(img, shape, 0);
-    return ToText(img, kLegend);
+    return ToText(img, kShapeLegend);
 }
 
 TEST(RasterLine, IncludesBothEndsInEveryDirection) {

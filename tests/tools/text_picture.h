@@ -11,6 +11,13 @@ namespace gw::testing {
 
 using Legend = std::map<char, core::Color>;
 
+// The colours most test pictures are drawn in, and their legend.
+constexpr core::Color kClear = core::kDefaultTransparent;
+constexpr core::Color kRed = core::Rgb(255, 0, 0);
+constexpr core::Color kGreen = core::Rgb(0, 255, 0);
+constexpr core::Color kBlue = core::Rgb(0, 0, 255);
+inline const Legend kPrimaryLegend = {{'.', kClear}, {'r', kRed}, {'b', kBlue}, {'g', kGreen}};
+
 inline core::Image FromText(const std::vector<std::string>& rows, const Legend& legend) {
     const int h = static_cast<int>(rows.size());
     const int w = h ? static_cast<int>(rows[0].size()) : 0;
