@@ -8,7 +8,7 @@
 #include "app/LocalizedDialog.h"
 #include "core/color.h"
 #include "core/image.h"
-#include "tools/selection.h"
+#include "tools/pasted_picture.h"
 
 class QWidget;
 
