@@ -79,10 +79,10 @@ bool RegionSelection::selectAll(PointerResult& out) {
 }
 
 core::Image RegionSelection::copiedPixels() const {
-    const PixelBox& box = finished_->copied;
+    const core::IntRect& box = finished_->copied;
     const int x0 = std::max(box.x0, 0), y0 = std::max(box.y0, 0);
-    const int x1 = std::min(box.x1, image_.width() - 1), y1 = std::min(box.y1, image_.height() - 1);
-    core::Image out(std::max(0, x1 - x0 + 1), std::max(0, y1 - y0 + 1));
+    const int x1 = std::min(box.x1, image_.width()), y1 = std::min(box.y1, image_.height());
+    core::Image out(std::max(0, x1 - x0), std::max(0, y1 - y0));
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, image_.pixel(x0 + x, y0 + y));
     return out;
@@ -95,8 +95,8 @@ bool RegionSelection::putOnClipboard(PictureClipboard& clipboard, core::Color tr
 }
 
 void RegionSelection::clearSelected(core::Color transparent) {
-    const PixelBox& box = finished_->selected;
-    image_.fillRect(box.x0, box.y0, box.x1, box.y1, transparent);
+    const core::IntRect& box = finished_->selected;
+    image_.fillRect(box.x0, box.y0, box.x1 - 1, box.y1 - 1, transparent);
 }
 
 bool RegionSelection::hideLiftedCopy() {
