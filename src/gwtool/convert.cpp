@@ -219,7 +219,7 @@ int ConvertCommand::run() {
             if (!fit.area) return usage("--area must be X,Y,W,H (W and H at least 1), not '" + area_ + "'");
         }
         if (!size_.empty()) {
-            const std::optional<Size> size = ParseSize(size_);
+            const std::optional<core::Size> size = ParseSize(size_);
             if (!size || size->width > 64 || size->height > 64) {
                 return usage("--size must be WxH, each 1 to 64, not '" + size_ + "'");
             }

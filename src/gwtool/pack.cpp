@@ -76,9 +76,9 @@ int PackCommand::run() {
         hotSpot = ParseHotSpot(hotSpot_);
         if (!hotSpot) return usage("--hotspot must be X,Y (0 to 65535), not '" + hotSpot_ + "'");
     }
-    std::vector<Size> sizes;
+    std::vector<core::Size> sizes;
     if (!sizes_.empty()) {
-        const std::optional<std::vector<Size>> list = ParseSizeList(sizes_);
+        const std::optional<std::vector<core::Size>> list = ParseSizeList(sizes_);
         if (!list) return usage("--sizes must be sizes of 1 to 256 such as 16,32,48x48, not '" + sizes_ + "'");
         sizes = *list;
         if (inputs_.size() != 1) return usage("--sizes makes its sizes from one INPUT");
@@ -115,7 +115,7 @@ int PackCommand::run() {
     if (!sizes.empty()) {
         const RgbaImage source = std::move(pictures.front());
         pictures.clear();
-        for (const Size& size : sizes) pictures.push_back(ResizeByArea(source, size.width, size.height));
+        for (const core::Size& size : sizes) pictures.push_back(ResizeByArea(source, size.width, size.height));
         ownSpots.assign(sizes.size(), ownSpots.front());
     }
     std::vector<IconSetImage> images;

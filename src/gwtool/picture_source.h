@@ -17,7 +17,7 @@ namespace gw::gwtool {
 
 struct EntryChoice {
     std::optional<int> entry;  // --entry N, counted from 1
-    std::optional<Size> size;  // --size WxH: the image of that size
+    std::optional<core::Size> size;  // --size WxH: the image of that size
 };
 
 struct ChosenImage {
