@@ -132,8 +132,9 @@ void EditSession::newImage() {
     notify(kImageChanged | kColorsChanged | setModified(false));
 }
 
-void EditSession::openPicture(const iconfile::Picture& picture, const std::string& sourcePath) {
+void EditSession::openPicture(const iconfile::Picture& picture, const std::string& sourcePath, HistoryStart start) {
     Batch batch(*this);
+    if (start == HistoryStart::Fresh) clearUndo();
     document_.setPicture(iconfile::ComposeOver(picture, document_.transparentColor()));
     setCurrentPath(core::IconPathFor(sourcePath));
     tools_.select(Tool::Pencil);

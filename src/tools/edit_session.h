@@ -26,6 +26,10 @@
 
 namespace gw::tools {
 
+// Where an opened picture goes in the history: on top of it (a dropped or
+// recent file), or as the first step of a fresh one (the Open command).
+enum class HistoryStart { OnTop, Fresh };
+
 class EditSession {
 public:
     using Listener = std::function<void(unsigned changes)>;
@@ -110,8 +114,10 @@ public:
     // A decoded picture that fits an icon (see FitsIcon) becomes the image, as
     // the icon rule draws it over the transparent colour. The current path is
     // the source's with ".ico" for its extension; the pencil is chosen; one
-    // undo snapshot on top of the history; not modified.
-    void openPicture(const iconfile::Picture& picture, const std::string& sourcePath);
+    // undo snapshot on top of the history (or alone in it, for a fresh
+    // start); not modified.
+    void openPicture(const iconfile::Picture& picture, const std::string& sourcePath,
+                     HistoryStart start = HistoryStart::OnTop);
     // A file just written, read back so the colour reduction shows. A picture
     // larger than the icon is shrunk to it when `allowShrink` agrees; false
     // (nothing changed) when it does not. History and the modified mark stay.

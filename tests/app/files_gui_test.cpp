@@ -106,12 +106,13 @@ TEST_F(FilesTest, OpenCommandClearsTheHistoryAndRemembersTheFolder) {
     WriteBytes(file("a.ico"), gw::iconfile::WriteIconFile(Smiley(32, 32), 0xC5C5C5, 4).value());
     e->document().image().setPixel(0, 0, 0);
     e->session().pushUndo();
-    // Cancelled: the history is empty all the same.
+    // Cancelled: the history stays.
     e->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-    EXPECT_FALSE(e->document().history().canUndo());
+    EXPECT_TRUE(e->document().history().canUndo());
     e.prompts.files = {FileChoice{file("a.ico"), 1}};
     e->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     EXPECT_EQ(e->document().image().pixel(4, 4), 0u);
+    EXPECT_FALSE(e->document().history().canUndo());
     EXPECT_EQ(AppSettings().store().get("ComDiaSettings", "cdOpenDirSetting"), (dir.path() + "/").toStdString());
     e->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     EXPECT_EQ(e.prompts.lastFolder, dir.path() + "/");

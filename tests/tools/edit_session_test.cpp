@@ -121,6 +121,10 @@ TEST_F(SessionTest, OpeningAPictureReplacesTheImageOnTopOfTheHistory) {
     EXPECT_EQ(session.tools().tool(), Tool::Pencil);
     EXPECT_EQ(steps(), 2u);
     EXPECT_FALSE(doc.modified());
+    // The Open command's start: the picture is the only step.
+    session.openPicture(picture, "/pics/other.bmp", HistoryStart::Fresh);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_FALSE(doc.history().canRedo());
 }
 
 TEST_F(SessionTest, UndoAndRedoMarkTheImageWheneverTheyChangeIt) {
