@@ -98,6 +98,7 @@ private:
     bool confirmAddedExtension(const QString& chosen, const QString& target);
     bool writeFile(const QString& path, const std::vector<std::uint8_t>& bytes);
     bool writeIcon(const QString& path);
+    bool writePng(const QString& path);
     bool readBack(const QString& path, bool askSize);
     bool writeCursor(const QString& target, bool askSize);
     void markSaved(const QString& path);

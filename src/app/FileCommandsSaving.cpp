@@ -13,8 +13,10 @@
 #include "core/atomic_replace.h"
 #include "core/file_read.h"
 #include "iconfile/decode.h"
+#include "iconfile/key_colour_alpha.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
+#include "iconfile/write_png.h"
 #include "core/message_numbers.h"
 #include "platform/data_paths.h"
 #include "platform/file_error_box.h"
@@ -38,8 +40,10 @@ using gw::platform::DisplayPath;
 using gw::platform::FsPath;
 using gw::platform::PathFromBytes;
 
-// Bitmaps are written at 24 bits per pixel (iconfile/write_bmp.h).
+// Bitmaps are written at 24 bits per pixel (iconfile/write_bmp.h), PNG
+// pictures at 8-bit RGBA (iconfile/write_png.h).
 constexpr int kBitmapBits = 24;
+constexpr int kPngBits = 32;
 
 bool Exists(const QString& path) {
     std::error_code ignored;
@@ -104,6 +108,16 @@ bool FileCommands::writeIcon(const QString& path) {
     return writeFile(path, bytes.value());
 }
 
+bool FileCommands::writePng(const QString& path) {
+    const auto& doc = session_.document();
+    const auto bytes = gw::iconfile::WritePngFile(gw::iconfile::AlphaFromKeyColour(doc.image(), doc.transparentColor()));
+    if (!bytes) {
+        reportFileError(gw::language::FileAction::Save, path, bytes.error());
+        return false;
+    }
+    return writeFile(path, bytes.value());
+}
+
 bool FileCommands::readBack(const QString& path, bool askSize) {
     auto picture = gw::iconfile::DecodePictureFile(FsPath(path));
     if (!picture) return false;
@@ -146,7 +160,9 @@ bool FileCommands::save() {
     const auto format = gw::tools::SaveFormatOf(BytesFromPath(path));
     // Never saved, or a name the formats do not know: ask for one.
     if (path.isEmpty() || !format) return saveAs();
-    const int bits = *format == gw::tools::SaveFormat::Bitmap ? kBitmapBits : session_.saveDepth();
+    const int bits = *format == gw::tools::SaveFormat::Bitmap ? kBitmapBits
+                     : *format == gw::tools::SaveFormat::Png  ? kPngBits
+                                                              : session_.saveDepth();
     switch (confirmSave(path, gw::tools::StoredImages{1, bits})) {
         case Go::Write: break;
         case Go::SaveAsInstead: return saveAs();
@@ -162,6 +178,9 @@ bool FileCommands::save() {
             break;
         case gw::tools::SaveFormat::Cursor:
             if (!writeCursor(path, false)) return false;
+            break;
+        case gw::tools::SaveFormat::Png:
+            if (!writePng(path)) return false;
             break;
     }
     markSaved(path);
@@ -206,6 +225,11 @@ bool FileCommands::saveAs() {
             if (!writeCursor(path, true)) return false;
             break;
         }
+        case gw::tools::SaveFormat::Png:
+            // As a bitmap: the picture becomes the current file, the image stays as it is.
+            if (!writePng(path)) return false;
+            session_.setCurrentPath(target.path);
+            break;
     }
     markSaved(path);
     emit fileUsed(path);

@@ -7,18 +7,19 @@
 
 namespace gw::tools {
 
-enum class SaveFormat { Icon, Bitmap, Cursor };
+enum class SaveFormat { Icon, Bitmap, Cursor, Png };
 
 // Save: the format of the current file by the last three letters of its path
-// ("ico", "bmp", "cur", any case); nothing for any other name, which Save As
-// then asks for.
+// ("ico", "bmp", "cur", "png", any case); nothing for any other name, which
+// Save As then asks for.
 std::optional<SaveFormat> SaveFormatOf(std::string_view path);
 
 // Save As: the path to write and its format. A chosen name ending in .ico,
-// .bmp or .cur (any case) is written as that format under that name; any
-// other name gets the extension of the filter chosen in the file dialog
-// (1 icons, 2 bitmaps, 3 cursors; any other index counts as the nearest of
-// these) and is written in its format. `filterIndex` is the filter as chosen.
+// .bmp, .cur or .png (any case) is written as that format under that name;
+// any other name gets the extension of the filter chosen in the file dialog
+// (1 icons, 2 bitmaps, 3 cursors, 4 PNG pictures; any other index counts as
+// the nearest of these) and is written in its format. `filterIndex` is the
+// filter as chosen.
 struct SaveTarget {
     std::string path;
     SaveFormat format = SaveFormat::Icon;

@@ -283,7 +283,8 @@ TEST(SaveSteps, FormatOfTheCurrentFile) {
     EXPECT_EQ(SaveFormatOf("/a/b.ico"), SaveFormat::Icon);
     EXPECT_EQ(SaveFormatOf("/a/B.BMP"), SaveFormat::Bitmap);
     EXPECT_EQ(SaveFormatOf("/a/b.Cur"), SaveFormat::Cursor);
-    EXPECT_EQ(SaveFormatOf("/a/b.png"), std::nullopt);
+    EXPECT_EQ(SaveFormatOf("/a/b.pNg"), SaveFormat::Png);
+    EXPECT_EQ(SaveFormatOf("/a/b.gif"), std::nullopt);
     EXPECT_EQ(SaveFormatOf("ic"), std::nullopt);
 }
 
@@ -292,13 +293,15 @@ TEST(SaveSteps, SaveAsTargets) {
     const Case cases[] = {
         {"/a/x.ico", 1, {"/a/x.ico", SaveFormat::Icon, 1}},
         {"/a/x", 2, {"/a/x.bmp", SaveFormat::Bitmap, 2}},
-        {"/a/x.png", 1, {"/a/x.png.ico", SaveFormat::Icon, 1}},
+        {"/a/x.png", 1, {"/a/x.png", SaveFormat::Png, 1}},
+        {"/a/x.gif", 1, {"/a/x.gif.ico", SaveFormat::Icon, 1}},
+        {"/a/x", 4, {"/a/x.png", SaveFormat::Png, 4}},
         {"/a/x.CUR", 1, {"/a/x.CUR", SaveFormat::Cursor, 1}},  // a typed extension decides, not the filter
         {"/a/x.ico", 3, {"/a/x.ico", SaveFormat::Icon, 3}},
         {"/a/x.Bmp", 3, {"/a/x.Bmp", SaveFormat::Bitmap, 3}},
         {"/a.b/x", 3, {"/a.b/x.cur", SaveFormat::Cursor, 3}},
         {"/a/x.", 0, {"/a/x..ico", SaveFormat::Icon, 1}},
-        {"/a/x", 9, {"/a/x.cur", SaveFormat::Cursor, 3}},
+        {"/a/x", 9, {"/a/x.png", SaveFormat::Png, 4}},
     };
     for (const Case& c : cases) EXPECT_EQ(SaveAsTarget(c.chosen, c.filter), c.expected) << c.chosen << " " << c.filter;
 }
