@@ -97,10 +97,10 @@ private:
     Go confirmSave(const QString& path, gw::tools::StoredImages written);
     bool confirmAddedExtension(const QString& chosen, const QString& target);
     bool writeFile(const QString& path, const std::vector<std::uint8_t>& bytes);
-    bool writeIcon(const QString& path);
+    bool writeIcon(const QString& path, int depth);
     bool writePng(const QString& path);
     bool readBack(const QString& path, bool askSize);
-    bool writeCursor(const QString& target, bool askSize);
+    bool writeCursor(const QString& target, bool askSize, int depth);
     void markSaved(const QString& path);
     void report(const QString& text);
     void reportFileError(gw::language::FileAction action, const QString& path, const gw::core::Error& error);

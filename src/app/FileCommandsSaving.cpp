@@ -1,6 +1,8 @@
 // FileCommands: Save, Save As and the cursor route (the icon is written to a
 // temporary file, the hot-spot dialog makes the cursor of it).
+#include <algorithm>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "app/AppSettings.h"
@@ -16,6 +18,7 @@
 #include "iconfile/key_colour_alpha.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
+#include "iconfile/write_icon_set.h"
 #include "iconfile/write_png.h"
 #include "core/message_numbers.h"
 #include "platform/data_paths.h"
@@ -44,6 +47,18 @@ using gw::platform::PathFromBytes;
 // pictures at 8-bit RGBA (iconfile/write_png.h).
 constexpr int kBitmapBits = 24;
 constexpr int kPngBits = 32;
+
+// An icon read at 32 bits is written at 32 bits again.
+constexpr int kAlphaIconBits = 32;
+// Cursors are made from an icon of at most 24 bits (HotSpotDialog.h); the
+// image holds no partial alpha, so its mask carries all of its transparency.
+constexpr int kMaxCursorBits = 24;
+
+// One 32-bit icon image: the transparent colour becomes alpha 0.
+gw::iconfile::Result<gw::iconfile::Bytes> WriteAlphaIcon(const gw::core::Image& image, gw::core::Color transparent) {
+    const gw::iconfile::IconSetImage only(gw::iconfile::AlphaFromKeyColour(image, transparent), kAlphaIconBits);
+    return gw::iconfile::WriteIconSet(std::span(&only, 1));
+}
 
 bool Exists(const QString& path) {
     std::error_code ignored;
@@ -97,10 +112,11 @@ bool FileCommands::writeFile(const QString& path, const gw::iconfile::Bytes& byt
     return false;
 }
 
-bool FileCommands::writeIcon(const QString& path) {
+bool FileCommands::writeIcon(const QString& path, int depth) {
     BusyPointer busy;
     const auto& doc = session_.document();
-    auto bytes = gw::iconfile::WriteIconFile(doc.image(), doc.transparentColor(), session_.saveDepth());
+    auto bytes = depth == kAlphaIconBits ? WriteAlphaIcon(doc.image(), doc.transparentColor())
+                                         : gw::iconfile::WriteIconFile(doc.image(), doc.transparentColor(), depth);
     if (!bytes) {
         report(texts_.message(kMessageIconNotSaved));
         return false;
@@ -134,12 +150,12 @@ bool FileCommands::readBack(const QString& path, bool askSize) {
     });
 }
 
-bool FileCommands::writeCursor(const QString& target, bool askSize) {
+bool FileCommands::writeCursor(const QString& target, bool askSize, int depth) {
     // The cursor starts as an icon in the per-user temporary file; the
     // hot-spot dialog turns it into the cursor file at the target.
     const QString temp = gw::platform::TempIconPath();
     const auto& doc = session_.document();
-    const auto written = WriteTempIcon(doc.image(), doc.transparentColor(), session_.saveDepth(), temp);
+    const auto written = WriteTempIcon(doc.image(), doc.transparentColor(), std::min(depth, kMaxCursorBits), temp);
     if (!written) {
         reportFileError(gw::language::FileAction::TemporaryIcon, temp, written.error());
         return false;
@@ -160,9 +176,11 @@ bool FileCommands::save() {
     const auto format = gw::tools::SaveFormatOf(BytesFromPath(path));
     // Never saved, or a name the formats do not know: ask for one.
     if (path.isEmpty() || !format) return saveAs();
+    const int depth = gw::tools::IconSaveDepth(session_.document().storedDepth(), session_.saveDepth());
     const int bits = *format == gw::tools::SaveFormat::Bitmap ? kBitmapBits
                      : *format == gw::tools::SaveFormat::Png  ? kPngBits
-                                                              : session_.saveDepth();
+                     : *format == gw::tools::SaveFormat::Cursor ? std::min(depth, kMaxCursorBits)
+                                                                : depth;
     switch (confirmSave(path, gw::tools::StoredImages{1, bits})) {
         case Go::Write: break;
         case Go::SaveAsInstead: return saveAs();
@@ -170,14 +188,14 @@ bool FileCommands::save() {
     }
     switch (*format) {
         case gw::tools::SaveFormat::Icon:
-            if (!writeIcon(path)) return false;
+            if (!writeIcon(path, depth)) return false;
             readBack(path, false);
             break;
         case gw::tools::SaveFormat::Bitmap:
             if (!writeFile(path, gw::iconfile::WriteBmpFile(session_.document().image()))) return false;
             break;
         case gw::tools::SaveFormat::Cursor:
-            if (!writeCursor(path, false)) return false;
+            if (!writeCursor(path, false, depth)) return false;
             break;
         case gw::tools::SaveFormat::Png:
             if (!writePng(path)) return false;
@@ -210,7 +228,7 @@ bool FileCommands::saveAs() {
             session_.setSaveDepth(*depth);
             session_.setCurrentPath(target.path);
             replaceGuard_.own(target.path);  // chosen, and confirmed where it existed
-            if (!writeIcon(path)) return false;
+            if (!writeIcon(path, *depth)) return false;
             if (!readBack(path, true)) return false;
             break;
         }
@@ -222,7 +240,7 @@ bool FileCommands::saveAs() {
             const auto answer = prompts_.askYesNo(window_, texts_.message(kMessageCursorTrueColor),
                                                   texts_.message(kMessageCursorDepthTitle));
             session_.setSaveDepth(answer == gw::platform::Answer::Yes ? 24 : 1);
-            if (!writeCursor(path, true)) return false;
+            if (!writeCursor(path, true, session_.saveDepth())) return false;
             break;
         }
         case gw::tools::SaveFormat::Png:

@@ -53,6 +53,15 @@ SaveTarget SaveAsTarget(std::string_view chosenPath, int filterIndex) {
     return SaveTarget{path, kFormats[slot], index};
 }
 
+int StoredIconDepth(const iconfile::Picture& picture) {
+    if (!picture.entry || picture.bitCount < 1) return 0;
+    for (const int depth : {1, 4, 8, 24})
+        if (picture.bitCount <= depth) return depth;
+    return 32;
+}
+
+int IconSaveDepth(int storedDepth, int chosenDepth) { return storedDepth != 0 ? storedDepth : chosenDepth; }
+
 std::string SuggestedSaveName(std::string_view currentPath, std::string_view untitled) {
     return core::FileNameOf(currentPath.empty() ? untitled : currentPath);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "iconfile/picture.h"
+
 namespace gw::tools {
 
 enum class SaveFormat { Icon, Bitmap, Cursor, Png };
@@ -27,6 +29,17 @@ struct SaveTarget {
     bool operator==(const SaveTarget&) const = default;
 };
 SaveTarget SaveAsTarget(std::string_view chosenPath, int filterIndex);
+
+// The depth at which a picture read from an icon or cursor file (one with a
+// directory entry) is stored: its bits per pixel, or the next icon depth
+// above them (2 bits as 4, 16 as 24) so nothing is lost; 0 for any other
+// picture, which no icon file holds yet.
+int StoredIconDepth(const iconfile::Picture& picture);
+
+// The depth Save writes an icon or cursor at: the stored depth of the file
+// (core::Document::storedDepth) when there is one, else the depth last
+// chosen in Save As, which is for new images.
+int IconSaveDepth(int storedDepth, int chosenDepth);
 
 // The name Save As offers: the file-name part of the current path, or of
 // `untitled` for an image never saved (empty current path).

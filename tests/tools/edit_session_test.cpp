@@ -306,6 +306,34 @@ TEST(SaveSteps, SaveAsTargets) {
     for (const Case& c : cases) EXPECT_EQ(SaveAsTarget(c.chosen, c.filter), c.expected) << c.chosen << " " << c.filter;
 }
 
+TEST(SaveSteps, TheStoredDepthIsTheIconFilesOwn) {
+    struct Case { bool fromIconFile; int bitCount; int stored; };
+    const Case cases[] = {{true, 1, 1}, {true, 2, 4}, {true, 8, 8}, {true, 16, 24},
+                          {true, 24, 24}, {true, 32, 32}, {true, 0, 0}, {false, 24, 0}};
+    for (const Case& c : cases) {
+        iconfile::Picture picture = Opaque(core::Image(2, 2, kRed));
+        picture.bitCount = c.bitCount;
+        if (c.fromIconFile) picture.entry = iconfile::IconEntryInfo{};
+        EXPECT_EQ(StoredIconDepth(picture), c.stored) << c.bitCount << (c.fromIconFile ? " icon" : " other");
+    }
+    EXPECT_EQ(IconSaveDepth(24, 1), 24);
+    EXPECT_EQ(IconSaveDepth(0, 1), 1) << "no icon file holds the image: the depth chosen in Save As";
+}
+
+TEST_F(SessionTest, TheDocumentKeepsTheDepthOfItsIconFile) {
+    iconfile::Picture icon = Opaque(core::Image(16, 16, kRed));
+    icon.format = iconfile::PictureFormat::Cursor;
+    icon.bitCount = 24;
+    icon.entry = iconfile::IconEntryInfo{};
+    session.openPicture(icon, "/a/ptr.cur");
+    EXPECT_EQ(doc.storedDepth(), 24);
+    icon.bitCount = 8;
+    EXPECT_TRUE(session.showSaved(icon, [] { return true; }));
+    EXPECT_EQ(doc.storedDepth(), 8) << "the file just written";
+    session.newImage();
+    EXPECT_EQ(doc.storedDepth(), 0);
+}
+
 TEST(SaveSteps, SuggestedName) {
     EXPECT_EQ(SuggestedSaveName("/icons/smile.ico", "Untitled.ico"), "smile.ico");
     EXPECT_EQ(SuggestedSaveName("", "Untitled.ico"), "Untitled.ico");
