@@ -35,6 +35,7 @@ class UserPrompts;
 namespace gw::tools {
 class EditSession;
 enum class HistoryStart;
+enum class SaveFormat;
 }
 
 class FileCommands : public QObject {
@@ -96,6 +97,7 @@ private:
     bool openFileWith(const QString& path, gw::tools::HistoryStart start);
     Go confirmSave(const QString& path, gw::tools::StoredImages written);
     bool confirmAddedExtension(const QString& chosen, const QString& target);
+    Go confirmLoss(const QString& path, int writtenDepth, gw::tools::SaveFormat format);
     bool writeFile(const QString& path, const std::vector<std::uint8_t>& bytes);
     bool writeIcon(const QString& path, int depth);
     bool writePng(const QString& path);

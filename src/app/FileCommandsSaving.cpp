@@ -105,6 +105,33 @@ bool FileCommands::confirmAddedExtension(const QString& chosen, const QString& t
     return prompts_.askYesNo(window_, text, notice("ReplaceTitle", "Replace File")) == gw::platform::Answer::Yes;
 }
 
+FileCommands::Go FileCommands::confirmLoss(const QString& path, int writtenDepth, gw::tools::SaveFormat format) {
+    const int stored = session_.document().storedDepth();
+    QString text;
+    if (format == gw::tools::SaveFormat::Bitmap && stored == kAlphaIconBits) {
+        text = notice("NoTransparency",
+                      "The image is stored at %1 bits per pixel with transparency; the bitmap %2 keeps no "
+                      "transparency. Do you want to save it so? Choose No to choose another format: an icon or a "
+                      "PNG picture keeps it.")
+                   .arg(stored)
+                   .arg(DisplayPath(path));
+    } else if (format != gw::tools::SaveFormat::Bitmap && gw::tools::WriteLosesColours(stored, writtenDepth)) {
+        text = notice("FewerBits",
+                      "The image is stored at %1 bits per pixel; %2 would hold %3 bits per pixel, so some of its "
+                      "colours would be lost. Do you want to save it so? Choose No to choose another depth or format.")
+                   .arg(stored)
+                   .arg(DisplayPath(path))
+                   .arg(writtenDepth);
+    } else {
+        return Go::Write;
+    }
+    switch (prompts_.askYesNoCancel(window_, text, notice("LossTitle", "Save As"))) {
+        case gw::platform::Answer::Yes: return Go::Write;
+        case gw::platform::Answer::No: return Go::SaveAsInstead;
+        default: return Go::Stop;
+    }
+}
+
 bool FileCommands::writeFile(const QString& path, const gw::iconfile::Bytes& bytes) {
     const auto status = gw::core::WriteFileAtomically(FsPath(path), bytes);
     if (status) return true;
@@ -225,6 +252,8 @@ bool FileCommands::saveAs() {
             if (depthDialog_ == nullptr) depthDialog_ = new SaveDepthDialog(dialogs_, window_);
             const auto depth = depthDialog_->askDepth();
             if (!depth) return false;
+            if (const Go go = confirmLoss(path, *depth, target.format); go != Go::Write)
+                return go == Go::SaveAsInstead && saveAs();
             session_.setSaveDepth(*depth);
             session_.setCurrentPath(target.path);
             replaceGuard_.own(target.path);  // chosen, and confirmed where it existed
@@ -233,13 +262,18 @@ bool FileCommands::saveAs() {
             break;
         }
         case gw::tools::SaveFormat::Bitmap:
+            if (const Go go = confirmLoss(path, kBitmapBits, target.format); go != Go::Write)
+                return go == Go::SaveAsInstead && saveAs();
             if (!writeFile(path, gw::iconfile::WriteBmpFile(session_.document().image()))) return false;
             session_.setCurrentPath(target.path);
             break;
         case gw::tools::SaveFormat::Cursor: {
             const auto answer = prompts_.askYesNo(window_, texts_.message(kMessageCursorTrueColor),
                                                   texts_.message(kMessageCursorDepthTitle));
-            session_.setSaveDepth(answer == gw::platform::Answer::Yes ? 24 : 1);
+            const int depth = answer == gw::platform::Answer::Yes ? 24 : 1;
+            if (const Go go = confirmLoss(path, depth, target.format); go != Go::Write)
+                return go == Go::SaveAsInstead && saveAs();
+            session_.setSaveDepth(depth);
             if (!writeCursor(path, true, session_.saveDepth())) return false;
             break;
         }

@@ -62,6 +62,11 @@ int StoredIconDepth(const iconfile::Picture& picture) {
 
 int IconSaveDepth(int storedDepth, int chosenDepth) { return storedDepth != 0 ? storedDepth : chosenDepth; }
 
+bool WriteLosesColours(int storedDepth, int writtenDepth) {
+    constexpr int kMostWithoutAlpha = 24;
+    return storedDepth != 0 && writtenDepth < std::min(storedDepth, kMostWithoutAlpha);
+}
+
 std::string SuggestedSaveName(std::string_view currentPath, std::string_view untitled) {
     return core::FileNameOf(currentPath.empty() ? untitled : currentPath);
 }

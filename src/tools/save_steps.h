@@ -41,6 +41,12 @@ int StoredIconDepth(const iconfile::Picture& picture);
 // chosen in Save As, which is for new images.
 int IconSaveDepth(int storedDepth, int chosenDepth);
 
+// Whether Save As at `writtenDepth` loses colours of an image whose icon
+// file stores it at `storedDepth` (0: no such file): fewer bits than stored,
+// where 24 hold all an opened 32-bit image keeps (its transparency is a mask,
+// which every depth writes).
+bool WriteLosesColours(int storedDepth, int writtenDepth);
+
 // The name Save As offers: the file-name part of the current path, or of
 // `untitled` for an image never saved (empty current path).
 std::string SuggestedSaveName(std::string_view currentPath, std::string_view untitled);

@@ -320,6 +320,14 @@ TEST(SaveSteps, TheStoredDepthIsTheIconFilesOwn) {
     EXPECT_EQ(IconSaveDepth(0, 1), 1) << "no icon file holds the image: the depth chosen in Save As";
 }
 
+TEST(SaveSteps, ColoursAreLostBelowTheStoredDepth) {
+    struct Case { int stored; int written; bool lost; };
+    const Case cases[] = {{0, 1, false},  {4, 1, true},   {24, 8, true},  {24, 24, false},
+                          {8, 24, false}, {32, 24, false}, {32, 8, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(WriteLosesColours(c.stored, c.written), c.lost) << c.stored << " as " << c.written;
+}
+
 TEST_F(SessionTest, TheDocumentKeepsTheDepthOfItsIconFile) {
     iconfile::Picture icon = Opaque(core::Image(16, 16, kRed));
     icon.format = iconfile::PictureFormat::Cursor;
