@@ -73,7 +73,7 @@ TEST_F(LossyTest, FewerBitsThanTheFileStoresAreAskedFor) {
     ChooseDepth(8);
     EXPECT_TRUE(e->fileCommands().saveAs());
     EXPECT_EQ(BitsOf(file("out.ico")), 8);
-    // The file now holds 8 bits: the same depth asks nothing.
+    // The image's file holds 8 bits after that save: the same depth asks nothing.
     e.prompts.asked.clear();
     e.prompts.files = {FileChoice{file("again.ico"), 1}};
     ChooseDepth(8);
