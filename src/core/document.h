@@ -41,6 +41,12 @@ public:
     // of it is announced.
     bool modified() const { return modified_; }
 
+    // Bits per pixel of the image in the icon or cursor file it was read from
+    // or last written to (1, 4, 8, 24 or 32); 0 when no such file holds it
+    // (a new image, a picture of another format, an imported or extracted
+    // icon). Save writes that depth again, so the file keeps its colours.
+    int storedDepth() const { return storedDepth_; }
+
     UndoHistory& history() { return history_; }
     const UndoHistory& history() const { return history_; }
     void pushUndo() { history_.push(image_); }
@@ -53,12 +59,14 @@ public:
 private:
     friend class gw::tools::EditSession;
     void setModified(bool modified) { modified_ = modified; }
+    void setStoredDepth(int depth) { storedDepth_ = depth; }
 
     Image image_;
     GridGeometry geometry_;
     Color transparentColor_ = kDefaultTransparent;
     Color gridBackground_ = kDefaultTransparent;
     bool modified_ = false;
+    int storedDepth_ = 0;
     UndoHistory history_;
 };
 

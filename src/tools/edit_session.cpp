@@ -3,6 +3,7 @@
 #include "core/command_line.h"
 #include "core/geometry.h"
 #include "core/resize.h"
+#include "tools/save_steps.h"
 
 namespace gw::tools {
 
@@ -126,15 +127,18 @@ void EditSession::newImage() {
     const core::GridGeometry& g = document_.geometry();
     document_.image() = core::Image(g.iconWidth, g.iconHeight, document_.transparentColor());
     document_.setGridBackground(document_.transparentColor());
+    document_.setStoredDepth(0);
     setCurrentPath({});
     tools_.select(Tool::Pencil);
     pushUndo();
     notify(kImageChanged | kColorsChanged | setModified(false));
 }
 
-void EditSession::openPicture(const iconfile::Picture& picture, const std::string& sourcePath) {
+void EditSession::openPicture(const iconfile::Picture& picture, const std::string& sourcePath, HistoryStart start) {
     Batch batch(*this);
+    if (start == HistoryStart::Fresh) clearUndo();
     document_.setPicture(iconfile::ComposeOver(picture, document_.transparentColor()));
+    document_.setStoredDepth(StoredIconDepth(picture));
     setCurrentPath(core::IconPathFor(sourcePath));
     tools_.select(Tool::Pencil);
     pushUndo();
@@ -149,6 +153,7 @@ bool EditSession::showSaved(const iconfile::Picture& written, const std::functio
         shown = core::ResizeNearest(shown, g.iconWidth, g.iconHeight);
     }
     document_.setPicture(shown);
+    document_.setStoredDepth(StoredIconDepth(written));
     notify(kImageChanged);
     return true;
 }

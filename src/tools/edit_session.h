@@ -26,6 +26,10 @@
 
 namespace gw::tools {
 
+// Where an opened picture goes in the history: on top of it (a dropped or
+// recent file), or as the first step of a fresh one (the Open command).
+enum class HistoryStart { OnTop, Fresh };
+
 class EditSession {
 public:
     using Listener = std::function<void(unsigned changes)>;
@@ -108,18 +112,23 @@ public:
     // background from now on), no history, never saved, the pencil chosen.
     void newImage();
     // A decoded picture that fits an icon (see FitsIcon) becomes the image, as
-    // the icon rule draws it over the transparent colour. The current path is
+    // the icon rule draws it over the transparent colour, keeping the depth
+    // an icon or cursor file stores it at (StoredIconDepth). The current path is
     // the source's with ".ico" for its extension; the pencil is chosen; one
-    // undo snapshot on top of the history; not modified.
-    void openPicture(const iconfile::Picture& picture, const std::string& sourcePath);
-    // A file just written, read back so the colour reduction shows. A picture
+    // undo snapshot on top of the history (or alone in it, for a fresh
+    // start); not modified.
+    void openPicture(const iconfile::Picture& picture, const std::string& sourcePath,
+                     HistoryStart start = HistoryStart::OnTop);
+    // A file just written, read back so the colour reduction shows; its depth
+    // becomes the stored one. A picture
     // larger than the icon is shrunk to it when `allowShrink` agrees; false
     // (nothing changed) when it does not. History and the modified mark stay.
     bool showSaved(const iconfile::Picture& written, const std::function<bool()>& allowShrink);
     // The file the image belongs to; empty for an image never saved.
     const std::string& currentPath() const { return currentPath_; }
     void setCurrentPath(std::string path);
-    // Bits per pixel of the next icon or cursor written: 1, 4, 8 or 24.
+    // Bits per pixel chosen in the last Save As of an icon or cursor (1, 4, 8
+    // or 24): Save writes it for an image without a stored depth.
     int saveDepth() const { return saveDepth_; }
     void setSaveDepth(int depth) { saveDepth_ = depth; }
 
