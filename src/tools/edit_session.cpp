@@ -6,6 +6,16 @@
 
 namespace gw::tools {
 
+namespace {
+
+// The stored form of a single picture opened: its icon entry's, else its bits.
+core::StoredForm FormOfPicture(const iconfile::Picture& picture) {
+    if (picture.entry && picture.entry->png) return core::StoredForm::Png;
+    return core::BitmapFormOf(picture.bitCount).value_or(core::StoredForm::Bits24);
+}
+
+}  // namespace
+
 class EditSession::Batch {
 public:
     explicit Batch(EditSession& session) : session_(session) { ++session_.batchDepth_; }
@@ -128,6 +138,7 @@ void EditSession::newImage() {
     document_.setGridBackground(document_.transparentColor());
     setCurrentPath({});
     tools_.select(Tool::Pencil);
+    document_.resetFamily(core::FamilyKind::Icon, core::BitmapFormOf(saveDepth_).value_or(core::StoredForm::Bits8));
     pushUndo();
     notify(kImageChanged | kColorsChanged | setModified(false));
 }
@@ -137,6 +148,8 @@ void EditSession::openPicture(const iconfile::Picture& picture, const std::strin
     document_.setPicture(iconfile::ComposeOver(picture, document_.transparentColor()));
     setCurrentPath(core::IconPathFor(sourcePath));
     tools_.select(Tool::Pencil);
+    document_.resetFamily(picture.format == iconfile::PictureFormat::Cursor ? core::FamilyKind::Cursor : core::FamilyKind::Icon,
+                          FormOfPicture(picture));
     pushUndo();
     notify(kImageChanged | setModified(false));
 }
