@@ -48,6 +48,8 @@ void EditSession::notify(unsigned changes) {
 }
 
 unsigned EditSession::setModified(bool modified) {
+    // Not modified: the history's current state is what the file holds.
+    if (!modified) document_.history().markSaved();
     if (document_.modified() == modified) return 0;
     document_.setModified(modified);
     return kModifiedChanged;
@@ -119,14 +121,14 @@ void EditSession::clearUndo() {
 
 bool EditSession::undo() {
     if (!document_.undo()) return false;
-    // The image is no longer the one last saved or opened (even when it looks like it).
-    notify(kImageChanged | kHistoryChanged | setModified(true));
+    // Modified unless the step reached the state last saved or opened.
+    notify(kImageChanged | kHistoryChanged | setModified(!document_.history().atSaved()));
     return true;
 }
 
 bool EditSession::redo() {
     if (!document_.redo()) return false;
-    notify(kImageChanged | kHistoryChanged | setModified(true));
+    notify(kImageChanged | kHistoryChanged | setModified(!document_.history().atSaved()));
     return true;
 }
 

@@ -124,6 +124,29 @@ TEST_F(FamilySessionTest, EachFamilyStepIsOneUndoStep) {
     }
 }
 
+TEST_F(FamilySessionTest, UndoAcrossImagesClearsTheMarkAtTheOpenedState) {
+    ASSERT_TRUE(ChooseFamilyImage(session, 0));
+    doc.image().setPixel(2, 2, kRed);
+    session.finishEdit();
+    ASSERT_TRUE(AddFamilyImage(session, 24, 24, StoredForm::Bits24, 0));
+    EXPECT_TRUE(doc.modified());
+    ASSERT_TRUE(session.undo());
+    EXPECT_EQ(doc.family().size(), 3u);
+    EXPECT_EQ(doc.currentIndex(), 0u);
+    EXPECT_TRUE(doc.modified());
+    ASSERT_TRUE(session.undo());
+    EXPECT_FALSE(doc.modified()) << "back at the file as opened";
+    EXPECT_EQ(doc.currentIndex(), 1u) << "as opened";
+    EXPECT_TRUE(doc.family().image(0).original) << "the undone stroke leaves image 0 as read";
+    ASSERT_TRUE(session.redo());
+    EXPECT_TRUE(doc.modified());
+    EXPECT_EQ(doc.family().image(0).at(2, 2), core::OpaquePixel(kRed));
+    session.markSaved();
+    ASSERT_TRUE(session.undo());
+    ASSERT_TRUE(session.redo());
+    EXPECT_FALSE(doc.modified()) << "back at the state saved";
+}
+
 TEST_F(FamilySessionTest, RefusedStepsChangeNothing) {
     const auto before = sizes();
     EXPECT_FALSE(AddFamilyImage(session, 0, 16, StoredForm::Bits8, std::nullopt));
