@@ -20,6 +20,24 @@ std::shared_ptr<const core::StoredEntry> StoredEntryOf(ByteSpan data, std::size_
     return entry;
 }
 
+// Entry `index`: decoded within the family's limits, with its form, hot spot
+// and stored bytes.
+Result<core::FamilyImage> ReadEntry(ByteSpan data, const IconDirectory& directory, std::size_t index) {
+    Result<IconEntryBytes> located = LocateIconEntry(data, directory, index);
+    if (!located) return located.error();
+    Result<Picture> picture = DecodeLocatedIconEntry(directory, located.value(), index, kFamilyReadLimits);
+    if (!picture) return picture.error();
+    RgbaImage rgba = ToRgba(picture.value());
+    core::FamilyImage image;
+    image.width = rgba.width;
+    image.height = rgba.height;
+    image.pixels = std::move(rgba.pixels);
+    image.form = FormOf(picture.value(), located->png);
+    if (picture->hotSpot) image.hotSpot = {picture->hotSpot->x, picture->hotSpot->y};
+    image.original = StoredEntryOf(data, index, located->image);
+    return image;
+}
+
 }  // namespace
 
 Result<core::IconFamily> ReadIconFamily(ByteSpan data) {
@@ -28,21 +46,17 @@ Result<core::IconFamily> ReadIconFamily(ByteSpan data) {
     const bool cursor = directory->dir.type == kCursorType;
     core::IconFamily family(cursor ? core::FamilyKind::Cursor : core::FamilyKind::Icon);
     for (std::size_t i = 0; i < directory->entries.size(); ++i) {
-        Result<IconEntryBytes> located = LocateIconEntry(data, directory.value(), i);
-        if (!located) return located.error();
-        Result<Picture> picture = DecodeLocatedIconEntry(directory.value(), located.value(), i, kFamilyReadLimits);
-        if (!picture) return picture.error();
-        RgbaImage rgba = ToRgba(picture.value());
-        core::FamilyImage image;
-        image.width = rgba.width;
-        image.height = rgba.height;
-        image.pixels = std::move(rgba.pixels);
-        image.form = FormOf(picture.value(), located->png);
-        if (picture->hotSpot) image.hotSpot = {picture->hotSpot->x, picture->hotSpot->y};
-        image.original = StoredEntryOf(data, i, located->image);
-        family.append(std::move(image));
+        Result<core::FamilyImage> image = ReadEntry(data, directory.value(), i);
+        if (!image) return image.error();
+        family.append(std::move(image).value());
     }
     return family;
+}
+
+Result<core::FamilyImage> ReadIconFamilyImage(ByteSpan data, std::size_t index) {
+    Result<IconDirectory> directory = ReadIconDirectory(data);
+    if (!directory) return directory.error();
+    return ReadEntry(data, directory.value(), index);
 }
 
 }  // namespace gw::iconfile

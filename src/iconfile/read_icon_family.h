@@ -13,4 +13,8 @@ namespace gw::iconfile {
 // 16-bit bitmaps, which no writer makes, count as 24 bits once changed.
 Result<core::IconFamily> ReadIconFamily(ByteSpan data);
 
+// Image `index` (from 0) alone, read as ReadIconFamily reads it: what
+// gwtool unpack writes out.
+Result<core::FamilyImage> ReadIconFamilyImage(ByteSpan data, std::size_t index);
+
 }  // namespace gw::iconfile
