@@ -173,6 +173,29 @@ TEST(IconFamilyFile, OneEditChangesOnlyTheEditedPixelsOfIcotoolFiles) {
     EXPECT_EQ(made->image(2).form, StoredForm::Png);
 }
 
+TEST(IconFamilyFile, OneEditChangesOnlyTheEditedPixelsOfPillowFiles) {
+    const std::string python = test::PythonWithPil();
+    if (python.empty()) GTEST_SKIP() << "python3 with PIL not found";
+    test::TempDir dir;
+    for (const int side : {16, 32, 48}) {
+        test::WriteFile(dir.path("p" + std::to_string(side) + ".png"), WritePngFile(AlphaPattern(side, side, side)).value());
+    }
+    for (const char* format : {"png", "bmp"}) {
+        SCOPED_TRACE(format);
+        const std::string script =
+            std::string("from PIL import Image\nims = [Image.open('p%d.png' % s) for s in (16, 32)]\n") +
+            "Image.open('p48.png').save('pil.ico', sizes=[(16, 16), (32, 32), (48, 48)], append_images=ims, "
+            "bitmap_format='" + format + "')\n";
+        ASSERT_EQ(test::RunShell(python + " -c \"" + script + "\"", dir.dir()).exitCode, 0);
+        const Bytes file = test::ReadFile(dir.path("pil.ico"));
+        Result<IconFamily> family = ReadIconFamily(file);
+        ASSERT_TRUE(family.ok()) << family.error().message();
+        ASSERT_EQ(family->size(), 3u);
+        EXPECT_EQ(WriteIconFamily(family.value(), kDefaultTransparent).value(), file);
+        for (std::size_t edited = 0; edited < family->size(); ++edited) ExpectOneEditRoundTrip(file, edited, 2, 0);
+    }
+}
+
 TEST(IconFamilyFile, FamilyOfOneWritesTheOneImageLayouts) {
     struct Case {
         int width, height, depth;
