@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "gwtool/area_resize.h"
+#include "iconfile/area_resize.h"
 #include "gwtool/command.h"
 #include "gwtool/option_values.h"
 #include "gwtool/picture_source.h"

@@ -33,6 +33,9 @@ Result<IconDirectory> ReadIconDirectory(ByteSpan data);
 // the first. Icon images are at most 256 pixels a side (kIconImageLimits),
 // whatever `limits` allow.
 Result<Picture> DecodeIconEntry(ByteSpan data, std::size_t index, const DecodeLimits& limits = {});
+// The same with `limits` alone bounding the image: icon families are read
+// with images up to kFamilyReadLimits.
+Result<Picture> DecodeIconEntryWithin(ByteSpan data, std::size_t index, const DecodeLimits& limits);
 
 // BMP files of 1, 4, 8, 16, 24 and 32 bits, bottom-up or top-down, RLE4,
 // RLE8 and bit fields. Bitmaps are opaque.

@@ -19,6 +19,9 @@ struct DecodeLimits {
 // An image of an icon or cursor file: 1 to 256 pixels a side. Icon entries
 // are never decoded beyond it, whatever limits the caller passes.
 constexpr DecodeLimits kIconImageLimits{256, 256, 256 * 256};
+// An image of an icon family as read: 1 to 1024 pixels a side, so that the
+// icons taken out of programs (gwtool extract) open whole.
+constexpr DecodeLimits kFamilyReadLimits{1024, 1024, 1024 * 1024};
 
 // The tighter of two limits.
 DecodeLimits Tighter(const DecodeLimits& a, const DecodeLimits& b);

@@ -7,6 +7,16 @@
 
 namespace gw::tools {
 
+namespace {
+
+// The stored form of a single picture opened: its icon entry's, else its bits.
+core::StoredForm FormOfPicture(const iconfile::Picture& picture) {
+    if (picture.entry && picture.entry->png) return core::StoredForm::Png;
+    return core::BitmapFormOf(picture.bitCount).value_or(core::StoredForm::Bits24);
+}
+
+}  // namespace
+
 class EditSession::Batch {
 public:
     explicit Batch(EditSession& session) : session_(session) { ++session_.batchDepth_; }
@@ -39,6 +49,8 @@ void EditSession::notify(unsigned changes) {
 }
 
 unsigned EditSession::setModified(bool modified) {
+    // Not modified: the history's current state is what the file holds.
+    if (!modified) document_.history().markSaved();
     if (document_.modified() == modified) return 0;
     document_.setModified(modified);
     return kModifiedChanged;
@@ -110,14 +122,14 @@ void EditSession::clearUndo() {
 
 bool EditSession::undo() {
     if (!document_.undo()) return false;
-    // The image is no longer the one last saved or opened (even when it looks like it).
-    notify(kImageChanged | kHistoryChanged | setModified(true));
+    // Modified unless the step reached the state last saved or opened.
+    notify(kImageChanged | kHistoryChanged | setModified(!document_.history().atSaved()));
     return true;
 }
 
 bool EditSession::redo() {
     if (!document_.redo()) return false;
-    notify(kImageChanged | kHistoryChanged | setModified(true));
+    notify(kImageChanged | kHistoryChanged | setModified(!document_.history().atSaved()));
     return true;
 }
 
@@ -130,6 +142,7 @@ void EditSession::newImage() {
     document_.setStoredDepth(0);
     setCurrentPath({});
     tools_.select(Tool::Pencil);
+    document_.resetFamily(core::FamilyKind::Icon, core::BitmapFormOf(saveDepth_).value_or(core::StoredForm::Bits8));
     pushUndo();
     notify(kImageChanged | kColorsChanged | setModified(false));
 }
@@ -141,6 +154,8 @@ void EditSession::openPicture(const iconfile::Picture& picture, const std::strin
     document_.setStoredDepth(StoredIconDepth(picture));
     setCurrentPath(core::IconPathFor(sourcePath));
     tools_.select(Tool::Pencil);
+    document_.resetFamily(picture.format == iconfile::PictureFormat::Cursor ? core::FamilyKind::Cursor : core::FamilyKind::Icon,
+                          FormOfPicture(picture));
     pushUndo();
     notify(kImageChanged | setModified(false));
 }

@@ -79,7 +79,8 @@ public:
     // Marks the image modified, pushes an undo snapshot and announces the new image.
     void finishEdit();
     // The unsaved-changes mark, set (an edit whose snapshot follows later)
-    // or cleared (the image matches its file, or needs no saving).
+    // or cleared (the image matches its file, or needs no saving: the
+    // history's current state becomes the saved one).
     void markModified();
     void markSaved();
     // What a pointer event or a selection step asks of the document: the
@@ -102,8 +103,9 @@ public:
     // --- history
     void pushUndo();
     void clearUndo();
-    // Restore the snapshot's pixels and size and mark the image modified;
-    // false (nothing changed) when there was none.
+    // Restore the previous (next) state's pixels, size and family; the image
+    // is modified unless that state is the one last saved or opened. False
+    // (nothing changed) when there was none.
     bool undo();
     bool redo();
 

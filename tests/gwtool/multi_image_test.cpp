@@ -10,9 +10,11 @@
 #include "iconfile/cursor.h"
 #include "iconfile/decode.h"
 #include "iconfile/file_info.h"
+#include "iconfile/read_icon_family.h"
 #include "iconfile/test_support.h"
 #include "iconfile/tool_runner.h"
 #include "iconfile/write_icon.h"
+#include "iconfile/write_icon_family.h"
 #include "iconfile/write_icon_set.h"
 #include "iconfile/write_png.h"
 
@@ -83,6 +85,45 @@ TEST_F(GwtoolImages, PackThenUnpackIsLosslessAtThirtyTwoBits) {
     // --no-png keeps even 256-pixel images as bitmaps.
     ASSERT_EQ(Run("pack bmp.ico p256.png --no-png").exitCode, 0);
     EXPECT_EQ(Run("info bmp.ico").out.find("PNG"), std::string::npos);
+}
+
+TEST_F(GwtoolImages, InfoUnpackAndConvertReadTheFamilyTheEditorReads) {
+    // Three images: 32 bits, 8 bits and a 512-pixel PNG as programs hold them.
+    core::IconFamily family;
+    for (const auto& [side, form] : {std::pair{16, core::StoredForm::Bits32}, std::pair{32, core::StoredForm::Bits8}}) {
+        core::FamilyImage image = core::EmptyFamilyImage(side, side, form);
+        image.pixels = Pattern(side, side).pixels;
+        family.append(std::move(image));
+    }
+    auto large = std::make_shared<core::StoredEntry>();
+    large->directoryFields = {0, 0, 0, 0, 1, 0, 32, 0};
+    large->bytes = WritePngFile(Pattern(512, 512)).value();
+    core::FamilyImage stored = core::EmptyFamilyImage(512, 512, core::StoredForm::Png);
+    stored.original = large;
+    family.append(std::move(stored));
+    test::WriteFile(dir_.path("fam.ico"), WriteIconFamily(family, core::kDefaultTransparent).value());
+
+    const Result<core::IconFamily> read = ReadIconFamily(test::ReadFile(dir_.path("fam.ico")));
+    ASSERT_TRUE(read.ok()) << read.error().message();
+    ASSERT_EQ(read->size(), 3u);
+    const Outcome info = Run("info fam.ico");
+    ASSERT_EQ(info.exitCode, 0) << info.err;
+    EXPECT_EQ(std::count(info.out.begin(), info.out.end(), '\n'), 3);
+    const Outcome unpack = Run("unpack fam.ico out");
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.err;
+    EXPECT_EQ(files("out"), (std::vector<std::string>{"fam-1-16x16-32bit.png", "fam-2-32x32-8bit.png", "fam-3-512x512-32bit.png"}));
+    const char* unpacked[] = {"out/fam-1-16x16-32bit.png", "out/fam-2-32x32-8bit.png", "out/fam-3-512x512-32bit.png"};
+    for (std::size_t i = 0; i < read->size(); ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i + 1));
+        const core::FamilyImage& image = read->image(i);
+        const std::string line = std::to_string(image.width) + "x" + std::to_string(image.height) +
+                                 " bits=" + std::to_string(core::BitsOf(image.form));
+        EXPECT_NE(info.out.find(line), std::string::npos) << info.out;
+        EXPECT_EQ(ReadPng(dir_.path(unpacked[i])).pixels, image.pixels);
+        if (!image.editable()) continue;
+        ASSERT_EQ(Run("convert fam.ico one.png --entry " + std::to_string(i + 1)).exitCode, 0);
+        EXPECT_EQ(ReadPng(dir_.path("one.png")).pixels, image.pixels);
+    }
 }
 
 TEST_F(GwtoolImages, PackSizesFromOneLargePicture) {
