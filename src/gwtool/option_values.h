@@ -7,6 +7,7 @@
 
 #include "core/color.h"
 #include "iconfile/picture.h"
+#include "iconfile/write_icon.h"
 #include "import/area.h"
 
 namespace gw::gwtool {
@@ -28,8 +29,10 @@ struct Size {
     int height = 0;
     bool operator==(const Size&) const = default;
 };
-// WxH (or a single N for NxN), each 1 to 256.
-std::optional<Size> ParseSize(const std::string& text);
+// WxH (or a single N for NxN), each 1 to `maxSide`: by default the largest
+// side an icon is written with; the size of an image to pick may be as large
+// as an icon image read (iconfile::kIconImageLimits).
+std::optional<Size> ParseSize(const std::string& text, int maxSide = iconfile::kMaxIconSide);
 // N,N,... each 1 to 256, as square sizes.
 std::optional<std::vector<Size>> ParseSizeList(const std::string& text);
 std::string FormatSize(int width, int height);

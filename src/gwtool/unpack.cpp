@@ -55,8 +55,8 @@ int UnpackCommand::run() {
     if (entry_ && *entry_ < 1) return usage("--entry counts from 1, not '" + std::to_string(*entry_) + "'");
     choice.entry = entry_;
     if (!size_.empty()) {
-        choice.size = ParseSize(size_);
-        if (!choice.size) return usage("--size must be WxH, each 1 to 256, not '" + size_ + "'");
+        choice.size = ParseSize(size_, static_cast<int>(iconfile::kIconImageLimits.maxWidth));
+        if (!choice.size) return usage("--size must be WxH, each 1 to 1024, not '" + size_ + "'");
     }
     std::error_code ec;
     if (fs::exists(dir_, ec) && !fs::is_directory(dir_, ec)) return ReportFailure(dir_, "is not a folder");

@@ -30,7 +30,7 @@ struct IconDirectory {
 };
 Result<IconDirectory> ReadIconDirectory(ByteSpan data);
 // Image `index` (from 0) of an icon or cursor file, decoded as DecodeIcon does
-// the first. Icon images are at most 256 pixels a side (kIconImageLimits),
+// the first. Icon images are at most 1024 pixels a side (kIconImageLimits),
 // whatever `limits` allow.
 Result<Picture> DecodeIconEntry(ByteSpan data, std::size_t index, const DecodeLimits& limits = {});
 
