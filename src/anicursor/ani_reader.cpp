@@ -287,4 +287,12 @@ Result<AniCursor> ReadAni(ByteSpan data, const AniLimits& limits) {
     return ani;
 }
 
+bool FramesAlign(const AniCursor& ani) {
+    return std::all_of(ani.frames.begin(), ani.frames.end(), [&](const AniFrame& frame) {
+        const AniFrame& first = ani.frames.front();
+        return frame.picture.width() == first.picture.width() && frame.picture.height() == first.picture.height() &&
+               frame.hotSpot == first.hotSpot;
+    });
+}
+
 }  // namespace gw::anicursor

@@ -72,4 +72,8 @@ bool LooksLikeAni(iconfile::ByteSpan data);
 
 iconfile::Result<AniCursor> ReadAni(iconfile::ByteSpan data, const AniLimits& limits = {});
 
+// True when every frame has the first frame's size and hot spot; otherwise
+// the pointer jumps while the animation plays.
+bool FramesAlign(const AniCursor& ani);
+
 }  // namespace gw::anicursor
