@@ -16,8 +16,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-constexpr int kMaxSide = 256;
-
 }  // namespace
 
 std::optional<OutputKind> OutputKindFromName(std::string name) {
@@ -65,11 +63,11 @@ std::optional<iconfile::HotSpot> ParseHotSpot(const std::string& text) {
     return iconfile::HotSpot{*x, *y};
 }
 
-std::optional<core::Size> ParseSize(const std::string& text) {
+std::optional<core::Size> ParseSize(const std::string& text, int maxSide) {
     const std::size_t x = Lower(text).find('x');
     const std::optional<int> w = ParseInt<int>(text.substr(0, x));
     const std::optional<int> h = x == std::string::npos ? w : ParseInt<int>(text.substr(x + 1));
-    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide) return std::nullopt;
+    if (!w || !h || *w < 1 || *h < 1 || *w > maxSide || *h > maxSide) return std::nullopt;
     return core::Size{*w, *h};
 }
 

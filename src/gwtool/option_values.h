@@ -8,6 +8,7 @@
 #include "core/color.h"
 #include "core/size.h"
 #include "iconfile/picture.h"
+#include "iconfile/write_icon.h"
 #include "import/area.h"
 
 namespace gw::gwtool {
@@ -24,8 +25,10 @@ std::optional<core::Color> ParseColour(std::string text);
 // X,Y with each 0 to 65535.
 std::optional<iconfile::HotSpot> ParseHotSpot(const std::string& text);
 
-// WxH (or a single N for NxN), each 1 to 256.
-std::optional<core::Size> ParseSize(const std::string& text);
+// WxH (or a single N for NxN), each 1 to `maxSide`: by default the largest
+// side an icon is written with; the size of an image to pick may be as large
+// as an icon image read (iconfile::kIconImageLimits).
+std::optional<core::Size> ParseSize(const std::string& text, int maxSide = iconfile::kMaxIconSide);
 // N,N,... each 1 to 256, as square sizes.
 std::optional<std::vector<core::Size>> ParseSizeList(const std::string& text);
 std::string FormatSize(int width, int height);

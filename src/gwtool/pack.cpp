@@ -9,6 +9,7 @@
 #include "gwtool/option_values.h"
 #include "gwtool/picture_source.h"
 #include "gwtool/streams.h"
+#include "iconfile/write_icon.h"
 #include "iconfile/write_icon_set.h"
 
 namespace gw::gwtool {
@@ -90,7 +91,7 @@ int PackCommand::run() {
     if (Status ok = CheckOutputName(output_); !ok) return ReportFailure(OutputLabel(output_), ok.error().message());
 
     // Every input is read and checked before anything is written.
-    const DecodeLimits limits = sizes.empty() ? kIconImageLimits : kResizeSourceLimits;
+    const DecodeLimits limits = sizes.empty() ? kIconWriteLimits : kResizeSourceLimits;
     std::vector<RgbaImage> pictures;
     std::vector<std::optional<HotSpot>> ownSpots;  // of inputs that are cursors
     for (const std::string& input : inputs_) {

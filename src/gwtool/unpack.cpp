@@ -32,7 +32,7 @@ Result<RgbaImage> UnpackedPixels(ByteSpan data, const std::string& fileName, con
         if (!picture) return picture.error();
         return ToRgba(picture.value());
     }
-    if (Status ok = CheckChosenSize(chosen, kFamilyReadLimits); !ok) return ok.error();
+    if (Status ok = CheckChosenSize(chosen, kIconImageLimits); !ok) return ok.error();
     Result<core::FamilyImage> image = ReadIconFamilyImage(data, chosen.index);
     if (!image) return image.error();
     RgbaImage out;
@@ -77,8 +77,8 @@ int UnpackCommand::run() {
     if (entry_ && *entry_ < 1) return usage("--entry counts from 1, not '" + std::to_string(*entry_) + "'");
     choice.entry = entry_;
     if (!size_.empty()) {
-        choice.size = ParseSize(size_);
-        if (!choice.size) return usage("--size must be WxH, each 1 to 256, not '" + size_ + "'");
+        choice.size = ParseSize(size_, static_cast<int>(iconfile::kIconImageLimits.maxWidth));
+        if (!choice.size) return usage("--size must be WxH, each 1 to 1024, not '" + size_ + "'");
     }
     std::error_code ec;
     if (fs::exists(dir_, ec) && !fs::is_directory(dir_, ec)) return ReportFailure(dir_, "is not a folder");
@@ -93,7 +93,7 @@ int UnpackCommand::run() {
     // directory of many entries costs nothing before its first refusal).
     std::vector<ChosenImage> images;
     if (choice.entry || choice.size) {
-        Result<ChosenImage> chosen = ChooseImage(data.value(), fileName, choice, kFamilyReadLimits);
+        Result<ChosenImage> chosen = ChooseImage(data.value(), fileName, choice, kIconImageLimits);
         if (!chosen) return ReportFailure(inputName, chosen.error().message());
         images.push_back(chosen.value());
     } else {

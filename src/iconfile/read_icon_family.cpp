@@ -25,7 +25,7 @@ std::shared_ptr<const core::StoredEntry> StoredEntryOf(ByteSpan data, std::size_
 Result<core::FamilyImage> ReadEntry(ByteSpan data, const IconDirectory& directory, std::size_t index) {
     Result<IconEntryBytes> located = LocateIconEntry(data, directory, index);
     if (!located) return located.error();
-    Result<Picture> picture = DecodeLocatedIconEntry(directory, located.value(), index, kFamilyReadLimits);
+    Result<Picture> picture = DecodeLocatedIconEntry(directory, located.value(), index, kIconImageLimits);
     if (!picture) return picture.error();
     RgbaImage rgba = ToRgba(picture.value());
     core::FamilyImage image;

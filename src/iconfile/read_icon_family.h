@@ -1,6 +1,6 @@
 #pragma once
 // Reading a whole icon or cursor file into an icon family: every image
-// decoded (up to kFamilyReadLimits), with its stored form, its hot spot and
+// decoded (up to kIconImageLimits), with its stored form, its hot spot and
 // the very directory fields and bytes it came from.
 #include "core/icon_family.h"
 #include "iconfile/byte_io.h"

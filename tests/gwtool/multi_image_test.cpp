@@ -325,5 +325,70 @@ TEST_F(GwtoolImages, MalformedMultiImageFilesWriteNothing) {
     }
 }
 
+// An icon of 32-bit bitmaps of any size, as icon groups of Windows programs
+// hold them (the directory keeps the low byte of each side).
+Bytes IconOfBitmaps(const std::vector<RgbaImage>& images) {
+    std::vector<Bytes> bitmaps;
+    for (const RgbaImage& image : images) {
+        test::ByteBuilder b;
+        b.raw(test::InfoHeader(image.width, 2 * image.height, 32));
+        for (int y = image.height - 1; y >= 0; --y) {
+            for (int x = 0; x < image.width; ++x) {
+                const Rgba p = image.at(x, y);
+                for (const int channel : {core::Blue(p), core::Green(p), core::Red(p), AlphaOf(p)}) b.u8(static_cast<unsigned>(channel));
+            }
+        }
+        b.zeros(static_cast<std::size_t>((image.width + 31) / 32 * 4 * image.height));
+        bitmaps.push_back(b.bytes());
+    }
+    test::ByteBuilder file;
+    file.u16(0).u16(1).u16(static_cast<unsigned>(images.size()));
+    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        file.u8(static_cast<unsigned>(images[i].width) & 0xFF).u8(static_cast<unsigned>(images[i].height) & 0xFF).u8(0).u8(0).u16(1).u16(32);
+        file.u32(static_cast<std::uint32_t>(bitmaps[i].size())).u32(offset);
+        offset += static_cast<std::uint32_t>(bitmaps[i].size());
+    }
+    for (const Bytes& bitmap : bitmaps) file.raw(bitmap);
+    return file.bytes();
+}
+
+// Images up to 1024 pixels a side, square or not, as extract --all-groups
+// writes them, are read by every command; icons are still written at most
+// 256 a side.
+TEST_F(GwtoolImages, IconImagesUpTo1024PixelsASideAreRead) {
+    const std::vector<RgbaImage> images = {Pattern(194, 313), Pattern(1024, 2), Pattern(2, 1024)};
+    test::WriteFile(dir_.path("tall.ico"), IconOfBitmaps(images));
+    const Outcome unpack = Run("unpack tall.ico parts");
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.err;
+    EXPECT_EQ(files("parts"), (std::vector<std::string>{"tall-1-194x313-32bit.png", "tall-2-1024x2-32bit.png",
+                                                         "tall-3-2x1024-32bit.png"}));
+    EXPECT_EQ(ReadPng(dir_.path("parts/tall-1-194x313-32bit.png")), images[0]);
+    EXPECT_EQ(ReadPng(dir_.path("parts/tall-3-2x1024-32bit.png")), images[2]);
+
+    const struct {
+        std::string args, output;
+        RgbaImage expected;
+    } reads[] = {
+        {"convert tall.ico largest.png", "largest.png", images[0]},
+        {"convert tall.ico wide.png --size 1024x2", "wide.png", images[1]},
+        {"convert tall.ico high.png --entry 3", "high.png", images[2]},
+    };
+    for (const auto& r : reads) {
+        const Outcome o = Run(r.args);
+        ASSERT_EQ(o.exitCode, 0) << r.args << ": " << o.err;
+        EXPECT_EQ(ReadPng(dir_.path(r.output)), r.expected) << r.args;
+    }
+    const Outcome toIcon = Run("convert tall.ico out.ico");
+    EXPECT_EQ(toIcon.exitCode, 1);
+    EXPECT_NE(toIcon.err.find("--fit"), std::string::npos) << toIcon.err;
+    EXPECT_EQ(Run("convert tall.ico fitted.ico --fit ratio").exitCode, 0);
+
+    test::WriteFile(dir_.path("huge.ico"), IconOfBitmaps({Pattern(1025, 1)}));
+    const Outcome huge = Run("unpack huge.ico big");
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_NE(huge.err.find("1025x1"), std::string::npos) << huge.err;
+}
+
 }  // namespace
 }  // namespace gw::iconfile

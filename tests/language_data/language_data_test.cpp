@@ -85,7 +85,7 @@ const std::vector<SectionKeys> kTextKeys = {
     {"Texts",
      {"PositionIs", "FontTitle", "FontColor", "TextColorTitle", "PictureTooLarge", "ScreenTooSmall",
       "AdjustResolution", "TooFewColors", "AdjustColors", "ErrorTitle", "IconFiles", "ImageFiles",
-      "BitmapFiles", "CursorFiles", "PngFiles", "PasteTooLarge"}},
+      "BitmapFiles", "CursorFiles", "PngFiles", "PasteTooLarge", "AniFramesDiffer"}},
     {"FileErrors",
      {"CannotOpen", "CannotSave", "CannotUseTemporaryIcon", "NotFound", "NoReadPermission",
       "NoWritePermission", "NotAFile", "NoSpace", "TooLarge", "ReadFailed", "WriteFailed", "CutShort",

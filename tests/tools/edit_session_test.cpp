@@ -112,10 +112,11 @@ TEST_F(SessionTest, OpeningAPictureReplacesTheImageOnTopOfTheHistory) {
     iconfile::Picture picture = Opaque(gw::testing::FromText({"rb", "br", ".."}, kLegend));
     picture.mask[0] = 1;  // transparent with black colour bits: shows the transparent colour
     picture.image.setPixel(0, 0, 0);
+    picture.mask[3] = 1;  // masked over red colour bits: transparent all the same
     doc.setTransparentColor(kBlue);
     session.markModified();
     session.openPicture(picture, "/pics/photo.bmp");
-    EXPECT_EQ(gw::testing::ToText(doc.image(), kLegend), (std::vector<std::string>{"bb", "br", ".."}));
+    EXPECT_EQ(gw::testing::ToText(doc.image(), kLegend), (std::vector<std::string>{"bb", "bb", ".."}));
     EXPECT_EQ(doc.geometry().iconHeight, 3);
     EXPECT_EQ(session.currentPath(), "/pics/photo.ico");
     EXPECT_EQ(session.tools().tool(), Tool::Pencil);
