@@ -31,11 +31,13 @@ void BM_Resize32To64(benchmark::State& state) {
 }
 BENCHMARK(BM_Resize32To64);
 
+// Pushes of whole-image changes (every pixel differs from the state before).
 // Arg: colours in the image (16 for a typical icon, 4096 for a photo-like one).
 void BM_PushSnapshot64(benchmark::State& state) {
-    const Image image = Busy(64, 64, static_cast<int>(state.range(0)));
+    const Image images[2] = {Busy(64, 64, static_cast<int>(state.range(0))), Busy(64, 64, 3)};
     UndoHistory history;
-    for (auto _ : state) history.push(image);
+    std::size_t next = 0;
+    for (auto _ : state) history.push(images[next++ % 2]);
     state.counters["bytes/push"] = benchmark::Counter(static_cast<double>(history.bytes()) / static_cast<double>(history.undoCount()));
 }
 BENCHMARK(BM_PushSnapshot64)->Arg(16)->Arg(256)->Arg(4096);
@@ -52,5 +54,29 @@ void BM_Undo64(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_Undo64)->Arg(16)->Arg(4096);
+
+// History bytes one pencil stroke adds: a stroke from corner to corner (the
+// longest straight one) on an image of side Arg, stored at 32 bits with
+// alpha, one undo step each. Budgets: 1 KiB at 32, 64 KiB at 256.
+void BM_PencilStrokeHistoryBytes(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    Document doc;
+    IconFamily family;
+    FamilyImage image = EmptyFamilyImage(side, side, StoredForm::Bits32);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<FamilyPixel>(i * 2654435761u);
+    family.append(std::move(image));
+    doc.setFamily(std::move(family), 0);
+    doc.pushUndo();
+    const std::size_t start = doc.history().bytes();
+    Color colour = 1;
+    for (auto _ : state) {
+        for (int i = 0; i < side; ++i) doc.image().setPixel(i, i, colour);
+        doc.pushUndo();
+        ++colour;
+    }
+    const double strokes = static_cast<double>(doc.history().undoCount() - 1);
+    state.counters["bytes/stroke"] = benchmark::Counter(static_cast<double>(doc.history().bytes() - start) / strokes);
+}
+BENCHMARK(BM_PencilStrokeHistoryBytes)->Arg(32)->Arg(256);
 
 }  // namespace

@@ -195,6 +195,28 @@ Result<std::vector<AniStep>> ReadSteps(ByteSpan data, const Chunks& c, const Ani
     return steps;
 }
 
+// Images 2.. of a frame's file, within the frame limits and the pixels left
+// for all frames together.
+Status ReadOtherImages(ByteSpan frameFile, const AniLimits& limits, std::uint64_t& pixelsLeft, AniFrame& frame) {
+    if (frame.picture.imageCount <= 1) return {};
+    Result<iconfile::IconDirectory> directory = iconfile::ReadIconDirectory(frameFile);
+    if (!directory) return directory.error();
+    if (directory->entries.size() > limits.maxFrames) {
+        return MakeError("icon directory", "holds more images than this program reads (at most " +
+                                               std::to_string(limits.maxFrames) + ")");
+    }
+    for (std::size_t i = 1; i < directory->entries.size(); ++i) {
+        if (pixelsLeft == 0) return MakeError("image " + std::to_string(i), "the frames together are larger than this program reads");
+        iconfile::DecodeLimits imageLimits = limits.frame;
+        imageLimits.maxPixels = std::min(imageLimits.maxPixels, pixelsLeft);
+        Result<iconfile::Picture> image = iconfile::DecodeIconEntry(frameFile, i, imageLimits);
+        if (!image) return MakeError("image " + std::to_string(i), image.error().message());
+        pixelsLeft -= static_cast<std::uint64_t>(image->width()) * static_cast<std::uint64_t>(image->height());
+        frame.otherImages.push_back(std::move(image).value());
+    }
+    return {};
+}
+
 }  // namespace
 
 bool LooksLikeAni(ByteSpan data) {
@@ -257,9 +279,20 @@ Result<AniCursor> ReadAni(ByteSpan data, const AniLimits& limits) {
         frame.picture = std::move(picture).value();
         frame.offset = c.offset;
         frame.length = c.size;
+        if (Status s = ReadOtherImages(data.subspan(c.offset, c.size), limits, pixelsLeft, frame); !s) {
+            return MakeError(field, s.error().message());
+        }
         ani.frames.push_back(std::move(frame));
     }
     return ani;
+}
+
+bool FramesAlign(const AniCursor& ani) {
+    return std::all_of(ani.frames.begin(), ani.frames.end(), [&](const AniFrame& frame) {
+        const AniFrame& first = ani.frames.front();
+        return frame.picture.width() == first.picture.width() && frame.picture.height() == first.picture.height() &&
+               frame.hotSpot == first.hotSpot;
+    });
 }
 
 }  // namespace gw::anicursor

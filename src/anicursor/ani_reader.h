@@ -41,6 +41,9 @@ struct AniHeader {
 struct AniFrame {
     // The first image of the frame's icon or cursor file.
     iconfile::Picture picture;
+    // The frame file's other images (other sizes or depths), in directory
+    // order; each cursor image carries its own hot spot (PointerHotSpot).
+    std::vector<iconfile::Picture> otherImages;
     // The cursor's hot spot moved inside the picture if it lay outside; the
     // middle of the picture for a frame stored as an icon.
     iconfile::HotSpot hotSpot;
@@ -68,5 +71,9 @@ struct AniCursor {
 bool LooksLikeAni(iconfile::ByteSpan data);
 
 iconfile::Result<AniCursor> ReadAni(iconfile::ByteSpan data, const AniLimits& limits = {});
+
+// True when every frame has the first frame's size and hot spot; otherwise
+// the pointer jumps while the animation plays.
+bool FramesAlign(const AniCursor& ani);
 
 }  // namespace gw::anicursor

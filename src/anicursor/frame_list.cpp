@@ -2,9 +2,15 @@
 
 namespace gw::anicursor {
 
-void FrameList::add(std::string name) { names_.push_back(std::move(name)); }
+void FrameList::add(std::string name, const std::string& folder) {
+    names_.push_back(std::move(name));
+    folders_.push_back(folder);
+}
 
-void FrameList::addAll(const std::vector<std::string>& names) { names_.insert(names_.end(), names.begin(), names.end()); }
+void FrameList::addAll(const std::vector<std::string>& names, const std::string& folder) {
+    names_.insert(names_.end(), names.begin(), names.end());
+    folders_.resize(names_.size(), folder);
+}
 
 void FrameList::select(std::optional<std::size_t> index) {
     selected_ = index && *index < names_.size() ? index : std::nullopt;
@@ -14,6 +20,7 @@ bool FrameList::removeSelected() {
     if (!selected_) return false;
     const std::size_t k = *selected_;
     names_.erase(names_.begin() + static_cast<std::ptrdiff_t>(k));
+    folders_.erase(folders_.begin() + static_cast<std::ptrdiff_t>(k));
     if (names_.empty()) {
         selected_.reset();
     } else {
@@ -24,6 +31,7 @@ bool FrameList::removeSelected() {
 
 void FrameList::clear() {
     names_.clear();
+    folders_.clear();
     selected_.reset();
 }
 

@@ -45,12 +45,7 @@ PointerImage PointerFromPicture(const iconfile::Picture& picture, iconfile::HotS
     std::size_t i = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x, ++i) {
-            const core::Color c = picture.image.pixel(x, y);
-            if (!picture.transparentAt(x, y)) {
-                out.pixels[i] = Argb(c);
-            } else if (c != 0) {
-                out.pixels[i] = kOpaque;  // would invert the screen: black instead
-            }
+            if (!picture.transparentAt(x, y)) out.pixels[i] = Argb(picture.image.pixel(x, y));
         }
     }
     return out;

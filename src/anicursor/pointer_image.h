@@ -2,10 +2,9 @@
 // A pointer picture as desktops take it: 32-bit ARGB pixels with a hot spot.
 // Pictures with an alpha plane (32-bit images, PNG) keep every level of it,
 // so soft shadows and smoothed edges stay. Pictures with a mask only (1 to 24
-// bits) give pixels opaque in their colour or fully transparent; a pixel the
-// icon rule would invert on screen (mask bit set over colour bits that are
-// not black), which no ARGB pointer can do, becomes opaque black so that thin
-// inverting shapes such as a text bar stay visible.
+// bits) give pixels opaque in their colour or fully transparent: a masked
+// pixel is transparent whatever its colour bits, as iconfile::ComposeOver
+// shows it.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,8 @@
 #include "anicursor/xcursor_convert.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <string>
 
 #include "anicursor/interval.h"
@@ -8,20 +10,63 @@
 #include "iconfile/decode.h"
 
 namespace gw::anicursor {
+namespace {
+
+std::uint32_t NominalSize(const iconfile::Picture& picture) {
+    return static_cast<std::uint32_t>(std::max(picture.width(), picture.height()));
+}
+
+// Keeps `picture` in `kept` unless an image of its nominal size with at least
+// as many bits per pixel is there already; a deeper one replaces it.
+void KeepDeepest(std::vector<const iconfile::Picture*>& kept, const iconfile::Picture& picture) {
+    const auto same = std::find_if(kept.begin(), kept.end(),
+                                   [&](const iconfile::Picture* k) { return NominalSize(*k) == NominalSize(picture); });
+    if (same == kept.end()) {
+        kept.push_back(&picture);
+    } else if (picture.bitCount > (*same)->bitCount) {
+        *same = &picture;
+    }
+}
+
+// The image of a frame for the nominal size `size`: its own of that size, else
+// the one nearest to it (the larger of two equally near).
+const iconfile::Picture& ImageForSize(const std::vector<const iconfile::Picture*>& frame, std::uint32_t size) {
+    const auto distance = [size](const iconfile::Picture* p) {
+        const std::uint32_t n = NominalSize(*p);
+        return std::pair{n > size ? n - size : size - n, n < size};
+    };
+    return **std::min_element(frame.begin(), frame.end(),
+                              [&](const auto* a, const auto* b) { return distance(a) < distance(b); });
+}
+
+}  // namespace
 
 iconfile::Result<std::vector<XcursorImage>> XcursorImagesFromAni(const AniCursor& ani) {
+    std::vector<std::vector<const iconfile::Picture*>> frames(ani.frames.size());
+    std::set<std::uint32_t> sizes;
+    for (std::size_t i = 0; i < ani.frames.size(); ++i) {
+        KeepDeepest(frames[i], ani.frames[i].picture);
+        for (const iconfile::Picture& other : ani.frames[i].otherImages) KeepDeepest(frames[i], other);
+        for (const iconfile::Picture* kept : frames[i]) sizes.insert(NominalSize(*kept));
+    }
     std::uint64_t fileBytes = kXcursorHeaderBytes;
-    for (const AniStep& step : ani.steps) {
-        const iconfile::Picture& frame = ani.frames.at(step.frame).picture;
-        fileBytes += XcursorImageBytes(frame.width(), frame.height());
+    for (const std::uint32_t size : sizes) {
+        for (const AniStep& step : ani.steps) {
+            const iconfile::Picture& image = ImageForSize(frames.at(step.frame), size);
+            fileBytes += XcursorImageBytes(image.width(), image.height());
+        }
     }
     if (iconfile::Status s = CheckXcursorFileBytes(fileBytes); !s) return s.error();
-    std::vector<PointerImage> frames;
-    frames.reserve(ani.frames.size());
-    for (const AniFrame& frame : ani.frames) frames.push_back(PointerFromPicture(frame.picture, frame.hotSpot));
     std::vector<XcursorImage> images;
-    images.reserve(ani.steps.size());
-    for (const AniStep& step : ani.steps) images.push_back({frames.at(step.frame), RateToMilliseconds(step.rate)});
+    for (const std::uint32_t size : sizes) {
+        std::vector<PointerImage> pointers;
+        pointers.reserve(frames.size());
+        for (const auto& frame : frames) {
+            const iconfile::Picture& image = ImageForSize(frame, size);
+            pointers.push_back(PointerFromPicture(image, PointerHotSpot(image)));
+        }
+        for (const AniStep& step : ani.steps) images.push_back({pointers.at(step.frame), RateToMilliseconds(step.rate)});
+    }
     return images;
 }
 

@@ -9,10 +9,13 @@
 
 namespace gw::anicursor {
 
-// One image per step of an animated cursor, in step order, each its frame
-// with the frame's hot spot and the step's rate as a delay
-// (RateToMilliseconds). The file they make is weighed before any frame is
-// copied: past kMaxXcursorBytes it is an error.
+// One animation per nominal size found in the frames, smallest size first,
+// as Xcursor files hold them: per size one image per step, in step order,
+// each the frame's image of that size with its own hot spot and the step's
+// rate as a delay (RateToMilliseconds). Of a frame's images of one size the
+// one with the most bits per pixel is used; a frame without the size lends
+// its image of the nearest size. The file they make is weighed before any
+// frame is copied: past kMaxXcursorBytes it is an error.
 iconfile::Result<std::vector<XcursorImage>> XcursorImagesFromAni(const AniCursor& ani);
 
 // The images of a cursor or icon file (any case of .cur or .ico) or of an

@@ -79,7 +79,9 @@ AniWriterDialog::AniWriterDialog(DialogContext context, QSize previewSize, QWidg
     connect(frameList_, &QListWidget::currentRowChanged, this, [this](int row) {
         frames_.select(row >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(row)) : std::nullopt);
     });
-    connect(frameList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { preview(item->text()); });
+    connect(frameList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        showFile(framePath(static_cast<std::size_t>(frameList_->row(item))));
+    });
     previewBox_ = new QLabel(framesBox);  // no name: the language files give it no text
     previewBox_->setFixedSize(previewSize_ + QSize(2, 2));
     showPreview(QImage());
@@ -151,14 +153,14 @@ void AniWriterDialog::addFile() {
         tell(QStringLiteral("You must select a file to add !"), false);
         return;
     }
-    frames_.add(name.toStdString());
+    frames_.add(name.toStdString(), browser_->folder().toStdString());
     showFrames();
 }
 
 void AniWriterDialog::addAllFiles() {
     std::vector<std::string> names;
     for (const QString& name : browser_->fileNames()) names.push_back(name.toStdString());
-    frames_.addAll(names);
+    frames_.addAll(names, browser_->folder().toStdString());
     showFrames();
 }
 
@@ -171,9 +173,16 @@ void AniWriterDialog::deleteAllFrames() {
     showFrames();
 }
 
-void AniWriterDialog::preview(const QString& name) {
-    const QImage picture = PictureOf(browser_->folder() + QLatin1Char('/') + name);
+void AniWriterDialog::preview(const QString& name) { showFile(browser_->folder() + QLatin1Char('/') + name); }
+
+void AniWriterDialog::showFile(const QString& path) {
+    const QImage picture = PictureOf(path);
     if (!picture.isNull()) showPreview(picture);
+}
+
+QString AniWriterDialog::framePath(std::size_t index) const {
+    return QString::fromStdString(frames_.folders().at(index)) + QLatin1Char('/') +
+           QString::fromStdString(frames_.names().at(index));
 }
 
 void AniWriterDialog::showPreview(const QImage& picture) {
@@ -223,10 +232,9 @@ void AniWriterDialog::create() {
         tell(QString::fromStdString(rate.error().message()), true);
         return;
     }
-    // The frames are the names of the list in the folder on show.
+    // Each frame is read from the folder it was added from.
     std::vector<std::filesystem::path> files;
-    for (const std::string& name : frames_.names())
-        files.push_back(FsPath(browser_->folder() + QLatin1Char('/') + QString::fromStdString(name)));
+    for (std::size_t i = 0; i < frames_.size(); ++i) files.push_back(FsPath(framePath(i)));
     if (const auto written = gw::anicursor::WriteAniFile(FsPath(path), files, rate.value()); !written) {
         tell(QString::fromStdString(written.error().message()), true);
         return;
@@ -245,6 +253,7 @@ bool AniWriterDialog::tryOutFile(const QString& path) {
         tell(path + QStringLiteral(": ") + QString::fromStdString(ani.error().message()), true);
         return false;
     }
+    if (!gw::anicursor::FramesAlign(ani.value())) tell(text("Texts", "AniFramesDiffer"), false);
     tryOut_->start(ani.value());
     return true;
 }

@@ -32,8 +32,9 @@ public:
     // <<<-: removes every frame.
     void deleteAllFrames();
     // Create ANI & Test: checks the interval (message 30) and the frame list
-    // (message 31), asks where to save, writes the file with the frames read
-    // from the folder on show and starts the try-out.
+    // (message 31), asks where to save, writes the file with each frame read
+    // from the folder it was added from and starts the try-out, after a
+    // warning when the frames differ in size or hot spot.
     void create();
     // Exit: ends a try-out, then closes the dialog.
     void exitDialog();
@@ -55,6 +56,10 @@ protected:
 private:
     void showFrames();
     void showPreview(const QImage& picture);
+    // Shows the picture of the file at `path`; one that cannot be read leaves the preview as it was.
+    void showFile(const QString& path);
+    // Where the frame at `index` is read from: the folder it was added from.
+    QString framePath(std::size_t index) const;
     void rememberFolder();
     void tell(const QString& text, bool stop);
     bool tryOutFile(const QString& path);

@@ -84,10 +84,6 @@ void FileCommands::newImage() {
 // --- opening
 
 void FileCommands::open() {
-    // Intended: Open ends the undo history before it asks anything, so the
-    // history goes even when the command is then cancelled.
-    session_.pushUndo();
-    session_.clearUndo();
     if (!askSaveChanges()) return;
     AppSettings settings;
     const auto start = settings.table().dialogStart(gw::settings::FileDialog::Open);
@@ -95,10 +91,12 @@ void FileCommands::open() {
                                           start ? start->filterIndex : 1);
     if (!chosen) return;
     settings.table().rememberDialog(gw::settings::FileDialog::Open, BytesFromPath(chosen->path), chosen->filterIndex);
-    openFile(chosen->path);
+    openFileWith(chosen->path, gw::tools::HistoryStart::Fresh);
 }
 
-bool FileCommands::openFile(const QString& path) {
+bool FileCommands::openFile(const QString& path) { return openFileWith(path, gw::tools::HistoryStart::OnTop); }
+
+bool FileCommands::openFileWith(const QString& path, gw::tools::HistoryStart start) {
     lastOpenRequest_ = path;
     std::optional<BusyPointer> busy;
     if (OnScreen(window_)) busy.emplace();
@@ -110,12 +108,12 @@ bool FileCommands::openFile(const QString& path) {
     }
     // Pictures larger than an icon are imported by choosing an area of them.
     if (!gw::tools::FitsIcon(picture.value())) {
-        if (!PictureImport(dialogs_, window_).open(session_, std::move(picture).value(), path)) return false;
+        if (!PictureImport(dialogs_, window_).open(session_, std::move(picture).value(), path, start)) return false;
         replaceGuard_.own(BytesFromPath(path));
         emit fileUsed(path);
         return true;
     }
-    session_.openPicture(picture.value(), BytesFromPath(path));
+    session_.openPicture(picture.value(), BytesFromPath(path), start);
     // The file itself is the document's own; a name derived from it is not yet.
     replaceGuard_.own(BytesFromPath(path));
     emit fileUsed(path);

@@ -34,6 +34,8 @@ class UserPrompts;
 }
 namespace gw::tools {
 class EditSession;
+enum class HistoryStart;
+enum class SaveFormat;
 }
 
 class FileCommands : public QObject {
@@ -50,7 +52,9 @@ public:
     // failed Save As, give false: the image and its modified mark stay.
     bool askSaveChanges();
     void newImage();
-    // The Open command: the history goes, then the save question and the file dialog.
+    // The Open command: the save question, the file dialog, then the file
+    // opens as the first step of a fresh history. Cancel anywhere, or a file
+    // that does not open, keeps the history as it was.
     void open();
     // Opens an icon, cursor or picture file into the editor, on top of the
     // history, without a question; errors are reported and leave the image,
@@ -90,12 +94,15 @@ signals:
 private:
     enum class Go { Write, SaveAsInstead, Stop };
     void openRouted(const QString& path);
+    bool openFileWith(const QString& path, gw::tools::HistoryStart start);
     Go confirmSave(const QString& path, gw::tools::StoredImages written);
     bool confirmAddedExtension(const QString& chosen, const QString& target);
+    Go confirmLoss(const QString& path, int writtenDepth, gw::tools::SaveFormat format);
     bool writeFile(const QString& path, const std::vector<std::uint8_t>& bytes);
-    bool writeIcon(const QString& path);
+    bool writeIcon(const QString& path, int depth);
+    bool writePng(const QString& path);
     bool readBack(const QString& path, bool askSize);
-    bool writeCursor(const QString& target, bool askSize);
+    bool writeCursor(const QString& target, bool askSize, int depth);
     void markSaved(const QString& path);
     void report(const QString& text);
     void reportFileError(gw::language::FileAction action, const QString& path, const gw::core::Error& error);

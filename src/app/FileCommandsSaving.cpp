@@ -1,6 +1,8 @@
 // FileCommands: Save, Save As and the cursor route (the icon is written to a
 // temporary file, the hot-spot dialog makes the cursor of it).
+#include <algorithm>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "app/AppSettings.h"
@@ -13,8 +15,11 @@
 #include "core/atomic_replace.h"
 #include "core/file_read.h"
 #include "iconfile/decode.h"
+#include "iconfile/key_colour_alpha.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
+#include "iconfile/write_icon_set.h"
+#include "iconfile/write_png.h"
 #include "core/message_numbers.h"
 #include "platform/data_paths.h"
 #include "platform/file_error_box.h"
@@ -38,8 +43,22 @@ using gw::platform::DisplayPath;
 using gw::platform::FsPath;
 using gw::platform::PathFromBytes;
 
-// Bitmaps are written at 24 bits per pixel (iconfile/write_bmp.h).
+// Bitmaps are written at 24 bits per pixel (iconfile/write_bmp.h), PNG
+// pictures at 8-bit RGBA (iconfile/write_png.h).
 constexpr int kBitmapBits = 24;
+constexpr int kPngBits = 32;
+
+// An icon read at 32 bits is written at 32 bits again.
+constexpr int kAlphaIconBits = 32;
+// Cursors are made from an icon of at most 24 bits (HotSpotDialog.h); the
+// image holds no partial alpha, so its mask carries all of its transparency.
+constexpr int kMaxCursorBits = 24;
+
+// One 32-bit icon image: the transparent colour becomes alpha 0.
+gw::iconfile::Result<gw::iconfile::Bytes> WriteAlphaIcon(const gw::core::Image& image, gw::core::Color transparent) {
+    const gw::iconfile::IconSetImage only(gw::iconfile::AlphaFromKeyColour(image, transparent), kAlphaIconBits);
+    return gw::iconfile::WriteIconSet(std::span(&only, 1));
+}
 
 bool Exists(const QString& path) {
     std::error_code ignored;
@@ -86,6 +105,33 @@ bool FileCommands::confirmAddedExtension(const QString& chosen, const QString& t
     return prompts_.askYesNo(window_, text, notice("ReplaceTitle", "Replace File")) == gw::platform::Answer::Yes;
 }
 
+FileCommands::Go FileCommands::confirmLoss(const QString& path, int writtenDepth, gw::tools::SaveFormat format) {
+    const int stored = session_.document().storedDepth();
+    QString text;
+    if (format == gw::tools::SaveFormat::Bitmap && stored == kAlphaIconBits) {
+        text = notice("NoTransparency",
+                      "The image is stored at %1 bits per pixel with transparency; the bitmap %2 keeps no "
+                      "transparency. Do you want to save it so? Choose No to choose another format: an icon or a "
+                      "PNG picture keeps it.")
+                   .arg(stored)
+                   .arg(DisplayPath(path));
+    } else if (format != gw::tools::SaveFormat::Bitmap && gw::tools::WriteLosesColours(stored, writtenDepth)) {
+        text = notice("FewerBits",
+                      "The image is stored at %1 bits per pixel; %2 would hold %3 bits per pixel, so some of its "
+                      "colours would be lost. Do you want to save it so? Choose No to choose another depth or format.")
+                   .arg(stored)
+                   .arg(DisplayPath(path))
+                   .arg(writtenDepth);
+    } else {
+        return Go::Write;
+    }
+    switch (prompts_.askYesNoCancel(window_, text, notice("LossTitle", "Save As"))) {
+        case gw::platform::Answer::Yes: return Go::Write;
+        case gw::platform::Answer::No: return Go::SaveAsInstead;
+        default: return Go::Stop;
+    }
+}
+
 bool FileCommands::writeFile(const QString& path, const gw::iconfile::Bytes& bytes) {
     const auto status = gw::core::WriteFileAtomically(FsPath(path), bytes);
     if (status) return true;
@@ -93,12 +139,23 @@ bool FileCommands::writeFile(const QString& path, const gw::iconfile::Bytes& byt
     return false;
 }
 
-bool FileCommands::writeIcon(const QString& path) {
+bool FileCommands::writeIcon(const QString& path, int depth) {
     BusyPointer busy;
     const auto& doc = session_.document();
-    auto bytes = gw::iconfile::WriteIconFile(doc.image(), doc.transparentColor(), session_.saveDepth());
+    auto bytes = depth == kAlphaIconBits ? WriteAlphaIcon(doc.image(), doc.transparentColor())
+                                         : gw::iconfile::WriteIconFile(doc.image(), doc.transparentColor(), depth);
     if (!bytes) {
         report(texts_.message(kMessageIconNotSaved));
+        return false;
+    }
+    return writeFile(path, bytes.value());
+}
+
+bool FileCommands::writePng(const QString& path) {
+    const auto& doc = session_.document();
+    const auto bytes = gw::iconfile::WritePngFile(gw::iconfile::AlphaFromKeyColour(doc.image(), doc.transparentColor()));
+    if (!bytes) {
+        reportFileError(gw::language::FileAction::Save, path, bytes.error());
         return false;
     }
     return writeFile(path, bytes.value());
@@ -120,12 +177,12 @@ bool FileCommands::readBack(const QString& path, bool askSize) {
     });
 }
 
-bool FileCommands::writeCursor(const QString& target, bool askSize) {
+bool FileCommands::writeCursor(const QString& target, bool askSize, int depth) {
     // The cursor starts as an icon in the per-user temporary file; the
     // hot-spot dialog turns it into the cursor file at the target.
     const QString temp = gw::platform::TempIconPath();
     const auto& doc = session_.document();
-    const auto written = WriteTempIcon(doc.image(), doc.transparentColor(), session_.saveDepth(), temp);
+    const auto written = WriteTempIcon(doc.image(), doc.transparentColor(), std::min(depth, kMaxCursorBits), temp);
     if (!written) {
         reportFileError(gw::language::FileAction::TemporaryIcon, temp, written.error());
         return false;
@@ -146,7 +203,11 @@ bool FileCommands::save() {
     const auto format = gw::tools::SaveFormatOf(BytesFromPath(path));
     // Never saved, or a name the formats do not know: ask for one.
     if (path.isEmpty() || !format) return saveAs();
-    const int bits = *format == gw::tools::SaveFormat::Bitmap ? kBitmapBits : session_.saveDepth();
+    const int depth = gw::tools::IconSaveDepth(session_.document().storedDepth(), session_.saveDepth());
+    const int bits = *format == gw::tools::SaveFormat::Bitmap ? kBitmapBits
+                     : *format == gw::tools::SaveFormat::Png  ? kPngBits
+                     : *format == gw::tools::SaveFormat::Cursor ? std::min(depth, kMaxCursorBits)
+                                                                : depth;
     switch (confirmSave(path, gw::tools::StoredImages{1, bits})) {
         case Go::Write: break;
         case Go::SaveAsInstead: return saveAs();
@@ -154,14 +215,17 @@ bool FileCommands::save() {
     }
     switch (*format) {
         case gw::tools::SaveFormat::Icon:
-            if (!writeIcon(path)) return false;
+            if (!writeIcon(path, depth)) return false;
             readBack(path, false);
             break;
         case gw::tools::SaveFormat::Bitmap:
             if (!writeFile(path, gw::iconfile::WriteBmpFile(session_.document().image()))) return false;
             break;
         case gw::tools::SaveFormat::Cursor:
-            if (!writeCursor(path, false)) return false;
+            if (!writeCursor(path, false, depth)) return false;
+            break;
+        case gw::tools::SaveFormat::Png:
+            if (!writePng(path)) return false;
             break;
     }
     markSaved(path);
@@ -188,24 +252,36 @@ bool FileCommands::saveAs() {
             if (depthDialog_ == nullptr) depthDialog_ = new SaveDepthDialog(dialogs_, window_);
             const auto depth = depthDialog_->askDepth();
             if (!depth) return false;
+            if (const Go go = confirmLoss(path, *depth, target.format); go != Go::Write)
+                return go == Go::SaveAsInstead && saveAs();
             session_.setSaveDepth(*depth);
             session_.setCurrentPath(target.path);
             replaceGuard_.own(target.path);  // chosen, and confirmed where it existed
-            if (!writeIcon(path)) return false;
+            if (!writeIcon(path, *depth)) return false;
             if (!readBack(path, true)) return false;
             break;
         }
         case gw::tools::SaveFormat::Bitmap:
+            if (const Go go = confirmLoss(path, kBitmapBits, target.format); go != Go::Write)
+                return go == Go::SaveAsInstead && saveAs();
             if (!writeFile(path, gw::iconfile::WriteBmpFile(session_.document().image()))) return false;
             session_.setCurrentPath(target.path);
             break;
         case gw::tools::SaveFormat::Cursor: {
             const auto answer = prompts_.askYesNo(window_, texts_.message(kMessageCursorTrueColor),
                                                   texts_.message(kMessageCursorDepthTitle));
-            session_.setSaveDepth(answer == gw::platform::Answer::Yes ? 24 : 1);
-            if (!writeCursor(path, true)) return false;
+            const int depth = answer == gw::platform::Answer::Yes ? 24 : 1;
+            if (const Go go = confirmLoss(path, depth, target.format); go != Go::Write)
+                return go == Go::SaveAsInstead && saveAs();
+            session_.setSaveDepth(depth);
+            if (!writeCursor(path, true, session_.saveDepth())) return false;
             break;
         }
+        case gw::tools::SaveFormat::Png:
+            // As a bitmap: the picture becomes the current file, the image stays as it is.
+            if (!writePng(path)) return false;
+            session_.setCurrentPath(target.path);
+            break;
     }
     markSaved(path);
     emit fileUsed(path);

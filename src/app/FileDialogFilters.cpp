@@ -16,5 +16,5 @@ QStringList OpenFilters(const LanguageTexts& texts) {
 
 QStringList SaveFilters(const LanguageTexts& texts) {
     return {Filter(texts, "IconFiles", "*.ico"), Filter(texts, "BitmapFiles", "*.bmp"),
-            Filter(texts, "CursorFiles", "*.cur")};
+            Filter(texts, "CursorFiles", "*.cur"), Filter(texts, "PngFiles", "*.png")};
 }

@@ -111,8 +111,7 @@ QCursor PointerFrom(const gw::iconfile::Picture& cursor) {
     for (int y = 0; y < cursor.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < cursor.width(); ++x) {
-            // Transparent pixels this program writes carry black colour bits,
-            // which leave the screen as it is: fully see-through.
+            // Masked pixels are see-through whatever their colour bits.
             line[x] = cursor.transparentAt(x, y) ? qRgba(0, 0, 0, 0)
                                                  : gw::platform::ToQRgb(cursor.image.pixel(x, y));
         }

@@ -20,6 +20,7 @@
 #include "app/StatusReadouts.h"
 #include "app/ToolBox.h"
 #include "app/WindowAreas.h"
+#include "tools/tool_descriptors.h"
 
 WindowAreas MainWindow::buildAreas() {
     auto* central = Named<QWidget>("centralArea", this);
@@ -111,10 +112,10 @@ QWidget* MainWindow::buildHiddenControls(QWidget* area) {
     holder->hide();
     pathLabel_ = NamedLabel("lblPath", holder);
     for (int i = 0; i < 5; ++i) Named<QAction>(QStringLiteral("cmdCursors_%1").arg(i).toLatin1().constData(), holder);
-    for (const char* name : {"cmdInverse", "cmdMoveR", "cmdMoveL", "cmdChanger", "cmdPicker", "cmdRegion", "cmdText",
-                             "cmdCircleDraw", "cmdFillCircleDraw", "cmdFillBox", "cmdRect", "cmdLine", "cmdErase",
-                             "cmdFlood", "cmdPencil", "cmdMoveU", "cmdMoveD", "cmdGray", "cmdBlur", "cmdSharp",
-                             "cmdRedo", "cmdUndo"})
+    for (const char* name : {"cmdInverse", "cmdMoveR", "cmdMoveL", "cmdMoveU", "cmdMoveD", "cmdGray", "cmdBlur",
+                             "cmdSharp", "cmdRedo", "cmdUndo"})
         Named<QAction>(name, holder);
+    for (const gw::tools::ToolDescriptor& tool : gw::tools::ToolDescriptors())
+        Named<QAction>(tool.commandButton, holder);
     return holder;
 }

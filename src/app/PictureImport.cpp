@@ -9,7 +9,8 @@
 
 PictureImport::PictureImport(DialogContext dialogs, QWidget* window) : dialogs_(std::move(dialogs)), window_(window) {}
 
-bool PictureImport::open(gw::tools::EditSession& session, gw::iconfile::Picture&& picture, const QString& path) {
+bool PictureImport::open(gw::tools::EditSession& session, gw::iconfile::Picture&& picture, const QString& path,
+                         gw::tools::HistoryStart start) {
     const gw::iconfile::IconSize target = gw::iconfile::IconSizeOfPicture(picture);
     const gw::iconfile::PictureFormat format = picture.format;
     const gw::core::Color transparent = session.document().transparentColor();
@@ -23,7 +24,7 @@ bool PictureImport::open(gw::tools::EditSession& session, gw::iconfile::Picture&
     icon.image = gw::import::ImportedIcon(session.document().image(), *preview, target.width, target.height);
     icon.mask.assign(icon.image.pixels().size(), 0);
     icon.format = format;
-    session.openPicture(icon, gw::platform::BytesFromPath(path));
+    session.openPicture(icon, gw::platform::BytesFromPath(path), start);
     return true;
 }
 

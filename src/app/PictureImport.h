@@ -8,7 +8,7 @@
 #include "app/LocalizedDialog.h"
 #include "core/color.h"
 #include "core/image.h"
-#include "tools/selection.h"
+#include "tools/pasted_picture.h"
 
 class QWidget;
 
@@ -17,6 +17,7 @@ struct Picture;
 }
 namespace gw::tools {
 class EditSession;
+enum class HistoryStart;
 }
 
 class PictureImport {
@@ -26,8 +27,10 @@ public:
     // Opens `picture`, larger than an icon, from the file at `path`: the icon
     // takes the size the file opens at (each side at most 64) with the chosen
     // preview at its top left, and the file becomes the current one as any
-    // opened file does. False after Cancel or the close box: nothing changed.
-    bool open(gw::tools::EditSession& session, gw::iconfile::Picture&& picture, const QString& path);
+    // opened file does, going into the history as `start` says. False after
+    // Cancel or the close box: nothing changed, the history included.
+    bool open(gw::tools::EditSession& session, gw::iconfile::Picture&& picture, const QString& path,
+              gw::tools::HistoryStart start);
 
     // How Paste fits a picture larger than the icon, for previews on the
     // `transparent` colour.

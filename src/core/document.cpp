@@ -4,7 +4,31 @@
 
 namespace gw::core {
 
-Document::Document() : image_(32, 32, kDefaultTransparent) {}
+Document::Document() : image_(32, 32, kDefaultTransparent) { resetFamily(FamilyKind::Icon, StoredForm::Bits8); }
+
+void Document::setFamily(IconFamily family, std::size_t current) {
+    family_ = std::move(family);
+    current_ = current;
+    setPicture(KeyedPixels(family_.image(current_), transparentColor_));
+}
+
+void Document::resetFamily(FamilyKind kind, StoredForm form) {
+    family_ = IconFamily(kind);
+    current_ = 0;
+    family_.append(*WithEditedPixels(EmptyFamilyImage(0, 0, form), image_, transparentColor_));
+}
+
+void Document::commitImage() {
+    if (current_ >= family_.size()) return;
+    if (std::optional<FamilyImage> edited = WithEditedPixels(family_.image(current_), image_, transparentColor_)) {
+        family_.replace(current_, std::move(*edited));
+    }
+}
+
+void Document::pushUndo() {
+    commitImage();
+    history_.push(image_, FamilyState{family_, current_});
+}
 
 void Document::resizeTo(int width, int height) {
     geometry_.setSize(width, height);
@@ -20,17 +44,23 @@ GridColors Document::renderGrid(Image& grid) const {
     return RenderGrid(image_, geometry_, gridBackground_, grid);
 }
 
+void Document::restoreState(const Image& image) {
+    setPicture(image);
+    family_ = history_.currentFamily().family;
+    current_ = history_.currentFamily().current;
+}
+
 bool Document::undo() {
     auto restored = history_.undo();
     if (!restored) return false;
-    setPicture(*restored);
+    restoreState(*restored);
     return true;
 }
 
 bool Document::redo() {
     auto restored = history_.redo();
     if (!restored) return false;
-    setPicture(*restored);
+    restoreState(*restored);
     return true;
 }
 

@@ -31,7 +31,7 @@ private:
 
 }  // namespace
 
-Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
+Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes, PastLimit pastLimit) {
     // Non-blocking, so that opening a FIFO returns at once instead of waiting
     // for a writer; the type check below then refuses it. For a regular file
     // the flag changes nothing.
@@ -41,18 +41,21 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t max
     if (::fstat(fd.get(), &st) != 0) return SystemError("cannot read", errno);
     if (S_ISDIR(st.st_mode)) return MakeError(ErrorKind::NotAFile, "", "is a folder, not a file");
     if (!S_ISREG(st.st_mode)) return MakeError(ErrorKind::NotAFile, "", "is not a regular file (a pipe, device or socket)");
-    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+    std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+    if (size > maxBytes && pastLimit == PastLimit::ReadFirstPart) size = maxBytes;
+    if (size > maxBytes) {
         return MakeError(ErrorKind::TooLarge, "", "file of " + std::to_string(st.st_size) + " bytes is larger than this program reads (" +
                                  std::to_string(maxBytes) + " bytes)");
     }
     // Read in chunks appended to reserved room: the buffer is written once,
     // by the copy, instead of being cleared first (for a file of hundreds of
     // megabytes that clearing pass was most of the time).
+    const auto wanted = static_cast<std::size_t>(size);
     Bytes data;
-    data.reserve(static_cast<std::size_t>(st.st_size));
-    std::vector<std::uint8_t> chunk(std::min<std::size_t>(data.capacity() + 1, std::size_t{1} << 20));
-    while (data.size() < data.capacity()) {
-        const ssize_t n = ::read(fd.get(), chunk.data(), std::min(chunk.size(), data.capacity() - data.size()));
+    data.reserve(wanted);
+    std::vector<std::uint8_t> chunk(std::min<std::size_t>(wanted + 1, std::size_t{1} << 20));
+    while (data.size() < wanted) {
+        const ssize_t n = ::read(fd.get(), chunk.data(), std::min(chunk.size(), wanted - data.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             return SystemError("cannot read", errno);

@@ -14,8 +14,14 @@ namespace gw::core {
 
 constexpr std::uint64_t kMaxFileBytes = std::uint64_t{256} << 20;
 
-// A file larger than maxBytes is not read (ErrorKind::TooLarge); a missing
-// one gives ErrorKind::NotFound.
-Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes = kMaxFileBytes);
+// What a file larger than the reader's limit gives.
+enum class PastLimit {
+    Refuse,         // nothing: ErrorKind::TooLarge
+    ReadFirstPart,  // its first maxBytes, for files whose useful part is their start (a language file)
+};
+
+// A missing file gives ErrorKind::NotFound.
+Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes = kMaxFileBytes,
+                            PastLimit pastLimit = PastLimit::Refuse);
 
 }  // namespace gw::core

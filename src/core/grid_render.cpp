@@ -9,12 +9,13 @@ GridColors GridColorsFor(Color gridBackground) {
     return {kGridLineColor, 0x000000};
 }
 
-PixelRect CellPixels(const GridGeometry& g, int x, int y) {
+IntRect CellPixels(const GridGeometry& g, int x, int y) {
     const int sw = g.scaleWidth(), sh = g.scaleHeight();
-    PixelRect r{UnitsToPixels(x * g.cellWidth, sw), UnitsToPixels(y * g.cellHeight, sh),
-                UnitsToPixels(x * g.cellWidth + g.cellWidth, sw), UnitsToPixels(y * g.cellHeight + g.cellHeight, sh)};
-    r.x1 = std::min(r.x1, kGridPixels - 1);
-    r.y1 = std::min(r.y1, kGridPixels - 1);
+    IntRect r{UnitsToPixels(x * g.cellWidth, sw), UnitsToPixels(y * g.cellHeight, sh),
+              UnitsToPixels(x * g.cellWidth + g.cellWidth, sw) + 1,
+              UnitsToPixels(y * g.cellHeight + g.cellHeight, sh) + 1};
+    r.x1 = std::min(r.x1, kGridPixels);
+    r.y1 = std::min(r.y1, kGridPixels);
     return r;
 }
 

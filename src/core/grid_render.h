@@ -20,11 +20,8 @@ GridColors GridColorsFor(Color gridBackground);
 // just outside the square.
 GridColors RenderGrid(const Image& image, const GridGeometry& geometry, Color gridBackground, Image& grid);
 
-// The screen-pixel rectangle (both corners included, clipped to the square)
-// that the cell of icon pixel (x, y) covers.
-struct PixelRect {
-    int x0, y0, x1, y1;
-};
-PixelRect CellPixels(const GridGeometry& geometry, int x, int y);
+// The screen pixels (clipped to the square) that the cell of icon pixel
+// (x, y) covers, its far grid line included.
+IntRect CellPixels(const GridGeometry& geometry, int x, int y);
 
 }  // namespace gw::core

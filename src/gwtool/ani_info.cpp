@@ -27,6 +27,9 @@ int PrintAniInfo(const std::string& label, const std::string& prefix, iconfile::
         if (!images) return ReportFailure(label, "frame " + std::to_string(i) + ": " + images.error().message());
         std::printf("%sframe %zu: at=%llu length=%u %s\n", p, i, static_cast<unsigned long long>(frame.offset),
                     frame.length, iconfile::FormatImageInfo(images->front()).c_str());
+        for (std::size_t j = 1; j < images->size(); ++j) {
+            std::printf("%sframe %zu image %zu: %s\n", p, i, j, iconfile::FormatImageInfo(images.value()[j]).c_str());
+        }
     }
     for (std::size_t i = 0; i < ani->steps.size(); ++i) {
         const AniStep& step = ani->steps[i];

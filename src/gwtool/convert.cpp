@@ -82,8 +82,13 @@ int ConvertToBytes(const Settings& s, const std::string& input, Bytes& encoded) 
     if (!data) return ReportFailure(inputName, data.error().message());
     const std::string fileName = IsStandardStream(input) ? "" : input;
     // Sizes come from the headers: a picture too large is refused before it is
-    // decoded. Fitting takes pictures as large as the editor's import does.
-    const DecodeLimits limits = s.fit ? DecodeLimits{} : kIconImageLimits;
+    // decoded. Fitting takes pictures as large as the editor's import does; an
+    // icon or cursor is written at most kMaxIconSide a side, bitmaps and PNG
+    // files as large as an icon image is read.
+    const bool iconOutput = s.kind == OutputKind::Icon || s.kind == OutputKind::Cursor;
+    const DecodeLimits limits = s.fit        ? DecodeLimits{}
+                                : iconOutput ? kIconWriteLimits
+                                             : kIconImageLimits;
     Result<ChosenImage> chosen = ChooseImage(data.value(), fileName, s.choice, limits);
     if (!chosen) return ReportFailure(inputName, chosen.error().message());
     const PictureProbe& probe = chosen->probe;
@@ -95,7 +100,9 @@ int ConvertToBytes(const Settings& s, const std::string& input, Bytes& encoded) 
     Result<Picture> picture = DecodeChosen(data.value(), fileName, chosen.value(), limits);
     if (!picture) {
         std::string reason = picture.error().message();
-        if (!s.fit && (probe.width > 256 || probe.height > 256)) reason += " (--fit fill or --fit ratio fits it into an icon)";
+        if (!s.fit && iconOutput && (probe.width > kMaxIconSide || probe.height > kMaxIconSide)) {
+            reason += " (--fit fill or --fit ratio fits it into an icon)";
+        }
         return ReportFailure(inputName, reason);
     }
     // Without --hotspot a cursor keeps its own, moved with the picture when fitted.
@@ -136,7 +143,8 @@ public:
         return "Reads INPUT (ICO, CUR, BMP, PNG, JPEG or GIF) and writes OUTPUT as an icon (.ico), a cursor\n"
                "(.cur), a 24-bit bitmap (.bmp) or a PNG with alpha (.png). Of an icon or cursor with several\n"
                "images, --entry N (from 1) or --size WxH picks one; without them the largest is taken.\n"
-               "Images are at most 256x256 pixels. Below 32 bits, pixels that are transparent (alpha below\n"
+               "Icons and cursors are written at most 256x256 pixels, bitmaps and PNG files up to 1024x1024,\n"
+               "the largest icon image read. Below 32 bits, pixels that are transparent (alpha below\n"
                "128) take the transparent colour, and pixels of that colour become transparent; --depth 32\n"
                "keeps alpha as it is. With --out-dir, every INPUT becomes DIR/NAME.EXT (EXT from --to); a\n"
                "bad input is reported and the others go on (exit status 1 at the end). An existing output\n"
@@ -219,7 +227,7 @@ int ConvertCommand::run() {
             if (!fit.area) return usage("--area must be X,Y,W,H (W and H at least 1), not '" + area_ + "'");
         }
         if (!size_.empty()) {
-            const std::optional<Size> size = ParseSize(size_);
+            const std::optional<core::Size> size = ParseSize(size_);
             if (!size || size->width > 64 || size->height > 64) {
                 return usage("--size must be WxH, each 1 to 64, not '" + size_ + "'");
             }
@@ -230,8 +238,8 @@ int ConvertCommand::run() {
     } else if (!area_.empty()) {
         return usage("--area applies with --fit only");
     } else if (!size_.empty()) {
-        s.choice.size = ParseSize(size_);
-        if (!s.choice.size) return usage("--size must be WxH, each 1 to 256, not '" + size_ + "'");
+        s.choice.size = ParseSize(size_, static_cast<int>(kIconImageLimits.maxWidth));
+        if (!s.choice.size) return usage("--size must be WxH, each 1 to 1024, not '" + size_ + "'");
     }
     if (batch) return runBatch(s);
     return ConvertFile(s, files_[0], output);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gwtool/area_resize.h"
+#include "iconfile/area_resize.h"
 #include "import/import_session.h"
 
 namespace gw::gwtool {
@@ -24,12 +24,12 @@ std::optional<core::Image> FitIntoIcon(const core::Image& picture, const FitOpti
 
 iconfile::HotSpot FittedHotSpot(iconfile::HotSpot spot, int pictureWidth, int pictureHeight, const FitOptions& o) {
     const import::PixelArea area = o.area.value_or(import::PixelArea{0, 0, pictureWidth, pictureHeight});
-    const import::PixelSize preview = import::PreviewSizeFor(area, o.width, o.height);
-    const import::PixelSize drawn =
+    const core::Size preview = import::PreviewSizeFor(area, o.width, o.height);
+    const core::Size drawn =
         o.mode == import::FitMode::Fill ? preview : import::RatioDrawSize(area, preview);
     const iconfile::HotSpot inArea{std::clamp(spot.x - area.left, 0, area.width - 1),
                                    std::clamp(spot.y - area.top, 0, area.height - 1)};
-    const iconfile::HotSpot scaled = ScaledHotSpot(inArea, area.width, area.height, drawn.width, drawn.height);
+    const iconfile::HotSpot scaled = iconfile::ScaledHotSpot(inArea, area.width, area.height, drawn.width, drawn.height);
     return {std::min(scaled.x, preview.width - 1), std::min(scaled.y, preview.height - 1)};
 }
 

@@ -16,8 +16,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-constexpr int kMaxSide = 256;
-
 }  // namespace
 
 std::optional<OutputKind> OutputKindFromName(std::string name) {
@@ -65,20 +63,20 @@ std::optional<iconfile::HotSpot> ParseHotSpot(const std::string& text) {
     return iconfile::HotSpot{*x, *y};
 }
 
-std::optional<Size> ParseSize(const std::string& text) {
+std::optional<core::Size> ParseSize(const std::string& text, int maxSide) {
     const std::size_t x = Lower(text).find('x');
     const std::optional<int> w = ParseInt<int>(text.substr(0, x));
     const std::optional<int> h = x == std::string::npos ? w : ParseInt<int>(text.substr(x + 1));
-    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide) return std::nullopt;
-    return Size{*w, *h};
+    if (!w || !h || *w < 1 || *h < 1 || *w > maxSide || *h > maxSide) return std::nullopt;
+    return core::Size{*w, *h};
 }
 
-std::optional<std::vector<Size>> ParseSizeList(const std::string& text) {
-    std::vector<Size> sizes;
+std::optional<std::vector<core::Size>> ParseSizeList(const std::string& text) {
+    std::vector<core::Size> sizes;
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(',', start);
-        const std::optional<Size> size = ParseSize(text.substr(start, comma - start));
+        const std::optional<core::Size> size = ParseSize(text.substr(start, comma - start));
         if (!size) return std::nullopt;
         sizes.push_back(*size);
         if (comma == std::string::npos) return sizes;

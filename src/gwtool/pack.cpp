@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
-#include "gwtool/area_resize.h"
+#include "iconfile/area_resize.h"
 #include "gwtool/command.h"
 #include "gwtool/option_values.h"
 #include "gwtool/picture_source.h"
 #include "gwtool/streams.h"
+#include "iconfile/write_icon.h"
 #include "iconfile/write_icon_set.h"
 
 namespace gw::gwtool {
@@ -76,9 +77,9 @@ int PackCommand::run() {
         hotSpot = ParseHotSpot(hotSpot_);
         if (!hotSpot) return usage("--hotspot must be X,Y (0 to 65535), not '" + hotSpot_ + "'");
     }
-    std::vector<Size> sizes;
+    std::vector<core::Size> sizes;
     if (!sizes_.empty()) {
-        const std::optional<std::vector<Size>> list = ParseSizeList(sizes_);
+        const std::optional<std::vector<core::Size>> list = ParseSizeList(sizes_);
         if (!list) return usage("--sizes must be sizes of 1 to 256 such as 16,32,48x48, not '" + sizes_ + "'");
         sizes = *list;
         if (inputs_.size() != 1) return usage("--sizes makes its sizes from one INPUT");
@@ -90,7 +91,7 @@ int PackCommand::run() {
     if (Status ok = CheckOutputName(output_); !ok) return ReportFailure(OutputLabel(output_), ok.error().message());
 
     // Every input is read and checked before anything is written.
-    const DecodeLimits limits = sizes.empty() ? kIconImageLimits : kResizeSourceLimits;
+    const DecodeLimits limits = sizes.empty() ? kIconWriteLimits : kResizeSourceLimits;
     std::vector<RgbaImage> pictures;
     std::vector<std::optional<HotSpot>> ownSpots;  // of inputs that are cursors
     for (const std::string& input : inputs_) {
@@ -115,7 +116,7 @@ int PackCommand::run() {
     if (!sizes.empty()) {
         const RgbaImage source = std::move(pictures.front());
         pictures.clear();
-        for (const Size& size : sizes) pictures.push_back(ResizeByArea(source, size.width, size.height));
+        for (const core::Size& size : sizes) pictures.push_back(ResizeByArea(source, size.width, size.height));
         ownSpots.assign(sizes.size(), ownSpots.front());
     }
     std::vector<IconSetImage> images;

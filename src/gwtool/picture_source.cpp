@@ -76,13 +76,17 @@ Result<ChosenImage> ChooseImage(ByteSpan data, const std::string& fileName, cons
     return ChosenImage{index, probes[index]};
 }
 
+Status CheckChosenSize(const ChosenImage& chosen, const DecodeLimits& limits) {
+    const PictureProbe& p = chosen.probe;
+    if (Within(p, limits)) return {};
+    return MakeError("", "picture is " + FormatSize(p.width, p.height) + " pixels; at most " +
+                             FormatSize(static_cast<int>(limits.maxWidth), static_cast<int>(limits.maxHeight)) +
+                             " can be used here");
+}
+
 Result<Picture> DecodeChosen(ByteSpan data, const std::string& fileName, const ChosenImage& chosen, const DecodeLimits& limits) {
     const PictureProbe& p = chosen.probe;
-    if (!Within(p, limits)) {
-        return MakeError("", "picture is " + FormatSize(p.width, p.height) + " pixels; at most " +
-                                 FormatSize(static_cast<int>(limits.maxWidth), static_cast<int>(limits.maxHeight)) +
-                                 " can be used here");
-    }
+    if (Status ok = CheckChosenSize(chosen, limits); !ok) return ok.error();
     if (p.format == PictureFormat::Icon || p.format == PictureFormat::Cursor) return DecodeIconEntry(data, chosen.index, limits);
     return DecodePicture(data, fileName, limits);
 }

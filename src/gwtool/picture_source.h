@@ -17,7 +17,7 @@ namespace gw::gwtool {
 
 struct EntryChoice {
     std::optional<int> entry;  // --entry N, counted from 1
-    std::optional<Size> size;  // --size WxH: the image of that size
+    std::optional<core::Size> size;  // --size WxH: the image of that size
 };
 
 struct ChosenImage {
@@ -35,8 +35,11 @@ iconfile::Result<std::vector<iconfile::PictureProbe>> ListImages(iconfile::ByteS
 iconfile::Result<ChosenImage> ChooseImage(iconfile::ByteSpan data, const std::string& fileName,
                                           const EntryChoice& choice, const iconfile::DecodeLimits& limits);
 
-// The chosen image, refused by its probed size when beyond `limits`
-// ("picture is WxH pixels; at most ..."), else decoded.
+// Refuses the chosen image by its probed size when beyond `limits`
+// ("picture is WxH pixels; at most ...").
+iconfile::Status CheckChosenSize(const ChosenImage& chosen, const iconfile::DecodeLimits& limits);
+
+// The chosen image, refused by its probed size when beyond `limits`, else decoded.
 iconfile::Result<iconfile::Picture> DecodeChosen(iconfile::ByteSpan data, const std::string& fileName,
                                                  const ChosenImage& chosen, const iconfile::DecodeLimits& limits);
 

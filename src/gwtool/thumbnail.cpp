@@ -11,7 +11,7 @@
 
 #include "anicursor/ani_reader.h"
 #include "anicursor/xcursor_reader.h"
-#include "gwtool/area_resize.h"
+#include "iconfile/area_resize.h"
 #include "gwtool/command.h"
 #include "gwtool/streams.h"
 #include "iconfile/decode.h"

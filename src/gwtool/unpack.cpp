@@ -8,6 +8,7 @@
 #include "gwtool/picture_source.h"
 #include "gwtool/streams.h"
 #include "iconfile/decode.h"
+#include "iconfile/read_icon_family.h"
 #include "iconfile/write_png.h"
 
 namespace gw::gwtool {
@@ -21,6 +22,26 @@ struct Unpacked {
     Bytes png;
 };
 
+// Images of icons and cursors are read as the editor reads their family
+// (up to 1024 pixels a side, so that what gwtool extract writes unpacks
+// whole); any other picture is one image of at most 256.
+Result<RgbaImage> UnpackedPixels(ByteSpan data, const std::string& fileName, const ChosenImage& chosen) {
+    const PictureFormat format = chosen.probe.format;
+    if (format != PictureFormat::Icon && format != PictureFormat::Cursor) {
+        Result<Picture> picture = DecodeChosen(data, fileName, chosen, kIconImageLimits);
+        if (!picture) return picture.error();
+        return ToRgba(picture.value());
+    }
+    if (Status ok = CheckChosenSize(chosen, kIconImageLimits); !ok) return ok.error();
+    Result<core::FamilyImage> image = ReadIconFamilyImage(data, chosen.index);
+    if (!image) return image.error();
+    RgbaImage out;
+    out.width = image->width;
+    out.height = image->height;
+    out.pixels = std::move(image->pixels);
+    return out;
+}
+
 class UnpackCommand : public Command {
 public:
     const char* name() const override { return "unpack"; }
@@ -28,7 +49,8 @@ public:
     const char* details() const override {
         return "Writes each image of INPUT (an icon or cursor; any other picture counts as one image) to\n"
                "DIR as NAME-N-WxH-Dbit.png: N its place in the file from 1, WxH its size, D the bits per\n"
-               "pixel it is stored with. --entry N or --size WxH writes only that image. DIR is created\n"
+               "pixel it is stored with. --entry N or --size WxH writes only that image. Images of icons\n"
+               "and cursors are read as the editor reads them, up to 1024 pixels a side. DIR is created\n"
                "when missing. Every image is decoded before anything is written: a damaged one writes\n"
                "nothing.";
     }
@@ -55,8 +77,8 @@ int UnpackCommand::run() {
     if (entry_ && *entry_ < 1) return usage("--entry counts from 1, not '" + std::to_string(*entry_) + "'");
     choice.entry = entry_;
     if (!size_.empty()) {
-        choice.size = ParseSize(size_);
-        if (!choice.size) return usage("--size must be WxH, each 1 to 256, not '" + size_ + "'");
+        choice.size = ParseSize(size_, static_cast<int>(iconfile::kIconImageLimits.maxWidth));
+        if (!choice.size) return usage("--size must be WxH, each 1 to 1024, not '" + size_ + "'");
     }
     std::error_code ec;
     if (fs::exists(dir_, ec) && !fs::is_directory(dir_, ec)) return ReportFailure(dir_, "is not a folder");
@@ -81,12 +103,12 @@ int UnpackCommand::run() {
     }
     std::vector<Unpacked> outputs;
     for (const ChosenImage& chosen : images) {
-        Result<Picture> picture = DecodeChosen(data.value(), fileName, chosen, kIconImageLimits);
-        if (!picture) return ReportFailure(inputName, picture.error().message());
-        Result<Bytes> png = WritePngFile(ToRgba(picture.value()));
+        Result<RgbaImage> pixels = UnpackedPixels(data.value(), fileName, chosen);
+        if (!pixels) return ReportFailure(inputName, pixels.error().message());
+        Result<Bytes> png = WritePngFile(pixels.value());
         if (!png) return ReportFailure(inputName, png.error().message());
         const std::string name = stem + "-" + std::to_string(chosen.index + 1) + "-" +
-                                 FormatSize(picture->width(), picture->height()) + "-" +
+                                 FormatSize(pixels->width, pixels->height) + "-" +
                                  std::to_string(chosen.probe.bitCount) + "bit.png";
         outputs.push_back({(fs::path(dir_) / name).string(), std::move(png).value()});
     }

@@ -16,8 +16,9 @@ public:
     const char* details() const override {
         return "Writes INPUT (a cursor, icon or animated cursor) as an Xcursor file, the pointer format\n"
                "of the Linux desktop: hot spot kept, one image per size of a cursor, one per step of an\n"
-               "animated cursor with its delay in milliseconds. A file larger than 128 MiB is refused\n"
-               "before any image is made.";
+               "animated cursor with its delay in milliseconds, for every size its frames hold (one\n"
+               "animation per size; of images of one size the deepest is taken). A file larger than\n"
+               "128 MiB is refused before any image is made.";
     }
 
     void declare(CLI::App& sub) override {

@@ -30,9 +30,12 @@ struct IconDirectory {
 };
 Result<IconDirectory> ReadIconDirectory(ByteSpan data);
 // Image `index` (from 0) of an icon or cursor file, decoded as DecodeIcon does
-// the first. Icon images are at most 256 pixels a side (kIconImageLimits),
+// the first. Icon images are at most 1024 pixels a side (kIconImageLimits),
 // whatever `limits` allow.
 Result<Picture> DecodeIconEntry(ByteSpan data, std::size_t index, const DecodeLimits& limits = {});
+// The same with `limits` alone bounding the image: icon families are read
+// with images up to kIconImageLimits.
+Result<Picture> DecodeIconEntryWithin(ByteSpan data, std::size_t index, const DecodeLimits& limits);
 
 // BMP files of 1, 4, 8, 16, 24 and 32 bits, bottom-up or top-down, RLE4,
 // RLE8 and bit fields. Bitmaps are opaque.

@@ -81,30 +81,38 @@ Error EntryError(const IconEntryBytes& entry, const Error& inner) {
 }
 
 Result<Picture> DecodeIconEntry(ByteSpan data, std::size_t index, const DecodeLimits& callerLimits) {
-    const DecodeLimits limits = Tighter(callerLimits, kIconImageLimits);
+    return DecodeIconEntryWithin(data, index, Tighter(callerLimits, kIconImageLimits));
+}
+
+Result<Picture> DecodeIconEntryWithin(ByteSpan data, std::size_t index, const DecodeLimits& limits) {
     Result<IconDirectory> directory = ReadIconDirectory(data);
     if (!directory) return directory.error();
     Result<IconEntryBytes> entry = LocateIconEntry(data, directory.value(), index);
     if (!entry) return entry.error();
+    return DecodeLocatedIconEntry(directory.value(), entry.value(), index, limits);
+}
+
+Result<Picture> DecodeLocatedIconEntry(const IconDirectory& directory, const IconEntryBytes& entry, std::size_t index,
+                                       const DecodeLimits& limits) {
     Result<Picture> decoded = MakeError("", "");
-    if (entry->png) {
-        decoded = DecodePng(entry->image, limits);
+    if (entry.png) {
+        decoded = DecodePng(entry.image, limits);
     } else {
-        Result<IconBitmapLayout> layout = ParseIconBitmap(entry->image, limits);
+        Result<IconBitmapLayout> layout = ParseIconBitmap(entry.image, limits);
         if (layout) {
-            decoded = DecodeParsedIconBitmap(entry->image, std::move(layout).value());
+            decoded = DecodeParsedIconBitmap(entry.image, std::move(layout).value());
         } else {
             decoded = layout.error();
         }
     }
-    if (!decoded) return EntryError(entry.value(), decoded.error());
+    if (!decoded) return EntryError(entry, decoded.error());
     Picture picture = std::move(decoded).value();
-    const bool cursor = directory->dir.type == kCursorType;
+    const bool cursor = directory.dir.type == kCursorType;
     picture.format = cursor ? PictureFormat::Cursor : PictureFormat::Icon;
-    picture.imageCount = directory->dir.count;
-    const IconDirEntry& e = directory->entries[index];
+    picture.imageCount = directory.dir.count;
+    const IconDirEntry& e = directory.entries[index];
     if (cursor) picture.hotSpot = HotSpot{e.planes, e.bitCount};
-    picture.entry = entry->info;
+    picture.entry = entry.info;
     return picture;
 }
 

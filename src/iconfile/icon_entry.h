@@ -16,6 +16,10 @@ struct IconEntryBytes {
 
 Result<IconEntryBytes> LocateIconEntry(ByteSpan data, const IconDirectory& directory, std::size_t index);
 
+// Entry `index` of `directory`, located as `entry`, decoded within `limits`.
+Result<Picture> DecodeLocatedIconEntry(const IconDirectory& directory, const IconEntryBytes& entry, std::size_t index,
+                                       const DecodeLimits& limits);
+
 // `inner` with its field prefixed by the entry's name (and "PNG image" for PNG entries).
 Error EntryError(const IconEntryBytes& entry, const Error& inner);
 

@@ -16,9 +16,11 @@ struct DecodeLimits {
     std::uint64_t maxPixels = std::uint64_t{1} << 26;
 };
 
-// An image of an icon or cursor file: 1 to 256 pixels a side. Icon entries
-// are never decoded beyond it, whatever limits the caller passes.
-constexpr DecodeLimits kIconImageLimits{256, 256, 256 * 256};
+// An image of an icon or cursor file as read: 1 to 1024 pixels a side,
+// square or not, as icons taken from Windows programs can be. Icon entries
+// are never decoded beyond it, whatever limits the caller passes; what the
+// writers make is smaller (kMaxIconSide of write_icon.h).
+constexpr DecodeLimits kIconImageLimits{1024, 1024, 1024 * 1024};
 
 // The tighter of two limits.
 DecodeLimits Tighter(const DecodeLimits& a, const DecodeLimits& b);

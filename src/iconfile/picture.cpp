@@ -45,13 +45,12 @@ bool Picture::hasTransparency() const {
 
 namespace {
 
-// Transparent pixels become the background: pixels with straight alpha
-// directly, mask-and-colour pixels by the XOR a screen would do.
-void ComposeInPlace(core::Image& image, const std::vector<std::uint8_t>& mask, bool straight, core::Color background) {
+// Masked pixels become the background, whatever their colour bits.
+void ComposeInPlace(core::Image& image, const std::vector<std::uint8_t>& mask, core::Color background) {
     core::Color* px = image.data();
     const std::size_t n = std::min(mask.size(), image.pixels().size());
     for (std::size_t i = 0; i < n; ++i) {
-        if (mask[i] != 0) px[i] = (straight ? background : background ^ px[i]) & 0x00FFFFFFu;
+        if (mask[i] != 0) px[i] = background & 0x00FFFFFFu;
     }
 }
 
@@ -59,14 +58,13 @@ void ComposeInPlace(core::Image& image, const std::vector<std::uint8_t>& mask, b
 
 core::Image ComposeOver(const Picture& picture, core::Color background) {
     core::Image out = picture.image;
-    ComposeInPlace(out, picture.mask, !picture.alpha.empty(), background);
+    ComposeInPlace(out, picture.mask, background);
     return out;
 }
 
 core::Image ComposeOver(Picture&& picture, core::Color background) {
-    const bool straight = !picture.alpha.empty();
     core::Image out = std::move(picture.image);
-    ComposeInPlace(out, picture.mask, straight, background);
+    ComposeInPlace(out, picture.mask, background);
     picture.mask.clear();
     picture.alpha.clear();
     return out;

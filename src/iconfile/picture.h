@@ -1,8 +1,8 @@
 #pragma once
 // A decoded picture: the colour plane, a per-pixel transparency mask and what
-// the file said about itself. Icons and cursors are shown by the icon rule
-// (ComposeOver); every other format is opaque except where its own alpha or
-// transparent index says otherwise.
+// the file said about itself. Icons and cursors are transparent where their
+// mask is set (ComposeOver); every other format is opaque except where its
+// own alpha or transparent index says otherwise.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -77,11 +77,12 @@ struct Picture {
     bool hasTransparency() const;
 };
 
-// The picture drawn over a surface of colour `background` by the icon rule:
-// a mask bit 0 gives the pixel's own colour, a mask bit 1 gives background
-// XOR the colour bits (the background itself where those bits are black, as
-// they are for every transparent pixel this program writes). In pictures
-// with an alpha plane a mask bit 1 gives the background itself.
+// The picture over a surface of colour `background`: a mask bit 0 gives the
+// pixel's own colour, a mask bit 1 the background itself. Windows would draw
+// a masked pixel whose colour bits are not black as the screen XOR that
+// colour, but real icons use near-black values such as (4, 4, 4) as
+// transparency, and other readers show every masked pixel transparent, so
+// this program does too, in every path that reads an icon or cursor.
 core::Image ComposeOver(const Picture& picture, core::Color background);
 // The same, taking the picture's pixels over instead of copying them (for
 // pictures of many megapixels); `picture` is left empty.

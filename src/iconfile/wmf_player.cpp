@@ -52,7 +52,7 @@ struct DeviceContext {
     bool opaqueBackground = true;
     bool winding = false;
     WmfWindow window;
-    PixelRect clip;
+    core::IntRect clip;
     PointF position;  // logical
 };
 
@@ -98,7 +98,7 @@ private:
             case WmfRecord::RestoreDc: restoreDc(p); return;
             case WmfRecord::IntersectClipRect:
                 if (p.has(4)) {
-                    const PixelRect r = deviceRect(p.i16(3), p.i16(2), p.i16(1), p.i16(0));
+                    const core::IntRect r = deviceRect(p.i16(3), p.i16(2), p.i16(1), p.i16(0));
                     dc_.clip = {std::max(dc_.clip.x0, r.x0), std::max(dc_.clip.y0, r.y0), std::min(dc_.clip.x1, r.x1),
                                 std::min(dc_.clip.y1, r.y1)};
                     canvas_.setClip(dc_.clip);
@@ -205,7 +205,7 @@ private:
     }
 
     // A rectangle from two logical corners in any order.
-    PixelRect deviceRect(int left, int top, int right, int bottom) const {
+    core::IntRect deviceRect(int left, int top, int right, int bottom) const {
         const PointF a = device({static_cast<double>(left), static_cast<double>(top)});
         const PointF b = device({static_cast<double>(right), static_cast<double>(bottom)});
         const auto clamp = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
@@ -279,7 +279,7 @@ private:
         fillAndOutline(polygons);
     }
 
-    void shape(WmfShape shape, const PixelRect& rect, int cornerWidth, int cornerHeight) {
+    void shape(WmfShape shape, const core::IntRect& rect, int cornerWidth, int cornerHeight) {
         if (!dc_.brush.null) canvas_.fillShape(shape, rect, cornerWidth, cornerHeight, 0, brushPaint());
         if (!dc_.pen.null) {
             canvas_.fillShape(shape, rect, cornerWidth, cornerHeight, static_cast<int>(penWidth()), penPaint());
@@ -287,7 +287,7 @@ private:
     }
 
     void patternBlit(std::uint32_t rop, int height, int width, int y, int x) {
-        const PixelRect r = deviceRect(x, y, x + width, y + height);
+        const core::IntRect r = deviceRect(x, y, x + width, y + height);
         if (rop == kRopBlackness || rop == kRopWhiteness) {
             WmfPaint paint;
             paint.colour = rop == kRopBlackness ? 0 : 0xFFFFFF;

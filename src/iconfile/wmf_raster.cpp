@@ -75,7 +75,7 @@ WmfCanvas::WmfCanvas(int width, int height, std::uint64_t workBudget)
       clip_{0, 0, width, height},
       budget_(workBudget) {}
 
-void WmfCanvas::setClip(const PixelRect& clip) {
+void WmfCanvas::setClip(const core::IntRect& clip) {
     clip_ = {std::clamp(clip.x0, 0, width()), std::clamp(clip.y0, 0, height()), std::clamp(clip.x1, 0, width()),
              std::clamp(clip.y1, 0, height())};
 }
@@ -89,8 +89,8 @@ bool WmfCanvas::spend(std::uint64_t work) {
     return true;
 }
 
-PixelRect WmfCanvas::clipTo(double x0, double y0, double x1, double y1) const {
-    PixelRect r{ToPixel(std::floor(x0)), ToPixel(std::floor(y0)), ToPixel(std::ceil(x1)), ToPixel(std::ceil(y1))};
+core::IntRect WmfCanvas::clipTo(double x0, double y0, double x1, double y1) const {
+    core::IntRect r{ToPixel(std::floor(x0)), ToPixel(std::floor(y0)), ToPixel(std::ceil(x1)), ToPixel(std::ceil(y1))};
     r.x0 = std::max(r.x0, clip_.x0);
     r.y0 = std::max(r.y0, clip_.y0);
     r.x1 = std::min(r.x1, clip_.x1);
@@ -140,7 +140,7 @@ void WmfCanvas::fillPolygons(const std::vector<std::vector<PointF>>& polygons, b
         }
     }
     if (edgeCount == 0) return;
-    const PixelRect rows = clipTo(clip_.x0, minY - 1, clip_.x1, maxY + 1);
+    const core::IntRect rows = clipTo(clip_.x0, minY - 1, clip_.x1, maxY + 1);
     if (rows.empty()) return;
     if (!spend(static_cast<std::uint64_t>(rows.y1 - rows.y0) *
                (edgeCount + static_cast<std::uint64_t>(rows.x1 - rows.x0))))
@@ -176,9 +176,9 @@ void WmfCanvas::fillPolygons(const std::vector<std::vector<PointF>>& polygons, b
     }
 }
 
-void WmfCanvas::fillShape(WmfShape shape, const PixelRect& rect, int cornerWidth, int cornerHeight, int inset,
+void WmfCanvas::fillShape(WmfShape shape, const core::IntRect& rect, int cornerWidth, int cornerHeight, int inset,
                           const WmfPaint& paint) {
-    const PixelRect area = clipTo(rect.x0, rect.y0, rect.x1, rect.y1);
+    const core::IntRect area = clipTo(rect.x0, rect.y0, rect.x1, rect.y1);
     if (area.empty()) return;
     if (!spend(static_cast<std::uint64_t>(area.x1 - area.x0) * static_cast<std::uint64_t>(area.y1 - area.y0))) return;
     const double x0 = rect.x0, y0 = rect.y0, x1 = rect.x1, y1 = rect.y1;
@@ -253,7 +253,7 @@ void WmfCanvas::wideLine(PointF from, PointF to, double width, const WmfPaint& p
             true, paint);
     }
     for (const PointF end : {from, to}) {
-        const PixelRect disc{ToPixel(std::round(end.x - r)), ToPixel(std::round(end.y - r)),
+        const core::IntRect disc{ToPixel(std::round(end.x - r)), ToPixel(std::round(end.y - r)),
                              ToPixel(std::round(end.x + r)), ToPixel(std::round(end.y + r))};
         fillShape(WmfShape::Ellipse, disc, 0, 0, 0, paint);
     }
@@ -261,7 +261,7 @@ void WmfCanvas::wideLine(PointF from, PointF to, double width, const WmfPaint& p
 
 void WmfCanvas::blit(const core::Image& source, int sx, int sy, int sw, int sh, PointF to0, PointF to1, Rop rop) {
     if (sw <= 0 || sh <= 0 || to0.x == to1.x || to0.y == to1.y) return;
-    const PixelRect area =
+    const core::IntRect area =
         clipTo(std::min(to0.x, to1.x), std::min(to0.y, to1.y), std::max(to0.x, to1.x), std::max(to0.y, to1.y));
     if (area.empty()) return;
     if (!spend(static_cast<std::uint64_t>(area.x1 - area.x0) * static_cast<std::uint64_t>(area.y1 - area.y0))) return;

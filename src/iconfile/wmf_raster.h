@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/color.h"
+#include "core/geometry.h"
 #include "core/image.h"
 #include "iconfile/picture.h"
 
@@ -16,12 +17,6 @@ namespace gw::iconfile {
 struct PointF {
     double x = 0;
     double y = 0;
-};
-
-// Pixels x0 <= x < x1, y0 <= y < y1.
-struct PixelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
 // How a pen or brush colours a pixel.
@@ -43,9 +38,9 @@ public:
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
-    PixelRect bounds() const { return {0, 0, width(), height()}; }
-    void setClip(const PixelRect& clip);
-    const PixelRect& clip() const { return clip_; }
+    core::IntRect bounds() const { return {0, 0, width(), height()}; }
+    void setClip(const core::IntRect& clip);
+    const core::IntRect& clip() const { return clip_; }
     // False once the budget is spent; drawing then does nothing.
     bool exhausted() const { return exhausted_; }
 
@@ -57,7 +52,7 @@ public:
     // The shape inscribed in `rect`; with inset > 0 only the band of that
     // width along its inside edge (an outline). Rounded rectangles take the
     // corner ellipse's width and height.
-    void fillShape(WmfShape shape, const PixelRect& rect, int cornerWidth, int cornerHeight, int inset,
+    void fillShape(WmfShape shape, const core::IntRect& rect, int cornerWidth, int cornerHeight, int inset,
                    const WmfPaint& paint);
     // A one-pixel line, both ends included.
     void thinLine(PointF from, PointF to, const WmfPaint& paint);
@@ -77,12 +72,12 @@ public:
     Picture takePicture();
 
 private:
-    PixelRect clipTo(double x0, double y0, double x1, double y1) const;
+    core::IntRect clipTo(double x0, double y0, double x1, double y1) const;
     void put(int x, int y, core::Color colour);
 
     core::Image image_;
     std::vector<std::uint8_t> painted_;
-    PixelRect clip_;
+    core::IntRect clip_;
     std::uint64_t budget_;
     bool exhausted_ = false;
 };

@@ -19,12 +19,15 @@
 #include "core/image.h"
 #include "iconfile/byte_io.h"
 #include "iconfile/icon_layout.h"
+#include "iconfile/limits.h"
 #include "iconfile/result.h"
 
 namespace gw::iconfile {
 
 // Sides an icon image may have; the directory stores 256 as 0.
 constexpr int kMaxIconSide = 256;
+// Pictures an icon image is written from as they are, without resizing.
+constexpr DecodeLimits kIconWriteLimits{kMaxIconSide, kMaxIconSide, kMaxIconSide * kMaxIconSide};
 
 // 1, 4, 8 or 24.
 bool IsIconDepth(int depth);

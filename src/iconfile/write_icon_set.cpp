@@ -10,11 +10,6 @@
 namespace gw::iconfile {
 namespace {
 
-struct EncodedImage {
-    IconDirEntry entry;  // image offset still 0
-    Bytes data;
-};
-
 bool IsPngData(const Bytes& data) { return data.size() >= 4 && data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G'; }
 
 
@@ -69,10 +64,12 @@ RgbaImage ReducedForPng(const IconSetImage& image) {
     return out;
 }
 
-Result<EncodedImage> EncodeImage(const IconSetImage& image, const IconSetOptions& options) {
+}  // namespace
+
+Result<EncodedIconImage> EncodeIconSetImage(const IconSetImage& image, bool asPng) {
     const int w = image.pixels.width, h = image.pixels.height;
-    EncodedImage out;
-    if (options.pngFor256 && (w == kMaxIconSide || h == kMaxIconSide)) {
+    EncodedIconImage out;
+    if (asPng) {
         Result<Bytes> png = WritePngFile(image.depth == 32 ? image.pixels : ReducedForPng(image));
         if (!png) return png.error();
         out.data = std::move(png).value();
@@ -97,8 +94,6 @@ Result<EncodedImage> EncodeImage(const IconSetImage& image, const IconSetOptions
     return out;
 }
 
-}  // namespace
-
 bool IsIconSetDepth(int depth) { return depth == 32 || IsIconDepth(depth); }
 
 core::Image KeyedImage(const RgbaImage& pixels, core::Color transparent) {
@@ -115,7 +110,7 @@ Result<Bytes> WriteIconSet(std::span<const IconSetImage> images, const IconSetOp
     if (images.empty()) return MakeError("image count", "an icon needs at least one image");
     if (images.size() > 0xFFFF) return MakeError("image count", std::to_string(images.size()) + " images; at most 65535");
     const bool cursor = options.kind == IconSetKind::Cursor;
-    std::vector<EncodedImage> encoded;
+    std::vector<EncodedIconImage> encoded;
     encoded.reserve(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         const IconSetImage& image = images[i];
@@ -131,7 +126,8 @@ Result<Bytes> WriteIconSet(std::span<const IconSetImage> images, const IconSetOp
             return MakeError(name + "hot spot", std::to_string(image.hotSpot.x) + "," + std::to_string(image.hotSpot.y) +
                                                     " lies outside the " + std::to_string(w) + "x" + std::to_string(h) + " image");
         }
-        Result<EncodedImage> one = EncodeImage(image, options);
+        const bool asPng = options.pngFor256 && (w == kMaxIconSide || h == kMaxIconSide);
+        Result<EncodedIconImage> one = EncodeIconSetImage(image, asPng);
         if (!one) return MakeError(name + one.error().field, one.error().reason);
         if (cursor) {
             one->entry.planes = static_cast<std::uint16_t>(image.hotSpot.x);
@@ -152,7 +148,7 @@ Result<Bytes> WriteIconSet(std::span<const IconSetImage> images, const IconSetOp
     }
     std::uint64_t offset = kIconDirSize + kIconDirEntrySize * encoded.size();
     std::uint64_t total = offset;
-    for (const EncodedImage& e : encoded) total += e.data.size();
+    for (const EncodedIconImage& e : encoded) total += e.data.size();
     if (total > 0xFFFFFFFFu) return MakeError("file size", "the images need more than 4 GB");
     Bytes out;
     out.reserve(static_cast<std::size_t>(total));

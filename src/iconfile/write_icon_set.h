@@ -23,6 +23,7 @@
 
 #include "core/color.h"
 #include "iconfile/byte_io.h"
+#include "iconfile/icon_layout.h"
 #include "iconfile/picture.h"
 #include "iconfile/result.h"
 #include "iconfile/rgba_image.h"
@@ -54,6 +55,15 @@ bool IsIconSetDepth(int depth);
 // The file, or an error naming the image at fault (an empty set, more than
 // 65535 images, a size or depth out of range, a hot spot off its image).
 Result<Bytes> WriteIconSet(std::span<const IconSetImage> images, const IconSetOptions& options = {});
+
+// One image's directory entry (image offset still 0; planes and bit count,
+// not the hot spot) and its data: PNG when `asPng` (below 32 bits, the
+// colours the depth's palette gives), else the bitmap of its depth.
+struct EncodedIconImage {
+    IconDirEntry entry;
+    Bytes data;
+};
+Result<EncodedIconImage> EncodeIconSetImage(const IconSetImage& image, bool asPng);
 
 // The picture as the key-colour writers see it: pixels with alpha below 128
 // take `transparent`, the others their colour.

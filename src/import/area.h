@@ -3,12 +3,6 @@
 
 namespace gw::import {
 
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-    bool operator==(const PixelSize&) const = default;
-};
-
 // A rectangle of whole pixels: columns left .. left + width - 1, rows likewise.
 struct PixelArea {
     int left = 0;

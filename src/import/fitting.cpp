@@ -7,31 +7,31 @@
 
 namespace gw::import {
 
-PixelSize PreviewSizeFor(const PixelArea& area, int iconWidth, int iconHeight) {
-    return PixelSize{std::min(iconWidth, area.width), std::min(iconHeight, area.height)};
+core::Size PreviewSizeFor(const PixelArea& area, int iconWidth, int iconHeight) {
+    return core::Size{std::min(iconWidth, area.width), std::min(iconHeight, area.height)};
 }
 
-PixelSize RatioDrawSize(const PixelArea& area, const PixelSize& preview) {
+core::Size RatioDrawSize(const PixelArea& area, const core::Size& preview) {
     auto scaled = [](int side, int longer, int to) {
         const auto v = core::RoundHalfEven(static_cast<double>(side) * to / longer);
         return static_cast<int>(std::max<std::int64_t>(1, v));
     };
-    if (area.height > area.width) return PixelSize{scaled(area.width, area.height, preview.width), preview.width};
-    return PixelSize{preview.width, scaled(area.height, area.width, preview.width)};
+    if (area.height > area.width) return core::Size{scaled(area.width, area.height, preview.width), preview.width};
+    return core::Size{preview.width, scaled(area.height, area.width, preview.width)};
 }
 
 core::Image FillPreview(const core::Image& picture, const PixelArea& area, int iconWidth, int iconHeight,
                         core::Color transparent) {
-    const PixelSize size = PreviewSizeFor(area, iconWidth, iconHeight);
+    const core::Size size = PreviewSizeFor(area, iconWidth, iconHeight);
     return ResampleArea(picture, area, size.width, size.height, transparent);
 }
 
 core::Image RatioPreview(const core::Image& picture, const PixelArea& area, int iconWidth, int iconHeight,
                          core::Color transparent) {
-    const PixelSize size = PreviewSizeFor(area, iconWidth, iconHeight);
+    const core::Size size = PreviewSizeFor(area, iconWidth, iconHeight);
     core::Image preview(size.width, size.height, transparent);
     if (preview.empty()) return preview;
-    const PixelSize drawn = RatioDrawSize(area, size);
+    const core::Size drawn = RatioDrawSize(area, size);
     const core::Image scaled = ResampleArea(picture, area, drawn.width, drawn.height, transparent);
     const int w = std::min(scaled.width(), preview.width());
     for (int y = 0; y < std::min(scaled.height(), preview.height()); ++y)

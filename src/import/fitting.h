@@ -12,18 +12,19 @@
 //    top left; what falls outside W' x H' is cut off.
 #include "core/color.h"
 #include "core/image.h"
+#include "core/size.h"
 #include "import/area.h"
 
 namespace gw::import {
 
 enum class FitMode { Fill, Ratio };
 
-PixelSize PreviewSizeFor(const PixelArea& area, int iconWidth, int iconHeight);
+core::Size PreviewSizeFor(const PixelArea& area, int iconWidth, int iconHeight);
 
 // The size the ratio preview draws the area at, before cutting to the
 // preview: longer side W', the other in proportion, rounded to the nearest
 // whole pixel (halves to even) and at least 1.
-PixelSize RatioDrawSize(const PixelArea& area, const PixelSize& preview);
+core::Size RatioDrawSize(const PixelArea& area, const core::Size& preview);
 
 // `area` must lie inside `picture`.
 core::Image FillPreview(const core::Image& picture, const PixelArea& area, int iconWidth, int iconHeight,

@@ -1,10 +1,9 @@
 #include "language/ini_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cstdint>
 
+#include "core/file_read.h"
 #include "core/trim.h"
 #include "language/text_encoding.h"
 
@@ -51,22 +50,13 @@ IniFile IniFile::Parse(std::string_view text) {
 }
 
 IniFile IniFile::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return IniFile{};
     // Language files are small; anything past 4 MiB is not one, and only its
-    // first 4 MiB are read. Read in pieces, so memory follows the file's
-    // size: a buffer of the whole limit, zeroed, cost every start 4 MiB of
-    // heap and its page faults, and left malloc keeping freed memory.
-    constexpr std::size_t kMaxBytes = 4 << 20;
-    constexpr std::size_t kPiece = 64 << 10;
-    std::string bytes;
-    while (in && bytes.size() < kMaxBytes) {
-        const std::size_t at = bytes.size();
-        bytes.resize(at + std::min(kPiece, kMaxBytes - at));
-        in.read(bytes.data() + at, static_cast<std::streamsize>(bytes.size() - at));
-        bytes.resize(at + static_cast<std::size_t>(in.gcount()));
-    }
-    return Parse(DecodeTextFile(bytes));
+    // first 4 MiB are read.
+    constexpr std::uint64_t kMaxBytes = 4 << 20;
+    const core::Result<core::Bytes> bytes = core::ReadWholeFile(path, kMaxBytes, core::PastLimit::ReadFirstPart);
+    if (!bytes.ok()) return IniFile{};
+    const core::Bytes& data = bytes.value();
+    return Parse(DecodeTextFile(std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {

@@ -19,12 +19,18 @@ void Release(PointerContext&, const PointerEvent&, PointerResult& out) {
     out.repaintAll = true;
 }
 
-}  // namespace
-
 const PointerBehaviour& ChangerBehaviour() {
     // A stroke or shape drag begun with another tool carries on under it.
     static const PointerBehaviour kBehaviour{Press, DrawingMove, Release};
     return kBehaviour;
+}
+
+}  // namespace
+
+const ToolDescriptor& ChangerDescriptor() {
+    static const ToolDescriptor kRow{Tool::Changer, "cmdChanger", "Changer", BrushFrame::Hidden, 0, 'G', kShiftNone,
+                                     ChangerBehaviour};
+    return kRow;
 }
 
 }  // namespace gw::tools

@@ -3,8 +3,19 @@
 #include "core/command_line.h"
 #include "core/geometry.h"
 #include "core/resize.h"
+#include "tools/save_steps.h"
 
 namespace gw::tools {
+
+namespace {
+
+// The stored form of a single picture opened: its icon entry's, else its bits.
+core::StoredForm FormOfPicture(const iconfile::Picture& picture) {
+    if (picture.entry && picture.entry->png) return core::StoredForm::Png;
+    return core::BitmapFormOf(picture.bitCount).value_or(core::StoredForm::Bits24);
+}
+
+}  // namespace
 
 class EditSession::Batch {
 public:
@@ -38,6 +49,8 @@ void EditSession::notify(unsigned changes) {
 }
 
 unsigned EditSession::setModified(bool modified) {
+    // Not modified: the history's current state is what the file holds.
+    if (!modified) document_.history().markSaved();
     if (document_.modified() == modified) return 0;
     document_.setModified(modified);
     return kModifiedChanged;
@@ -109,14 +122,14 @@ void EditSession::clearUndo() {
 
 bool EditSession::undo() {
     if (!document_.undo()) return false;
-    // The image is no longer the one last saved or opened (even when it looks like it).
-    notify(kImageChanged | kHistoryChanged | setModified(true));
+    // Modified unless the step reached the state last saved or opened.
+    notify(kImageChanged | kHistoryChanged | setModified(!document_.history().atSaved()));
     return true;
 }
 
 bool EditSession::redo() {
     if (!document_.redo()) return false;
-    notify(kImageChanged | kHistoryChanged | setModified(true));
+    notify(kImageChanged | kHistoryChanged | setModified(!document_.history().atSaved()));
     return true;
 }
 
@@ -126,17 +139,23 @@ void EditSession::newImage() {
     const core::GridGeometry& g = document_.geometry();
     document_.image() = core::Image(g.iconWidth, g.iconHeight, document_.transparentColor());
     document_.setGridBackground(document_.transparentColor());
+    document_.setStoredDepth(0);
     setCurrentPath({});
     tools_.select(Tool::Pencil);
+    document_.resetFamily(core::FamilyKind::Icon, core::BitmapFormOf(saveDepth_).value_or(core::StoredForm::Bits8));
     pushUndo();
     notify(kImageChanged | kColorsChanged | setModified(false));
 }
 
-void EditSession::openPicture(const iconfile::Picture& picture, const std::string& sourcePath) {
+void EditSession::openPicture(const iconfile::Picture& picture, const std::string& sourcePath, HistoryStart start) {
     Batch batch(*this);
+    if (start == HistoryStart::Fresh) clearUndo();
     document_.setPicture(iconfile::ComposeOver(picture, document_.transparentColor()));
+    document_.setStoredDepth(StoredIconDepth(picture));
     setCurrentPath(core::IconPathFor(sourcePath));
     tools_.select(Tool::Pencil);
+    document_.resetFamily(picture.format == iconfile::PictureFormat::Cursor ? core::FamilyKind::Cursor : core::FamilyKind::Icon,
+                          FormOfPicture(picture));
     pushUndo();
     notify(kImageChanged | setModified(false));
 }
@@ -149,6 +168,7 @@ bool EditSession::showSaved(const iconfile::Picture& written, const std::functio
         shown = core::ResizeNearest(shown, g.iconWidth, g.iconHeight);
     }
     document_.setPicture(shown);
+    document_.setStoredDepth(StoredIconDepth(written));
     notify(kImageChanged);
     return true;
 }

@@ -26,6 +26,10 @@
 
 namespace gw::tools {
 
+// Where an opened picture goes in the history: on top of it (a dropped or
+// recent file), or as the first step of a fresh one (the Open command).
+enum class HistoryStart { OnTop, Fresh };
+
 class EditSession {
 public:
     using Listener = std::function<void(unsigned changes)>;
@@ -75,7 +79,8 @@ public:
     // Marks the image modified, pushes an undo snapshot and announces the new image.
     void finishEdit();
     // The unsaved-changes mark, set (an edit whose snapshot follows later)
-    // or cleared (the image matches its file, or needs no saving).
+    // or cleared (the image matches its file, or needs no saving: the
+    // history's current state becomes the saved one).
     void markModified();
     void markSaved();
     // What a pointer event or a selection step asks of the document: the
@@ -98,8 +103,9 @@ public:
     // --- history
     void pushUndo();
     void clearUndo();
-    // Restore the snapshot's pixels and size and mark the image modified;
-    // false (nothing changed) when there was none.
+    // Restore the previous (next) state's pixels, size and family; the image
+    // is modified unless that state is the one last saved or opened. False
+    // (nothing changed) when there was none.
     bool undo();
     bool redo();
 
@@ -108,18 +114,23 @@ public:
     // background from now on), no history, never saved, the pencil chosen.
     void newImage();
     // A decoded picture that fits an icon (see FitsIcon) becomes the image, as
-    // the icon rule draws it over the transparent colour. The current path is
+    // the icon rule draws it over the transparent colour, keeping the depth
+    // an icon or cursor file stores it at (StoredIconDepth). The current path is
     // the source's with ".ico" for its extension; the pencil is chosen; one
-    // undo snapshot on top of the history; not modified.
-    void openPicture(const iconfile::Picture& picture, const std::string& sourcePath);
-    // A file just written, read back so the colour reduction shows. A picture
+    // undo snapshot on top of the history (or alone in it, for a fresh
+    // start); not modified.
+    void openPicture(const iconfile::Picture& picture, const std::string& sourcePath,
+                     HistoryStart start = HistoryStart::OnTop);
+    // A file just written, read back so the colour reduction shows; its depth
+    // becomes the stored one. A picture
     // larger than the icon is shrunk to it when `allowShrink` agrees; false
     // (nothing changed) when it does not. History and the modified mark stay.
     bool showSaved(const iconfile::Picture& written, const std::function<bool()>& allowShrink);
     // The file the image belongs to; empty for an image never saved.
     const std::string& currentPath() const { return currentPath_; }
     void setCurrentPath(std::string path);
-    // Bits per pixel of the next icon or cursor written: 1, 4, 8 or 24.
+    // Bits per pixel chosen in the last Save As of an icon or cursor (1, 4, 8
+    // or 24): Save writes it for an image without a stored depth.
     int saveDepth() const { return saveDepth_; }
     void setSaveDepth(int depth) { saveDepth_ = depth; }
 

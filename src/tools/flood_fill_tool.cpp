@@ -14,11 +14,17 @@ void Press(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
     out.repaintAll = true;
 }
 
-}  // namespace
-
 const PointerBehaviour& FloodFillBehaviour() {
     static const PointerBehaviour kBehaviour{Press, nullptr, nullptr};
     return kBehaviour;
+}
+
+}  // namespace
+
+const ToolDescriptor& FloodFillDescriptor() {
+    static const ToolDescriptor kRow{Tool::FloodFill, "cmdFlood", "Flood", BrushFrame::Hidden, 0, 'F', kShiftNone,
+                                     FloodFillBehaviour};
+    return kRow;
 }
 
 }  // namespace gw::tools

@@ -18,11 +18,23 @@ void Release(PointerContext& c, const PointerEvent&, PointerResult& out) {
     out.pushUndo = true;
 }
 
-}  // namespace
-
 const PointerBehaviour& PencilBehaviour() {
     static const PointerBehaviour kBehaviour{Press, DrawingMove, Release};
     return kBehaviour;
+}
+
+}  // namespace
+
+const ToolDescriptor& PencilDescriptor() {
+    static const ToolDescriptor kRow{Tool::Pencil, "cmdPencil", "Pencil", BrushFrame::Shown, 0, 'P', kShiftNone,
+                                     PencilBehaviour};
+    return kRow;
+}
+
+const ToolDescriptor& EraserDescriptor() {
+    static const ToolDescriptor kRow{Tool::Eraser, "cmdErase", "Eraser", BrushFrame::Shown, 1, 'E', kShiftNone,
+                                     PencilBehaviour};
+    return kRow;
 }
 
 }  // namespace gw::tools

@@ -29,11 +29,17 @@ void Press(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
     out.pickedColor = color;
 }
 
-}  // namespace
-
 const PointerBehaviour& PickerBehaviour() {
     static const PointerBehaviour kBehaviour{Press, nullptr, nullptr};
     return kBehaviour;
+}
+
+}  // namespace
+
+const ToolDescriptor& PickerDescriptor() {
+    static const ToolDescriptor kRow{Tool::Picker, "cmdPicker", "Picker", BrushFrame::Hidden, 0, 'P', kShiftShift,
+                                     PickerBehaviour};
+    return kRow;
 }
 
 }  // namespace gw::tools

@@ -5,24 +5,21 @@
 
 #include "core/color.h"
 #include "core/geometry.h"
+#include "tools/tool_list.h"
 
 namespace gw::tools {
 
-// The current tool; exactly one is active.
+// The current tool; exactly one is active. The values come from the tool
+// list, in tool-box order.
 enum class Tool {
-    Pencil,
-    Eraser,
-    Line,
-    Rectangle,
-    FilledRectangle,
-    Ellipse,
-    FilledEllipse,
-    Text,
-    Region,
-    FloodFill,
-    Picker,
-    Changer,
+#define GW_TOOL_VALUE(name) name,
+    GW_TOOL_LIST(GW_TOOL_VALUE)
+#undef GW_TOOL_VALUE
 };
+
+#define GW_TOOL_COUNT_ONE(name) +1
+inline constexpr int kToolCount = 0 GW_TOOL_LIST(GW_TOOL_COUNT_ONE);
+#undef GW_TOOL_COUNT_ONE
 
 // Mouse buttons as a bit set.
 inline constexpr int kLeftButton = 1;

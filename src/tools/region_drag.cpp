@@ -62,12 +62,12 @@ std::optional<FinishedRegion> RegionDrag::finish(const core::GridGeometry& g) co
     FinishedRegion r;
     r.copied.x0 = Round(frame_.left / w);
     r.copied.y0 = Round(frame_.top / h);
-    r.copied.x1 = r.copied.x0 + Round(std::abs(xHi / w - xLo_ / w)) - 1;
-    r.copied.y1 = r.copied.y0 + Round(std::abs(yHi / h - yLo_ / h)) - 1;
+    r.copied.x1 = r.copied.x0 + Round(std::abs(xHi / w - xLo_ / w));
+    r.copied.y1 = r.copied.y0 + Round(std::abs(yHi / h - yLo_ / h));
     r.selected.x0 = Round(frame_.left / w);
-    r.selected.x1 = Round((frame_.left + frame_.width) / w) - 1;
+    r.selected.x1 = Round((frame_.left + frame_.width) / w);
     r.selected.y0 = Round(frame_.top / h);
-    r.selected.y1 = Round((frame_.top + frame_.height) / h) - 1;
+    r.selected.y1 = Round((frame_.top + frame_.height) / h);
     r.lifted = frame_;
     r.frame = FrameRect{frame_.left - 1, frame_.top - 1, frame_.width + 2, frame_.height + 2};
     return r;

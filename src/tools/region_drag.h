@@ -18,18 +18,10 @@ struct FrameRect {
     bool operator==(const FrameRect&) const = default;
 };
 
-// Icon pixels, corners included: columns x0..x1, rows y0..y1.
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-    int width() const { return x1 - x0 + 1; }
-    int height() const { return y1 - y0 + 1; }
-    bool operator==(const PixelBox&) const = default;
-};
-
 // What a finished selection covers.
 struct FinishedRegion {
-    PixelBox copied;    // the pixels Copy and Cut put on the clipboard
-    PixelBox selected;  // the pixels Cut and Delete clear (the same pixels)
+    core::IntRect copied;    // the icon pixels Copy and Cut put on the clipboard
+    core::IntRect selected;  // the icon pixels Cut and Delete clear (the same pixels)
     FrameRect lifted;   // the lifted copy of the selected cells, in grid units
     FrameRect frame;    // the frame around it, one unit outside on every side
 };

@@ -15,11 +15,17 @@ void Release(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
     if (c.hooks) c.hooks->regionRelease(ev, out);
 }
 
-}  // namespace
-
 const PointerBehaviour& RegionBehaviour() {
     static const PointerBehaviour kBehaviour{Press, Move, Release};
     return kBehaviour;
+}
+
+}  // namespace
+
+const ToolDescriptor& RegionDescriptor() {
+    static const ToolDescriptor kRow{Tool::Region, "cmdRegion", "Region", BrushFrame::Unchanged, 2, 'I', kShiftNone,
+                                     RegionBehaviour};
+    return kRow;
 }
 
 }  // namespace gw::tools

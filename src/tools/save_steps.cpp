@@ -25,8 +25,10 @@ std::string Suffix(std::string_view path) {
     return dot == std::string_view::npos ? std::string() : LowerAscii(name.substr(dot + 1));
 }
 
-constexpr std::array<std::string_view, 3> kExtensions = {"ico", "bmp", "cur"};
-constexpr std::array<SaveFormat, 3> kFormats = {SaveFormat::Icon, SaveFormat::Bitmap, SaveFormat::Cursor};
+// In the order of the Save As filters.
+constexpr std::array<std::string_view, 4> kExtensions = {"ico", "bmp", "cur", "png"};
+constexpr std::array<SaveFormat, 4> kFormats = {SaveFormat::Icon, SaveFormat::Bitmap, SaveFormat::Cursor,
+                                                SaveFormat::Png};
 
 }  // namespace
 
@@ -39,7 +41,7 @@ std::optional<SaveFormat> SaveFormatOf(std::string_view path) {
 }
 
 SaveTarget SaveAsTarget(std::string_view chosenPath, int filterIndex) {
-    const int index = std::clamp(filterIndex, 1, 3);
+    const int index = std::clamp(filterIndex, 1, static_cast<int>(kExtensions.size()));
     const auto slot = static_cast<std::size_t>(index - 1);
     std::string path(chosenPath);
     const auto known = std::find(kExtensions.begin(), kExtensions.end(), Suffix(path));
@@ -49,6 +51,20 @@ SaveTarget SaveAsTarget(std::string_view chosenPath, int filterIndex) {
     }
     path += "." + std::string(kExtensions[slot]);
     return SaveTarget{path, kFormats[slot], index};
+}
+
+int StoredIconDepth(const iconfile::Picture& picture) {
+    if (!picture.entry || picture.bitCount < 1) return 0;
+    for (const int depth : {1, 4, 8, 24})
+        if (picture.bitCount <= depth) return depth;
+    return 32;
+}
+
+int IconSaveDepth(int storedDepth, int chosenDepth) { return storedDepth != 0 ? storedDepth : chosenDepth; }
+
+bool WriteLosesColours(int storedDepth, int writtenDepth) {
+    constexpr int kMostWithoutAlpha = 24;
+    return storedDepth != 0 && writtenDepth < std::min(storedDepth, kMostWithoutAlpha);
 }
 
 std::string SuggestedSaveName(std::string_view currentPath, std::string_view untitled) {

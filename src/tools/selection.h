@@ -1,33 +1,27 @@
 #pragma once
-// The region selection and the floating (pasted) picture, free of any window
-// toolkit. It works on the document's image like the pointer controller and
-// plugs into the controller's region and floating branches (SelectionHooks).
-// Every operation returns what the window must do afterwards in a
-// PointerResult: take an undo snapshot, redraw the grid, repaint the
-// selection overlay, show a message, show the Region tool as the tool.
+// The Region tool's selection: either a region selection
+// (tools/region_selection.h) or a pasted picture (tools/pasted_picture.h),
+// never both, and the crawling frame around whichever is shown. It decides
+// when each starts and ends and plugs both into the pointer controller's
+// region and floating branches (SelectionHooks). Every step returns what the
+// session must do afterwards in a PointerResult: take an undo snapshot,
+// redraw the grid, repaint the selection overlay, show a message, show the
+// Region tool as the tool.
 //
 // Life of a selection: the Region tool is entered (the frame crawls while the
 // tool is on) -> a drag on the grid -> a finished selection, framed, with its
 // lifted copy -> Copy, Cut, Delete, Cancel Select, a new drag or another tool.
-// Paste makes a picture float at the grid's top left; a drag moves it in
-// whole cells and the release drops it into the image.
-#include <functional>
-#include <optional>
-
+// Paste puts the region aside and makes a picture float; its drop starts
+// selection mode again.
 #include "core/image.h"
 #include "effects/region.h"
-#include "tools/floating_picture.h"
+#include "tools/pasted_picture.h"
 #include "tools/picture_clipboard.h"
 #include "tools/pointer_types.h"
-#include "tools/region_drag.h"
+#include "tools/region_selection.h"
 #include "tools/selection_hooks.h"
 
 namespace gw::tools {
-
-// Fits a clipboard picture larger than the icon to at most
-// targetWidth x targetHeight pixels (the import window); nothing on Cancel.
-using FitPicture =
-    std::function<std::optional<core::Image>(const core::Image& picture, int targetWidth, int targetHeight)>;
 
 enum class FrameDash { Dotted, DashDot };
 
@@ -62,7 +56,7 @@ public:
     PointerResult cancelFromContextMenu() { return enterSelectionMode(); }
 
     // --- the colour filters
-    // The selected region when a frame is shown, else the whole image.
+    // The framed cells when a frame is shown, else the whole image.
     effects::Region effectRegion() const;
     // After a filter the frame stays where it was; the lifted copy goes.
     PointerResult filterApplied();
@@ -75,51 +69,41 @@ public:
     FrameDash frameDash() const { return dashDot_ ? FrameDash::DashDot : FrameDash::Dotted; }
 
     // --- state, for drawing and for the Edit states
-    bool frameVisible() const { return frameVisible_; }
-    const FrameRect& frame() const { return frame_; }
-    bool liftedCopyVisible() const { return liftedVisible_; }
+    bool frameVisible() const { return region_.frameVisible() || pasted_.frameVisible(); }
+    // The floating picture's frame while one floats, else the region's.
+    const FrameRect& frame() const { return pasted_.active() ? pasted_.frame() : region_.frame(); }
+    bool liftedCopyVisible() const { return region_.liftedCopyVisible(); }
     // A finished selection that Copy, Cut and Delete work on.
-    bool hasSelection() const { return finished_.has_value() && frameVisible_ && !floating_ && !selecting_; }
-    const std::optional<FinishedRegion>& finished() const { return finished_; }
-    bool selecting() const { return selecting_; }
-    // The floating picture and the cell its top-left pixel covers.
-    const FloatingPicture* floating() const { return floating_ ? &*floating_ : nullptr; }
-    core::CellPos floatingCell() const { return FloatingPicture::CellFor(geometry(), frame_); }
+    bool hasSelection() const { return region_.hasSelection() && !pasted_.active(); }
+    const std::optional<FinishedRegion>& finished() const { return region_.finished(); }
+    bool selecting() const { return region_.selecting(); }
+    // The floating picture and the cell its top-left pixel covers (after a
+    // drop, the cell it landed on).
+    const FloatingPicture* floating() const { return pasted_.floating(); }
+    core::CellPos floatingCell() const { return pasted_.cell(); }
     core::GridGeometry geometry() const { return core::GridGeometry::ForIcon(image_.width(), image_.height()); }
 
     // --- SelectionHooks
-    bool floatingActive() const override { return floating_.has_value(); }
-    bool floatingDragging() const override { return moving_; }
-    void hover(const PointerEvent& ev, PointerResult& out) override;
-    void floatingPress(const PointerEvent& ev, PointerResult& out) override;
+    bool floatingActive() const override { return pasted_.active(); }
+    bool floatingDragging() const override { return pasted_.dragging(); }
+    void hover(const PointerEvent& ev, PointerResult& out) override { pasted_.hover(ev, out); }
+    void floatingPress(const PointerEvent& ev, PointerResult&) override { pasted_.press(ev); }
     void floatingMove(const PointerEvent& ev, PointerResult& out) override;
     void floatingRelease(const PointerEvent& ev, PointerResult& out) override;
-    void regionPress(const PointerEvent& ev, PointerResult& out) override;
-    void regionMove(const PointerEvent& ev, PointerResult& out) override;
+    void regionPress(const PointerEvent& ev, PointerResult& out) override { region_.press(ev, out); }
+    void regionMove(const PointerEvent& ev, PointerResult& out) override { region_.move(ev, out); }
     void regionRelease(const PointerEvent& ev, PointerResult& out) override;
 
 private:
+    // Selection mode starts (again): everything off, then the frame crawls.
     void enter(PointerResult& out);
     void clearAll(PointerResult& out);
-    // The copied pixels, cut to the image.
-    core::Image copiedPixels() const;
-    // The selected pixels onto the clipboard; false without a selection or when the clipboard refused.
-    bool putOnClipboard(PictureClipboard& clipboard, core::Color transparent) const;
-    void clearSelected(core::Color transparent);
 
     core::Image& image_;
+    RegionSelection region_;
+    PastedPicture pasted_;
     bool crawling_ = false;
     bool dashDot_ = false;
-    bool selecting_ = false;
-    RegionDrag drag_;
-    bool frameVisible_ = false;
-    FrameRect frame_;
-    std::optional<FinishedRegion> finished_;
-    bool liftedVisible_ = false;
-    std::optional<FloatingPicture> floating_;
-    bool moving_ = false;
-    int grabX_ = 0, grabY_ = 0;
-    core::CellPos prev_;
 };
 
 }  // namespace gw::tools

@@ -11,5 +11,6 @@ inline constexpr unsigned kColorsChanged = 1u << 3;   // left, right or transpar
 inline constexpr unsigned kToolChanged = 1u << 4;     // a tool was chosen
 inline constexpr unsigned kModifiedChanged = 1u << 5; // the unsaved-changes mark was set or cleared
 inline constexpr unsigned kSelectionChanged = 1u << 6; // the selection frame or the floating picture
+inline constexpr unsigned kFamilyChanged = 1u << 7;    // the icon family's images, their forms or the current one
 
 }  // namespace gw::tools

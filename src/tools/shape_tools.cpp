@@ -83,8 +83,6 @@ void EllipseRelease(PointerContext& c, const PointerEvent& ev, PointerResult& ou
     Commit(c, ev, out, EllipseShape(c, ev), c.stroke.ellipseDrag);
 }
 
-}  // namespace
-
 const PointerBehaviour& LineBehaviour() {
     static const PointerBehaviour kBehaviour{LinePress, DrawingMove, LineRelease, LineShape};
     return kBehaviour;
@@ -98,6 +96,38 @@ const PointerBehaviour& RectangleBehaviour() {
 const PointerBehaviour& EllipseBehaviour() {
     static const PointerBehaviour kBehaviour{EllipsePress, DrawingMove, EllipseRelease, EllipseShape};
     return kBehaviour;
+}
+
+}  // namespace
+
+const ToolDescriptor& LineDescriptor() {
+    static const ToolDescriptor kRow{Tool::Line, "cmdLine", "Line", BrushFrame::Shown, 0, 'L', kShiftNone,
+                                     LineBehaviour};
+    return kRow;
+}
+
+const ToolDescriptor& RectangleDescriptor() {
+    static const ToolDescriptor kRow{Tool::Rectangle, "cmdRect", "Rect", BrushFrame::Shown, 2, 'R', kShiftNone,
+                                     RectangleBehaviour};
+    return kRow;
+}
+
+const ToolDescriptor& FilledRectangleDescriptor() {
+    static const ToolDescriptor kRow{Tool::FilledRectangle, "cmdFillBox", "FilledRect", BrushFrame::Hidden, 2, 'R', kShiftShift,
+                                     RectangleBehaviour};
+    return kRow;
+}
+
+const ToolDescriptor& EllipseDescriptor() {
+    static const ToolDescriptor kRow{Tool::Ellipse, "cmdCircleDraw", "Ellipse", BrushFrame::Shown, 2, 'C', kShiftNone,
+                                     EllipseBehaviour};
+    return kRow;
+}
+
+const ToolDescriptor& FilledEllipseDescriptor() {
+    static const ToolDescriptor kRow{Tool::FilledEllipse, "cmdFillCircleDraw", "FilledEllipse", BrushFrame::Hidden, 2, 'C', kShiftShift,
+                                     EllipseBehaviour};
+    return kRow;
 }
 
 }  // namespace gw::tools

@@ -17,12 +17,18 @@ void Press(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
 
 void Release(PointerContext&, const PointerEvent&, PointerResult&) {}
 
-}  // namespace
-
 const PointerBehaviour& TextBehaviour() {
     // A stroke or shape drag begun with another tool carries on under it.
     static const PointerBehaviour kBehaviour{Press, DrawingMove, Release};
     return kBehaviour;
+}
+
+}  // namespace
+
+const ToolDescriptor& TextDescriptor() {
+    static const ToolDescriptor kRow{Tool::Text, "cmdText", "Text", BrushFrame::Hidden, 4, 'T', kShiftNone,
+                                     TextBehaviour};
+    return kRow;
 }
 
 }  // namespace gw::tools

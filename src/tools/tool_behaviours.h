@@ -1,19 +1,16 @@
 #pragma once
-// Each tool's pointer behaviour, defined in the tool's own file
-// (pencil_tool.cpp, shape_tools.cpp, ...) and named in the tool list
-// (tool_descriptors.cpp).
+// What a tool's own file (pencil_tool.cpp, shape_tools.cpp, ...) needs to
+// define its pointer behaviour and its row of the tool list, and the
+// declarations of the rows that the list (tool_list.h) names.
+#include "tools/hot_keys.h"
 #include "tools/pointer_context.h"
+#include "tools/tool_descriptors.h"
+#include "tools/tool_list.h"
 
 namespace gw::tools {
 
-const PointerBehaviour& PencilBehaviour();  // the pencil and the eraser
-const PointerBehaviour& LineBehaviour();
-const PointerBehaviour& RectangleBehaviour();  // outlined and filled
-const PointerBehaviour& EllipseBehaviour();    // outlined and filled
-const PointerBehaviour& FloodFillBehaviour();
-const PointerBehaviour& TextBehaviour();
-const PointerBehaviour& RegionBehaviour();
-const PointerBehaviour& PickerBehaviour();
-const PointerBehaviour& ChangerBehaviour();
+#define GW_TOOL_DESCRIPTOR(name) const ToolDescriptor& name##Descriptor();
+GW_TOOL_LIST(GW_TOOL_DESCRIPTOR)
+#undef GW_TOOL_DESCRIPTOR
 
 }  // namespace gw::tools

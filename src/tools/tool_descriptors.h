@@ -2,7 +2,8 @@
 // Every tool, described once: its buttons, how it treats the brush-width
 // frame, its grid cursor, its key and its pointer behaviour. The tool box,
 // the key table, the command rows and the pointer controller all read this
-// list; a new tool is its behaviour's file and one line of the list.
+// list. A tool's row is defined in the tool's own file beside its
+// behaviour; tool_list.h names each tool once.
 #include <span>
 
 #include "tools/pointer_context.h"

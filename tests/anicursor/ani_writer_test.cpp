@@ -151,11 +151,14 @@ TEST(FrameList, DeleteSelectsThePreviousFrameOrTheNewFirst) {
 
 TEST(FrameList, AddKeepsTheSelectionAndNamesMayRepeat) {
     FrameList list = ThreeFrames(1);
-    list.add("a");
-    list.addAll({"b", "b"});
+    list.add("a", "/two");
+    list.addAll({"b", "b"}, "/three");
     EXPECT_EQ(Shown(list), "a [b] c a b b");
+    EXPECT_EQ(list.folders(), (std::vector<std::string>{"", "", "", "/two", "/three", "/three"}));
+    ASSERT_TRUE(list.removeSelected());
+    EXPECT_EQ(list.folders(), (std::vector<std::string>{"", "", "/two", "/three", "/three"})) << "removed with its name";
     list.select(99);
-    EXPECT_EQ(Shown(list), "a b c a b b") << "an index past the end selects nothing";
+    EXPECT_EQ(Shown(list), "a c a b b") << "an index past the end selects nothing";
     list.clear();
     EXPECT_TRUE(list.empty());
     EXPECT_FALSE(list.selected().has_value());

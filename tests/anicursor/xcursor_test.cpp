@@ -29,15 +29,15 @@ namespace fs = std::filesystem;
 using iconfile::Status;
 using test::U32At;
 
-TEST(PointerImage, OpaqueClearAndInvertingPixels) {
-    // Row 0: opaque red, transparent, inverting (mask set over white colour bits).
+TEST(PointerImage, OpaqueAndMaskedPixels) {
+    // Row 0: opaque red, transparent, masked over white colour bits (still transparent).
     iconfile::Picture picture;
     picture.image = core::Image(3, 1);
     picture.image.setPixel(0, 0, core::Rgb(255, 0, 0));
     picture.image.setPixel(2, 0, core::Rgb(255, 255, 255));
     picture.mask = {0, 1, 1};
     const PointerImage p = PointerFromPicture(picture, {7, -2});
-    EXPECT_EQ(p.pixels, (std::vector<std::uint32_t>{0xFFFF0000u, 0u, 0xFF000000u}));
+    EXPECT_EQ(p.pixels, (std::vector<std::uint32_t>{0xFFFF0000u, 0u, 0u}));
     EXPECT_EQ(p.hotSpot, (iconfile::HotSpot{2, 0})) << "moved inside the picture";
 
     const core::Image image = iconfile::test::ImageFromGrid({".B", "W."});

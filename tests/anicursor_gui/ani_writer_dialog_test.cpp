@@ -2,6 +2,7 @@
 // with messages 30 and 31, the file it writes, the settings it keeps, and the
 // try-out that holds the pointer until a click.
 #include <QComboBox>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,15 +147,20 @@ TEST_F(AniWriter, CreateRefusesABadIntervalThenAnEmptyListBeforeAskingForAName) 
     EXPECT_EQ(side_.prompts.fileDialogs, 0);
 }
 
-TEST_F(AniWriter, CreateWritesTheFramesOfTheFolderShownAndTriesTheFileOut) {
-    addFrames({"a.cur", "b.cur", "a.cur"});
-    // The same names in another folder: Create takes the frames from there.
-    // One is of odd length (a trailing byte), so a pad byte follows it.
+TEST_F(AniWriter, CreateReadsEachFrameFromItsFolderAndTriesTheFileOut) {
+    addFrames({"a.cur"});
+    // Another folder with a file of the same name: the frame added before
+    // stays the first folder's, the one added now is this folder's. One is of
+    // odd length (a trailing byte), so a pad byte follows it.
     const QString other = folder(QStringLiteral("other"));
     gw::iconfile::Bytes oddDot = Dot();
     oddDot.push_back('Z');
     put(QStringLiteral("other/a.cur"), Cross());
     put(QStringLiteral("other/b.cur"), oddDot);
+    ASSERT_TRUE(dialog_->browser()->setFolder(other));
+    addFrames({"b.cur"});
+    ASSERT_TRUE(dialog_->browser()->setFolder(cursors_));
+    addFrames({"a.cur"});
     ASSERT_TRUE(dialog_->browser()->setFolder(other));
     dialog_->intervalBox()->setText(QStringLiteral("25 ms"));
     const QString target = path(QStringLiteral("saved/My Ani"));
@@ -165,7 +171,7 @@ TEST_F(AniWriter, CreateWritesTheFramesOfTheFolderShownAndTriesTheFileOut) {
     EXPECT_TRUE(side_.prompts.told.isEmpty()) << side_.prompts.told.join('\n').toStdString();
     EXPECT_EQ(side_.prompts.lastName, QStringLiteral("My Ani"));
     EXPECT_EQ(side_.prompts.lastFolder, QString()) << "no folder remembered yet";
-    const std::vector<gw::iconfile::Bytes> frames = {Cross(), oddDot, Cross()};
+    const std::vector<gw::iconfile::Bytes> frames = {Dot(), oddDot, Dot()};
     const std::vector<gw::iconfile::ByteSpan> spans(frames.begin(), frames.end());
     EXPECT_EQ(get(QStringLiteral("saved/My Ani.ani")), gw::anicursor::BuildAniFile(spans, 2).value());
     // The same file by a checker that knows only the layout.
@@ -173,7 +179,7 @@ TEST_F(AniWriter, CreateWritesTheFramesOfTheFolderShownAndTriesTheFileOut) {
     check.start(QStringLiteral("/usr/bin/python3"),
                 {QString::fromLocal8Bit(std::getenv("GW_SOURCE_DIR")) + "/tests/anicursor/ani_independent_check.py",
                  QStringLiteral("layout"), path(QStringLiteral("saved/My Ani.ani")), QStringLiteral("2"),
-                 other + "/a.cur", other + "/b.cur", other + "/a.cur"});
+                 cursors_ + "/a.cur", other + "/b.cur", cursors_ + "/a.cur"});
     ASSERT_TRUE(check.waitForFinished(10000));
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
     EXPECT_EQ(AppSettings().table().aniWriterFolder(), (path(QStringLiteral("saved")) + '/').toStdString());
@@ -185,19 +191,50 @@ TEST_F(AniWriter, CreateWritesTheFramesOfTheFolderShownAndTriesTheFileOut) {
     EXPECT_EQ(side_.prompts.lastFolder, path(QStringLiteral("saved")) + '/');
 }
 
-TEST_F(AniWriter, AFrameMissingFromTheFolderShownIsReportedAndNothingIsWritten) {
+TEST_F(AniWriter, AFrameMissingFromItsFolderIsReportedAndNothingIsWritten) {
     addFrames({"a.cur", "C.CUR"});
     put(QStringLiteral("out.ani"), {9, 9, 9});
+    ASSERT_TRUE(QFile::remove(cursors_ + "/C.CUR"));
     const QString other = folder(QStringLiteral("other"));
-    put(QStringLiteral("other/a.cur"), Cross());
+    put(QStringLiteral("other/C.CUR"), Dot());
     ASSERT_TRUE(dialog_->browser()->setFolder(other));
     side_.prompts.files.push_back({path(QStringLiteral("out.ani")), 1});
     dialog_->create();
     ASSERT_EQ(side_.prompts.told.size(), 1);
-    EXPECT_TRUE(side_.prompts.told[0].startsWith(" Glyphwright |" + other + "/C.CUR: cannot open"))
+    EXPECT_TRUE(side_.prompts.told[0].startsWith(" Glyphwright |" + cursors_ + "/C.CUR: cannot open"))
         << side_.prompts.told[0].toStdString();
     EXPECT_EQ(get(QStringLiteral("out.ani")), (gw::iconfile::Bytes{9, 9, 9})) << "the old file stays";
     EXPECT_FALSE(dialog_->tryOut()->running());
+}
+
+TEST_F(AniWriter, FramesOfDifferentSizesOrHotSpotsAreWrittenWithAWarning) {
+    const QString wide = folder(QStringLiteral("wide"));
+    put(QStringLiteral("wide/wide.cur"), Cursor({"#.......", ".#......", "..#.....", "...#...."}, 0, 0));
+    const struct {
+        const char* what;
+        std::vector<std::pair<QString, QString>> frames;  // folder, name
+        bool warned;
+    } cases[] = {
+        {"same size and hot spot", {{cursors_, "a.cur"}, {cursors_, "C.CUR"}}, false},
+        {"hot spots differ", {{cursors_, "a.cur"}, {cursors_, "b.cur"}}, true},
+        {"sizes differ", {{cursors_, "a.cur"}, {wide, "wide.cur"}}, true},
+    };
+    for (const auto& c : cases) {
+        dialog_->deleteAllFrames();
+        for (const auto& [from, name] : c.frames) {
+            ASSERT_TRUE(dialog_->browser()->setFolder(from)) << c.what;
+            addFrames({name});
+        }
+        ASSERT_EQ(dialog_->frames().size(), c.frames.size()) << c.what;
+        side_.prompts.told.clear();
+        side_.prompts.files.push_back({path(QStringLiteral("out.ani")), 1});
+        dialog_->create();
+        const QStringList expected = c.warned ? QStringList{" Glyphwright |" + side_.text("Texts", "AniFramesDiffer")}
+                                              : QStringList{};
+        EXPECT_EQ(side_.prompts.told, expected) << c.what;
+        EXPECT_TRUE(dialog_->tryOut()->running()) << c.what << ": written and tried out all the same";
+        dialog_->tryOut()->end();
+    }
 }
 
 TEST_F(AniWriter, TheTryOutHoldsThePointerUntilAClickThatDoesNothingElse) {

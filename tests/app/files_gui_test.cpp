@@ -106,12 +106,13 @@ TEST_F(FilesTest, OpenCommandClearsTheHistoryAndRemembersTheFolder) {
     WriteBytes(file("a.ico"), gw::iconfile::WriteIconFile(Smiley(32, 32), 0xC5C5C5, 4).value());
     e->document().image().setPixel(0, 0, 0);
     e->session().pushUndo();
-    // Cancelled: the history is empty all the same.
+    // Cancelled: the history stays.
     e->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-    EXPECT_FALSE(e->document().history().canUndo());
+    EXPECT_TRUE(e->document().history().canUndo());
     e.prompts.files = {FileChoice{file("a.ico"), 1}};
     e->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     EXPECT_EQ(e->document().image().pixel(4, 4), 0u);
+    EXPECT_FALSE(e->document().history().canUndo());
     EXPECT_EQ(AppSettings().store().get("ComDiaSettings", "cdOpenDirSetting"), (dir.path() + "/").toStdString());
     e->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     EXPECT_EQ(e.prompts.lastFolder, dir.path() + "/");
@@ -138,10 +139,42 @@ TEST_F(FilesTest, SaveAsNameWithoutExtensionTakesTheFiltersOne) {
     e->fileCommands().saveAs();
     EXPECT_TRUE(QFile::exists(file("plain.bmp")));
     EXPECT_EQ(e->fileCommands().currentPath(), file("plain.bmp"));
-    e.prompts.files = {FileChoice{file("pic.png"), 1}};
+    e.prompts.files = {FileChoice{file("pic.gif"), 1}};
     OnNextModal([](QDialog* d) { d->accept(); });
     e->fileCommands().saveAs();
-    EXPECT_TRUE(QFile::exists(file("pic.png.ico")));
+    EXPECT_TRUE(QFile::exists(file("pic.gif.ico")));
+}
+
+TEST_F(FilesTest, SaveAsPngKeepsTheTransparencyAsAlpha) {
+    const Image drawn = Smiley(16, 16);
+    e->document().setPicture(drawn);
+    e->session().markModified();
+    // A typed .png decides, whatever filter was left selected; no depth is asked.
+    e.prompts.files = {FileChoice{file("smile.png"), 1}};
+    ASSERT_TRUE(e->fileCommands().saveAs());
+    EXPECT_EQ(e.prompts.lastFilters.value(3), QStringLiteral("PNG pictures (*.png)"));
+    EXPECT_TRUE(e.prompts.asked.isEmpty());
+    EXPECT_FALSE(QFile::exists(file("smile.png.bmp")));
+    EXPECT_EQ(e->fileCommands().currentPath(), file("smile.png"));
+    EXPECT_FALSE(e->document().modified());
+    EXPECT_EQ(e->document().image(), drawn);
+    const auto decoded = gw::iconfile::DecodePictureFile(file("smile.png").toStdString());
+    ASSERT_TRUE(decoded.ok());
+    EXPECT_EQ(decoded->format, gw::iconfile::PictureFormat::Png);
+    ASSERT_EQ(decoded->alpha.size(), 256u);
+    EXPECT_EQ(decoded->alpha[0], 0) << "the transparent colour";
+    EXPECT_EQ(decoded->alpha[4 * 16 + 4], 255);
+    EXPECT_EQ(decoded->image.pixel(4, 4), 0u);
+    EXPECT_EQ(decoded->image.pixel(8, 8), 0x00FFFFu);
+    // Save writes the picture again, as it does a bitmap.
+    e->document().image().setPixel(0, 0, 0x0000FF);
+    e->session().markModified();
+    ASSERT_TRUE(e->fileCommands().save());
+    const auto again = gw::iconfile::DecodePictureFile(file("smile.png").toStdString());
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again->alpha[0], 255);
+    EXPECT_EQ(again->image.pixel(0, 0), 0x0000FFu);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("smile.png")}) << "no temporary left";
 }
 
 TEST_F(FilesTest, SaveOfAnUntitledImageAsksForAName) {

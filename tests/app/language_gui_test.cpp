@@ -155,7 +155,7 @@ TEST(LanguageGui, FileDialogFiltersAreNamedInTheLanguage) {
                                                   QStringLiteral("Bilder (*.bmp *.png *.jpg *.jpeg *.gif *.wmf)")}));
     e->fileCommands().saveAs();
     EXPECT_EQ(e.prompts.lastFilters, (QStringList{QStringLiteral("Symbole (*.ico)"), QStringLiteral("Bitmaps (*.bmp)"),
-                                                  QStringLiteral("Cursor (*.cur)")}));
+                                                  QStringLiteral("Cursor (*.cur)"), QStringLiteral("PNG-Bilder (*.png)")}));
     e->languageMenu().setLanguage(QStringLiteral("English"));
     e->fileCommands().open();
     EXPECT_EQ(e.prompts.lastFilters.value(0), QStringLiteral("Icons (*.ico *.cur)"));

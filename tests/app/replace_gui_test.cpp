@@ -123,13 +123,15 @@ TEST_F(ReplaceTest, ADerivedNameWithoutAFileThereSavesWithoutAQuestion) {
 }
 
 TEST_F(ReplaceTest, SaveAsksOnceBeforeWritingLessThanTheFileHolds) {
+    // Save writes the opened (first) image at its own depth, and drops the others.
     struct Case {
         const char* what;
         Bytes file;
+        int writtenBits;
     };
     const Case cases[] = {
-        {"one 24-bit image", Icon(24)},
-        {"three images", Combined({Icon(4), Icon(8), Icon(8)})},
+        {"three images", Combined({Icon(4), Icon(8), Icon(8)}), 4},
+        {"a 24-bit image and another", Combined({Icon(24), Icon(8)}), 24},
     };
     for (const Case& c : cases) {
         Write(file("keep.ico"), c.file);
@@ -146,7 +148,7 @@ TEST_F(ReplaceTest, SaveAsksOnceBeforeWritingLessThanTheFileHolds) {
         const auto written = gw::iconfile::DecodePictureFile(file("keep.ico"));
         ASSERT_TRUE(written.ok()) << c.what;
         EXPECT_EQ(written->imageCount, 1);
-        EXPECT_EQ(written->bitCount, 8);
+        EXPECT_EQ(written->bitCount, c.writtenBits) << c.what;
         // Asked once: the next Save goes ahead.
         edit();
         EXPECT_TRUE(e->fileCommands().save()) << c.what;

@@ -101,7 +101,7 @@ TEST_F(SelectionGui, KeysAndTheEditStatesFollowTheSelectionWithoutTheMenuBeingOp
 
     Drag(grid(), Cell(5, 4), Cell(2, 2));
     ASSERT_TRUE(selection().hasSelection());
-    EXPECT_EQ(selection().finished()->selected, (gw::tools::PixelBox{2, 2, 5, 4}));
+    EXPECT_EQ(selection().finished()->selected, (gw::core::IntRect{2, 2, 6, 5}));
     EXPECT_TRUE(selectionCommandsEnabled());
     EXPECT_TRUE(item("MnuEditOpts_9")->isEnabled());
     EXPECT_FALSE(item("MnuEditOpts_5")->isEnabled()) << "nothing to paste yet";
@@ -267,7 +267,7 @@ TEST_F(SelectionGui, SelectAllCopiesTheWholeImageAndBothCancelsEndTheSelection) 
     key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(e->session().tools().tool(), Tool::Region);
     ASSERT_TRUE(selection().hasSelection());
-    EXPECT_EQ(selection().finished()->selected, (gw::tools::PixelBox{0, 0, 31, 31}));
+    EXPECT_EQ(selection().finished()->selected, (gw::core::IntRect{0, 0, 32, 32}));
     button("Copy")->click();
     EXPECT_EQ(clipboardPicture(), picture) << "the transparent pixel comes back as transparent";
 

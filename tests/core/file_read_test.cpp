@@ -23,6 +23,16 @@ TEST(ReadWholeFile, ReadsARegularFileWithinItsLimit) {
     EXPECT_TRUE(ReadWholeFile(dir.path("empty.ico")).value().empty());
 }
 
+TEST(ReadWholeFile, ReadsTheFirstPartOfALargerFileWhenAskedTo) {
+    test::TempDir dir;
+    test::WriteFile(dir.path("a.ini"), Bytes{1, 2, 3, 4, 5});
+    const Result<Bytes> start = ReadWholeFile(dir.path("a.ini"), 3, PastLimit::ReadFirstPart);
+    ASSERT_TRUE(start.ok()) << start.error().message();
+    EXPECT_EQ(start.value(), (Bytes{1, 2, 3}));
+    EXPECT_EQ(ReadWholeFile(dir.path("a.ini"), 9, PastLimit::ReadFirstPart).value(), (Bytes{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ReadWholeFile(dir.path("a.ini"), 3).error().kind, ErrorKind::TooLarge) << "refused by default";
+}
+
 TEST(ReadWholeFile, RefusesAtOnceWhatIsNotARegularFile) {
     // A FIFO with no writer would block an ordinary open() for ever; the
     // reader returns at once with NotAFile, for it as for a folder or device.

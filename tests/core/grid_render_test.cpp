@@ -42,10 +42,10 @@ TEST(GridRender, EachPixelFillsItsCell) {
     Image grid;
     const auto g = Geometry(4, 2);  // cells 80 x 160 units
     RenderGrid(image, g, kDefaultTransparent, grid);
-    const PixelRect r = CellPixels(g, 3, 1);
-    EXPECT_EQ(r.x1, kGridPixels - 1);
-    EXPECT_EQ(grid.pixel((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2), 0x0000FFu);
-    EXPECT_EQ(grid.pixel(r.x0 - 5, (r.y0 + r.y1) / 2), 0u);
+    const IntRect r = CellPixels(g, 3, 1);
+    EXPECT_EQ(r.x1, kGridPixels);
+    EXPECT_EQ(grid.pixel((r.x0 + r.x1 - 1) / 2, (r.y0 + r.y1 - 1) / 2), 0x0000FFu);
+    EXPECT_EQ(grid.pixel(r.x0 - 5, (r.y0 + r.y1 - 1) / 2), 0u);
 }
 
 TEST(GridRender, PinkBackgroundDrawsPinkLinesAndAWhiteOutline) {

@@ -121,3 +121,92 @@ TEST(Snapshot, ExactlyTwoHundredFiftySixColoursStayIndexed) {
     img.data()[0] = 0xFEDCBA;  // the 257th colour
     EXPECT_EQ(Snapshot(img).image(), img);
 }
+
+namespace {
+// A document showing image 0 of a family of two 8 x 8 images with alpha.
+struct FamilyEditor {
+    Document doc;
+    FamilyEditor() {
+        IconFamily family;
+        for (const FamilyPixel fill : {0x80102030u, 0xFF405060u}) {
+            FamilyImage image = EmptyFamilyImage(8, 8, StoredForm::Bits32);
+            image.pixels.assign(image.pixels.size(), fill);
+            image.original = std::make_shared<StoredEntry>();
+            family.append(std::move(image));
+        }
+        doc.setFamily(std::move(family), 0);
+        doc.pushUndo();
+    }
+    void draw(int x, int y, Color c) {
+        doc.image().setPixel(x, y, c);
+        doc.pushUndo();
+    }
+    void resize(int w, int h) {
+        doc.resizeTo(w, h);
+        doc.pushUndo();
+    }
+};
+}  // namespace
+
+TEST(Undo, SavedPositionFollowsUndoRedoAndNewEdits) {
+    FamilyEditor e;
+    UndoHistory& h = e.doc.history();
+    e.draw(1, 1, 0xFF);
+    h.markSaved();
+    EXPECT_TRUE(h.atSaved());
+    e.draw(2, 2, 0xFF);
+    EXPECT_FALSE(h.atSaved());
+    ASSERT_TRUE(e.doc.undo());
+    EXPECT_TRUE(h.atSaved()) << "back at the saved state";
+    ASSERT_TRUE(e.doc.undo());
+    EXPECT_FALSE(h.atSaved());
+    ASSERT_TRUE(e.doc.redo());
+    EXPECT_TRUE(h.atSaved());
+    // A new edit after an undo: redo still reaches the saved state's successor, then undo comes back.
+    ASSERT_TRUE(e.doc.undo());
+    e.draw(3, 3, 0xFF00);
+    EXPECT_FALSE(h.atSaved());
+    ASSERT_TRUE(e.doc.redo());
+    EXPECT_TRUE(h.atSaved());
+    EXPECT_EQ(e.doc.image().pixel(1, 1), 0xFFu);
+    EXPECT_NE(e.doc.image().pixel(3, 3), 0xFF00u);
+    h.clear();
+    EXPECT_FALSE(h.atSaved());
+}
+
+TEST(Undo, PixelStepsBringBackAlphaAndTheStoredBytes) {
+    FamilyEditor e;
+    const IconFamily start = e.doc.family();
+    e.draw(4, 4, 0x0000FF);
+    e.draw(5, 5, 0x00FF00);
+    EXPECT_FALSE(e.doc.family().image(0).original);
+    EXPECT_FALSE(e.doc.family().sameImages(start));
+    ASSERT_TRUE(e.doc.undo());
+    ASSERT_TRUE(e.doc.undo());
+    EXPECT_EQ(e.doc.family().image(0).pixels, start.image(0).pixels) << "alpha 0x80 again";
+    EXPECT_EQ(e.doc.family().image(0).original, start.image(0).original) << "written as read again";
+    EXPECT_EQ(e.doc.family().shared(1), start.shared(1)) << "the other image is never copied";
+    ASSERT_TRUE(e.doc.redo());
+    EXPECT_EQ(e.doc.family().image(0).at(4, 4), OpaquePixel(0x0000FF));
+    EXPECT_EQ(e.doc.family().image(0).at(5, 5), 0x80102030u);
+}
+
+TEST(Undo, StepsAcrossImagesAndSizesRestoreTheImageShown) {
+    FamilyEditor e;
+    e.draw(0, 0, 0xFF);
+    e.doc.setFamily(e.doc.family(), 1);  // another image chosen
+    e.draw(7, 7, 0xFF);
+    e.resize(4, 4);
+    ASSERT_TRUE(e.doc.undo());
+    EXPECT_EQ(e.doc.currentIndex(), 1u);
+    EXPECT_EQ(e.doc.image().width(), 8);
+    EXPECT_EQ(e.doc.image().pixel(7, 7), 0xFFu);
+    ASSERT_TRUE(e.doc.undo());
+    EXPECT_EQ(e.doc.currentIndex(), 0u) << "the state before the stroke showed image 0";
+    EXPECT_EQ(e.doc.image().pixel(0, 0), 0xFFu);
+    EXPECT_EQ(e.doc.family().image(1).at(7, 7), 0xFF405060u);
+    ASSERT_TRUE(e.doc.redo());
+    ASSERT_TRUE(e.doc.redo());
+    EXPECT_EQ(e.doc.currentIndex(), 1u);
+    EXPECT_EQ(e.doc.family().image(1).width, 4);
+}

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "anicursor/xcursor_reader.h"
 #include "gw/project_info.h"
 #include "iconfile/cursor.h"
 #include "iconfile/decode.h"
@@ -94,6 +95,54 @@ TEST_F(Gwtool, InfoListsEveryImage) {
     EXPECT_EQ(o.out, "cursor 32x32 bits=1 colours=0 hotspot=3,4 bytes=304 offset=22 alpha=no\n");
     o = run("info in.png");
     EXPECT_EQ(o.out, "png 20x12 bits=32 colours=0 planes=1 bytes=" + std::to_string(png_.size()) + " offset=0 alpha=alpha\n");
+}
+
+// A 4 x 1 icon at 24 bits: red, then three masked pixels over colour bits
+// of near black (4, 4, 4), white and black. Every path shows all three
+// transparent.
+TEST_F(Gwtool, MaskedColourPixelsAreTransparentInEveryOutput) {
+    const Bytes image = test::ByteBuilder()
+                            .raw(test::InfoHeader(4, 2, 24))
+                            .raw({0, 0, 255, 4, 4, 4, 255, 255, 255, 0, 0, 0})
+                            .raw({0x70, 0, 0, 0})
+                            .bytes();
+    test::WriteFile(dir_.path("m.ico"), test::IconFileAround(image, 1, 4, 1));
+    // Which of the four pixels an output shows transparent.
+    const auto maskedIn = [&](const std::string& name) {
+        const Bytes file = test::ReadFile(dir_.path(name));
+        std::vector<std::uint8_t> masked;
+        if (anicursor::LooksLikeXcursor(file)) {
+            const auto entries = anicursor::ListXcursorImages(file).value();
+            const RgbaImage decoded = anicursor::DecodeXcursorImage(file, entries.front()).value();
+            for (const Rgba p : decoded.pixels) {
+                masked.push_back(AlphaOf(p) == 0 ? 1 : 0);
+            }
+            return masked;
+        }
+        const Picture picture = DecodePicture(file, name).value();
+        if (picture.format != PictureFormat::Bmp) return picture.mask;
+        for (const core::Color c : picture.image.pixels()) masked.push_back(c == kDefaultTransparent ? 1 : 0);
+        return masked;
+    };
+    const struct {
+        std::string args, output;
+    } paths[] = {
+        {"convert m.ico out1.ico --depth 1", "out1.ico"},
+        {"convert m.ico out4.ico --depth 4", "out4.ico"},
+        {"convert m.ico out8.ico --depth 8", "out8.ico"},
+        {"convert m.ico out24.ico --depth 24", "out24.ico"},
+        {"convert m.ico out32.ico --depth 32", "out32.ico"},
+        {"convert m.ico out.cur --depth 24", "out.cur"},
+        {"convert m.ico out.png", "out.png"},
+        {"convert m.ico out.bmp", "out.bmp"},
+        {"unpack m.ico parts", "parts/m-1-4x1-24bit.png"},
+        {"xcursor m.ico out.x", "out.x"},
+    };
+    for (const auto& path : paths) {
+        const Outcome o = run(path.args);
+        ASSERT_EQ(o.exitCode, 0) << path.args << ": " << o.err;
+        EXPECT_EQ(maskedIn(path.output), (std::vector<std::uint8_t>{0, 1, 1, 1})) << path.args;
+    }
 }
 
 struct BadInput {

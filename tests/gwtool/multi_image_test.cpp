@@ -11,9 +11,11 @@
 #include "iconfile/decode.h"
 #include "iconfile/png_pixels.h"
 #include "iconfile/file_info.h"
+#include "iconfile/read_icon_family.h"
 #include "iconfile/test_support.h"
 #include "iconfile/tool_runner.h"
 #include "iconfile/write_icon.h"
+#include "iconfile/write_icon_family.h"
 #include "iconfile/write_icon_set.h"
 #include "iconfile/write_png.h"
 
@@ -78,6 +80,45 @@ TEST_F(GwtoolImages, PackThenUnpackIsLosslessAtThirtyTwoBits) {
     // --no-png keeps even 256-pixel images as bitmaps.
     ASSERT_EQ(Run("pack bmp.ico p256.png --no-png").exitCode, 0);
     EXPECT_EQ(Run("info bmp.ico").out.find("PNG"), std::string::npos);
+}
+
+TEST_F(GwtoolImages, InfoUnpackAndConvertReadTheFamilyTheEditorReads) {
+    // Three images: 32 bits, 8 bits and a 512-pixel PNG as programs hold them.
+    core::IconFamily family;
+    for (const auto& [side, form] : {std::pair{16, core::StoredForm::Bits32}, std::pair{32, core::StoredForm::Bits8}}) {
+        core::FamilyImage image = core::EmptyFamilyImage(side, side, form);
+        image.pixels = Pattern(side, side).pixels;
+        family.append(std::move(image));
+    }
+    auto large = std::make_shared<core::StoredEntry>();
+    large->directoryFields = {0, 0, 0, 0, 1, 0, 32, 0};
+    large->bytes = WritePngFile(Pattern(512, 512)).value();
+    core::FamilyImage stored = core::EmptyFamilyImage(512, 512, core::StoredForm::Png);
+    stored.original = large;
+    family.append(std::move(stored));
+    test::WriteFile(dir_.path("fam.ico"), WriteIconFamily(family, core::kDefaultTransparent).value());
+
+    const Result<core::IconFamily> read = ReadIconFamily(test::ReadFile(dir_.path("fam.ico")));
+    ASSERT_TRUE(read.ok()) << read.error().message();
+    ASSERT_EQ(read->size(), 3u);
+    const Outcome info = Run("info fam.ico");
+    ASSERT_EQ(info.exitCode, 0) << info.err;
+    EXPECT_EQ(std::count(info.out.begin(), info.out.end(), '\n'), 3);
+    const Outcome unpack = Run("unpack fam.ico out");
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.err;
+    EXPECT_EQ(files("out"), (std::vector<std::string>{"fam-1-16x16-32bit.png", "fam-2-32x32-8bit.png", "fam-3-512x512-32bit.png"}));
+    const char* unpacked[] = {"out/fam-1-16x16-32bit.png", "out/fam-2-32x32-8bit.png", "out/fam-3-512x512-32bit.png"};
+    for (std::size_t i = 0; i < read->size(); ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i + 1));
+        const core::FamilyImage& image = read->image(i);
+        const std::string line = std::to_string(image.width) + "x" + std::to_string(image.height) +
+                                 " bits=" + std::to_string(core::BitsOf(image.form));
+        EXPECT_NE(info.out.find(line), std::string::npos) << info.out;
+        EXPECT_EQ(ReadPng(dir_.path(unpacked[i])).pixels, image.pixels);
+        if (!image.editable()) continue;
+        ASSERT_EQ(Run("convert fam.ico one.png --entry " + std::to_string(i + 1)).exitCode, 0);
+        EXPECT_EQ(ReadPng(dir_.path("one.png")).pixels, image.pixels);
+    }
 }
 
 TEST_F(GwtoolImages, PackSizesFromOneLargePicture) {
@@ -277,6 +318,71 @@ TEST_F(GwtoolImages, MalformedMultiImageFilesWriteNothing) {
         EXPECT_FALSE(fs::exists(dir_.path("out.png"))) << c.name;
         EXPECT_FALSE(fs::exists(dir_.path("out.ico"))) << c.name;
     }
+}
+
+// An icon of 32-bit bitmaps of any size, as icon groups of Windows programs
+// hold them (the directory keeps the low byte of each side).
+Bytes IconOfBitmaps(const std::vector<RgbaImage>& images) {
+    std::vector<Bytes> bitmaps;
+    for (const RgbaImage& image : images) {
+        test::ByteBuilder b;
+        b.raw(test::InfoHeader(image.width, 2 * image.height, 32));
+        for (int y = image.height - 1; y >= 0; --y) {
+            for (int x = 0; x < image.width; ++x) {
+                const Rgba p = image.at(x, y);
+                for (const int channel : {core::Blue(p), core::Green(p), core::Red(p), AlphaOf(p)}) b.u8(static_cast<unsigned>(channel));
+            }
+        }
+        b.zeros(static_cast<std::size_t>((image.width + 31) / 32 * 4 * image.height));
+        bitmaps.push_back(b.bytes());
+    }
+    test::ByteBuilder file;
+    file.u16(0).u16(1).u16(static_cast<unsigned>(images.size()));
+    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        file.u8(static_cast<unsigned>(images[i].width) & 0xFF).u8(static_cast<unsigned>(images[i].height) & 0xFF).u8(0).u8(0).u16(1).u16(32);
+        file.u32(static_cast<std::uint32_t>(bitmaps[i].size())).u32(offset);
+        offset += static_cast<std::uint32_t>(bitmaps[i].size());
+    }
+    for (const Bytes& bitmap : bitmaps) file.raw(bitmap);
+    return file.bytes();
+}
+
+// Images up to 1024 pixels a side, square or not, as extract --all-groups
+// writes them, are read by every command; icons are still written at most
+// 256 a side.
+TEST_F(GwtoolImages, IconImagesUpTo1024PixelsASideAreRead) {
+    const std::vector<RgbaImage> images = {Pattern(194, 313), Pattern(1024, 2), Pattern(2, 1024)};
+    test::WriteFile(dir_.path("tall.ico"), IconOfBitmaps(images));
+    const Outcome unpack = Run("unpack tall.ico parts");
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.err;
+    EXPECT_EQ(files("parts"), (std::vector<std::string>{"tall-1-194x313-32bit.png", "tall-2-1024x2-32bit.png",
+                                                         "tall-3-2x1024-32bit.png"}));
+    EXPECT_EQ(ReadPng(dir_.path("parts/tall-1-194x313-32bit.png")), images[0]);
+    EXPECT_EQ(ReadPng(dir_.path("parts/tall-3-2x1024-32bit.png")), images[2]);
+
+    const struct {
+        std::string args, output;
+        RgbaImage expected;
+    } reads[] = {
+        {"convert tall.ico largest.png", "largest.png", images[0]},
+        {"convert tall.ico wide.png --size 1024x2", "wide.png", images[1]},
+        {"convert tall.ico high.png --entry 3", "high.png", images[2]},
+    };
+    for (const auto& r : reads) {
+        const Outcome o = Run(r.args);
+        ASSERT_EQ(o.exitCode, 0) << r.args << ": " << o.err;
+        EXPECT_EQ(ReadPng(dir_.path(r.output)), r.expected) << r.args;
+    }
+    const Outcome toIcon = Run("convert tall.ico out.ico");
+    EXPECT_EQ(toIcon.exitCode, 1);
+    EXPECT_NE(toIcon.err.find("--fit"), std::string::npos) << toIcon.err;
+    EXPECT_EQ(Run("convert tall.ico fitted.ico --fit ratio").exitCode, 0);
+
+    test::WriteFile(dir_.path("huge.ico"), IconOfBitmaps({Pattern(1025, 1)}));
+    const Outcome huge = Run("unpack huge.ico big");
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_NE(huge.err.find("1025x1"), std::string::npos) << huge.err;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "anicursor/ani_fixture.h"
 #include "anicursor/cursor_roles.h"
 #include "gwtool_runner.h"
+#include "iconfile/write_icon_set.h"
 #include "xcursor_probe.h"
 
 namespace gw::anicursor {
@@ -44,6 +45,44 @@ TEST_F(LibXcursor, LoadsEveryFileWithSizesHotSpotsAndDelays) {
     EXPECT_EQ(loadFile("big.x", 24), (std::vector<Seen>{{16, 16, 4, 15, 3, 0}})) << "nominal size: the larger side";
     const Seen arrow{8, 8, 8, 0, 0, 100}, bar{8, 8, 8, 2, 7, 100};
     EXPECT_EQ(loadFile("busy.x", 24), (std::vector<Seen>{arrow, bar, arrow})) << "one image per step, 6/60 s each";
+}
+
+// Three frames of 32, 48 and 64 pixels, each size pointing elsewhere; each
+// frame starts with a 1-bit 32 x 32 image that its 32-bit one of the same
+// size outranks.
+TEST_F(LibXcursor, EverySizeOfEveryFrameIsAnAnimation) {
+    using iconfile::IconSetImage;
+    using iconfile::MakeRgba;
+    std::vector<iconfile::Bytes> frames;
+    for (int f = 0; f < 3; ++f) {
+        std::vector<IconSetImage> images{{iconfile::RgbaImage(32, 32, MakeRgba(0, 255)), 1, core::kDefaultTransparent, {0, 0}}};
+        for (const int side : {32, 48, 64}) {
+            images.emplace_back(iconfile::RgbaImage(side, side, MakeRgba(core::Rgb(255, 0, 0), 128)), 32,
+                                core::kDefaultTransparent, iconfile::HotSpot{f, side / 16});
+        }
+        frames.push_back(iconfile::WriteIconSet(images, {iconfile::IconSetKind::Cursor}).value());
+    }
+    put("sizes.ani", test::Riff::File({test::Riff::Anih(3, 3, 6, 1),
+                                       test::Riff::List("fram", {test::Riff::Chunk("icon", frames[0]),
+                                                                 test::Riff::Chunk("icon", frames[1]),
+                                                                 test::Riff::Chunk("icon", frames[2])})}));
+    ASSERT_EQ(run("xcursor sizes.ani sizes.x").exitCode, 0);
+    for (const unsigned side : {32u, 48u, 64u}) {
+        const unsigned hotY = side / 16;
+        EXPECT_EQ(loadFile("sizes.x", static_cast<int>(side)),
+                  (std::vector<Seen>{{side, side, side, 0, hotY, 100}, {side, side, side, 1, hotY, 100},
+                                     {side, side, side, 2, hotY, 100}}))
+            << side;
+        const std::vector<unsigned> pixels = test::LoadXcursorPixels(dir_.path("sizes.x"), static_cast<int>(side));
+        ASSERT_EQ(pixels.size(), side * side);
+        EXPECT_EQ(pixels.front(), 0x80800000u) << "the 32-bit image, premultiplied, at " << side;
+    }
+
+    const test::Outcome info = run("info sizes.ani");
+    ASSERT_EQ(info.exitCode, 0) << info.err;
+    for (const char* line : {"frame 0: at=", "frame 0 image 1: cursor 32x32 bits=32", "frame 2 image 3: cursor 64x64 bits=32"}) {
+        EXPECT_NE(info.out.find(line), std::string::npos) << line << "\n" << info.out;
+    }
 }
 
 TEST_F(LibXcursor, ReadsPartialAlphaPremultiplied) {

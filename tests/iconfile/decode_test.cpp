@@ -165,17 +165,20 @@ TEST(DecodeIcon, PngEntry) {
     EXPECT_TRUE(p->transparentAt(1, 1));
 }
 
-TEST(DecodeIcon, CursorMaskOverWhiteInvertsTheBackground) {
-    // 1-bit cursor, 2x1: pixel 0 white under mask 1 (inverts), pixel 1 black under mask 1 (transparent).
+TEST(DecodeIcon, MaskedPixelsAreTransparentWhateverTheirColourBits) {
+    // 1-bit cursor, 2x1: pixel 0 white under mask 1 (Windows would invert
+    // the screen there), pixel 1 black under mask 1.
     const Bytes image = IconImage(2, 1, 1, ByteBuilder().u32(0).u32(0x00FFFFFF).bytes(), ByteBuilder().u32(0x80).bytes(),
                                   ByteBuilder().u32(0xC0).bytes());
     const Result<Picture> p = DecodeIcon(test::IconFileAround(image, 2));
     ASSERT_TRUE(p.ok()) << p.error().message();
     EXPECT_EQ(p->format, PictureFormat::Cursor);
     EXPECT_EQ(p->hotSpot, (HotSpot{1, 32}));
-    const Image shown = ComposeOver(p.value(), Rgb(197, 197, 197));
-    EXPECT_EQ(shown.pixel(0, 0), Rgb(58, 58, 58));
-    EXPECT_EQ(shown.pixel(1, 0), Rgb(197, 197, 197));
+    for (const Color background : {Rgb(197, 197, 197), Rgb(255, 255, 255), Rgb(0, 0, 0)}) {
+        const Image shown = ComposeOver(p.value(), background);
+        EXPECT_EQ(shown.pixel(0, 0), background);
+        EXPECT_EQ(shown.pixel(1, 0), background);
+    }
 }
 
 TEST(DecodeIcon, TheFirstOfSeveralEntriesIsUsed) {

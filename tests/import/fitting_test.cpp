@@ -36,8 +36,8 @@ bool AllTransparent(const core::Image& img, int x0, int y0, int x1, int y1) {
 TEST(Fitting, A320By200PictureIntoA32Icon) {
     const core::Image picture = Blocks(320, 200);
     const PixelArea all{0, 0, 320, 200};
-    EXPECT_EQ(PreviewSizeFor(all, 32, 32), (PixelSize{32, 32}));
-    EXPECT_EQ(RatioDrawSize(all, {32, 32}), (PixelSize{32, 20}));
+    EXPECT_EQ(PreviewSizeFor(all, 32, 32), (core::Size{32, 32}));
+    EXPECT_EQ(RatioDrawSize(all, {32, 32}), (core::Size{32, 20}));
 
     const core::Image ratio = RatioPreview(picture, all, 32, 32, kT);
     ASSERT_EQ(ratio.width(), 32);
@@ -58,8 +58,8 @@ TEST(Fitting, A320By200PictureIntoA32Icon) {
 TEST(Fitting, ATallNarrowAreaScalesItsHeightToThePreviewWidth) {
     const core::Image picture(100, 100, kRed);
     const PixelArea area{5, 5, 10, 50};
-    EXPECT_EQ(PreviewSizeFor(area, 32, 32), (PixelSize{10, 32}));
-    EXPECT_EQ(RatioDrawSize(area, {10, 32}), (PixelSize{2, 10}));
+    EXPECT_EQ(PreviewSizeFor(area, 32, 32), (core::Size{10, 32}));
+    EXPECT_EQ(RatioDrawSize(area, {10, 32}), (core::Size{2, 10}));
     const core::Image fill = FillPreview(picture, area, 32, 32, kT);
     EXPECT_EQ(fill, core::Image(10, 32, kRed)) << "fill stretches 10 x 50 to 10 x 32";
     const core::Image ratio = RatioPreview(picture, area, 32, 32, kT);
@@ -73,8 +73,8 @@ TEST(Fitting, TheRatioPreviewIsCutToTheIconHeight) {
     // A 64 x 16 icon: the tall area is drawn 25 x 50 and only its top 16 rows show.
     const core::Image picture = Blocks(50, 100);
     const PixelArea area{0, 0, 50, 100};
-    EXPECT_EQ(PreviewSizeFor(area, 64, 16), (PixelSize{50, 16}));
-    EXPECT_EQ(RatioDrawSize(area, {50, 16}), (PixelSize{25, 50}));
+    EXPECT_EQ(PreviewSizeFor(area, 64, 16), (core::Size{50, 16}));
+    EXPECT_EQ(RatioDrawSize(area, {50, 16}), (core::Size{25, 50}));
     const core::Image ratio = RatioPreview(picture, area, 64, 16, kT);
     ASSERT_EQ(ratio.width(), 50);
     ASSERT_EQ(ratio.height(), 16);

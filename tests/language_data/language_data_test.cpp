@@ -68,11 +68,14 @@ const std::vector<SectionKeys> kWindowKeys = {
      {"frmSize", "Frame1", "optSize_0", "optSize_1", "optSize_2", "optSize_3", "optSize_4",
       "optSize_5", "lblW", "lblH", "Label1", "Label2", "cmdOK", "cmdCancel"}},
     // Not a window: the questions before a Save replaces a file ("%1" the file,
-    // WriteLess "%2" images of "%3" bits against "%4" bits written) and the
-    // notice when a language file cannot be used ("%1" the language).
+    // WriteLess "%2" images of "%3" bits against "%4" bits written), before
+    // Save As writes less than the image's file stores (FewerBits "%1" bits
+    // stored, "%2" the file, "%3" bits written; NoTransparency "%1" bits
+    // stored, "%2" the file) and the notice when a language file cannot be
+    // used ("%1" the language).
     {"Notices",
-     {"ReplaceTitle", "ReplaceExisting", "ReplaceOtherFile", "WriteLess", "LanguageMissingTitle",
-      "LanguageMissing"}},
+     {"ReplaceTitle", "ReplaceExisting", "ReplaceOtherFile", "WriteLess", "LossTitle", "FewerBits",
+      "NoTransparency", "LanguageMissingTitle", "LanguageMissing"}},
 };
 
 // Sections of texts the program composes itself, each key named for its use:
@@ -82,7 +85,7 @@ const std::vector<SectionKeys> kTextKeys = {
     {"Texts",
      {"PositionIs", "FontTitle", "FontColor", "TextColorTitle", "PictureTooLarge", "ScreenTooSmall",
       "AdjustResolution", "TooFewColors", "AdjustColors", "ErrorTitle", "IconFiles", "ImageFiles",
-      "BitmapFiles", "CursorFiles", "PasteTooLarge"}},
+      "BitmapFiles", "CursorFiles", "PngFiles", "PasteTooLarge", "AniFramesDiffer"}},
     {"FileErrors",
      {"CannotOpen", "CannotSave", "CannotUseTemporaryIcon", "NotFound", "NoReadPermission",
       "NoWritePermission", "NotAFile", "NoSpace", "TooLarge", "ReadFailed", "WriteFailed", "CutShort",
@@ -402,7 +405,8 @@ TEST(LanguageData, UntitledNameMatchesStartTexts) {
 TEST(LanguageData, NoticesKeepTheirPlaceholders) {
   // The program fills in "%1" ... in order; a lost one drops the file name or a count.
   const std::vector<std::pair<std::string_view, int>> placeholders = {
-      {"ReplaceExisting", 1}, {"ReplaceOtherFile", 1}, {"WriteLess", 4}, {"LanguageMissing", 1}};
+      {"ReplaceExisting", 1}, {"ReplaceOtherFile", 1}, {"WriteLess", 4}, {"FewerBits", 3},
+      {"NoTransparency", 2},  {"LanguageMissing", 1}};
   for (const auto& lang : Languages())
     for (const auto& [key, count] : placeholders)
       for (int i = 1; i <= count; ++i)

@@ -112,7 +112,7 @@ TEST(SelectionGrid, ADragSelectsAndDeleteClearsWithOneUndoStep) {
     w.show();
     DragHeld(w.grid, Cell(5, 4), Cell(2, 2));
     ASSERT_TRUE(w.selection.hasSelection());
-    EXPECT_EQ(w.selection.finished()->selected, (gw::tools::PixelBox{2, 2, 5, 4}));
+    EXPECT_EQ(w.selection.finished()->selected, (gw::core::IntRect{2, 2, 6, 5}));
     const std::size_t steps = w.doc.history().undoCount();
     w.apply(w.selection.deleteSelection(kClear));
     EXPECT_EQ(w.doc.history().undoCount(), steps + 1);

@@ -112,15 +112,20 @@ TEST_F(SessionTest, OpeningAPictureReplacesTheImageOnTopOfTheHistory) {
     iconfile::Picture picture = Opaque(gw::testing::FromText({"rb", "br", ".."}, kPrimaryLegend));
     picture.mask[0] = 1;  // transparent with black colour bits: shows the transparent colour
     picture.image.setPixel(0, 0, 0);
+    picture.mask[3] = 1;  // masked over red colour bits: transparent all the same
     doc.setTransparentColor(kBlue);
     session.markModified();
     session.openPicture(picture, "/pics/photo.bmp");
-    EXPECT_EQ(gw::testing::ToText(doc.image(), kPrimaryLegend), (std::vector<std::string>{"bb", "br", ".."}));
+    EXPECT_EQ(gw::testing::ToText(doc.image(), kPrimaryLegend), (std::vector<std::string>{"bb", "bb", ".."}));
     EXPECT_EQ(doc.geometry().iconHeight, 3);
     EXPECT_EQ(session.currentPath(), "/pics/photo.ico");
     EXPECT_EQ(session.tools().tool(), Tool::Pencil);
     EXPECT_EQ(steps(), 2u);
     EXPECT_FALSE(doc.modified());
+    // The Open command's start: the picture is the only step.
+    session.openPicture(picture, "/pics/other.bmp", HistoryStart::Fresh);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_FALSE(doc.history().canRedo());
 }
 
 TEST_F(SessionTest, UndoAndRedoMarkTheImageWheneverTheyChangeIt) {
@@ -279,7 +284,8 @@ TEST(SaveSteps, FormatOfTheCurrentFile) {
     EXPECT_EQ(SaveFormatOf("/a/b.ico"), SaveFormat::Icon);
     EXPECT_EQ(SaveFormatOf("/a/B.BMP"), SaveFormat::Bitmap);
     EXPECT_EQ(SaveFormatOf("/a/b.Cur"), SaveFormat::Cursor);
-    EXPECT_EQ(SaveFormatOf("/a/b.png"), std::nullopt);
+    EXPECT_EQ(SaveFormatOf("/a/b.pNg"), SaveFormat::Png);
+    EXPECT_EQ(SaveFormatOf("/a/b.gif"), std::nullopt);
     EXPECT_EQ(SaveFormatOf("ic"), std::nullopt);
 }
 
@@ -288,15 +294,53 @@ TEST(SaveSteps, SaveAsTargets) {
     const Case cases[] = {
         {"/a/x.ico", 1, {"/a/x.ico", SaveFormat::Icon, 1}},
         {"/a/x", 2, {"/a/x.bmp", SaveFormat::Bitmap, 2}},
-        {"/a/x.png", 1, {"/a/x.png.ico", SaveFormat::Icon, 1}},
+        {"/a/x.png", 1, {"/a/x.png", SaveFormat::Png, 1}},
+        {"/a/x.gif", 1, {"/a/x.gif.ico", SaveFormat::Icon, 1}},
+        {"/a/x", 4, {"/a/x.png", SaveFormat::Png, 4}},
         {"/a/x.CUR", 1, {"/a/x.CUR", SaveFormat::Cursor, 1}},  // a typed extension decides, not the filter
         {"/a/x.ico", 3, {"/a/x.ico", SaveFormat::Icon, 3}},
         {"/a/x.Bmp", 3, {"/a/x.Bmp", SaveFormat::Bitmap, 3}},
         {"/a.b/x", 3, {"/a.b/x.cur", SaveFormat::Cursor, 3}},
         {"/a/x.", 0, {"/a/x..ico", SaveFormat::Icon, 1}},
-        {"/a/x", 9, {"/a/x.cur", SaveFormat::Cursor, 3}},
+        {"/a/x", 9, {"/a/x.png", SaveFormat::Png, 4}},
     };
     for (const Case& c : cases) EXPECT_EQ(SaveAsTarget(c.chosen, c.filter), c.expected) << c.chosen << " " << c.filter;
+}
+
+TEST(SaveSteps, TheStoredDepthIsTheIconFilesOwn) {
+    struct Case { bool fromIconFile; int bitCount; int stored; };
+    const Case cases[] = {{true, 1, 1}, {true, 2, 4}, {true, 8, 8}, {true, 16, 24},
+                          {true, 24, 24}, {true, 32, 32}, {true, 0, 0}, {false, 24, 0}};
+    for (const Case& c : cases) {
+        iconfile::Picture picture = Opaque(core::Image(2, 2, kRed));
+        picture.bitCount = c.bitCount;
+        if (c.fromIconFile) picture.entry = iconfile::IconEntryInfo{};
+        EXPECT_EQ(StoredIconDepth(picture), c.stored) << c.bitCount << (c.fromIconFile ? " icon" : " other");
+    }
+    EXPECT_EQ(IconSaveDepth(24, 1), 24);
+    EXPECT_EQ(IconSaveDepth(0, 1), 1) << "no icon file holds the image: the depth chosen in Save As";
+}
+
+TEST(SaveSteps, ColoursAreLostBelowTheStoredDepth) {
+    struct Case { int stored; int written; bool lost; };
+    const Case cases[] = {{0, 1, false},  {4, 1, true},   {24, 8, true},  {24, 24, false},
+                          {8, 24, false}, {32, 24, false}, {32, 8, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(WriteLosesColours(c.stored, c.written), c.lost) << c.stored << " as " << c.written;
+}
+
+TEST_F(SessionTest, TheDocumentKeepsTheDepthOfItsIconFile) {
+    iconfile::Picture icon = Opaque(core::Image(16, 16, kRed));
+    icon.format = iconfile::PictureFormat::Cursor;
+    icon.bitCount = 24;
+    icon.entry = iconfile::IconEntryInfo{};
+    session.openPicture(icon, "/a/ptr.cur");
+    EXPECT_EQ(doc.storedDepth(), 24);
+    icon.bitCount = 8;
+    EXPECT_TRUE(session.showSaved(icon, [] { return true; }));
+    EXPECT_EQ(doc.storedDepth(), 8) << "the file just written";
+    session.newImage();
+    EXPECT_EQ(doc.storedDepth(), 0);
 }
 
 TEST(SaveSteps, SuggestedName) {

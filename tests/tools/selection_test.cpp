@@ -84,8 +84,8 @@ TEST_F(SelectionTest, DragSelectsFromCellToCellEitherWay) {
         if (reversed) drag(At(5, 4), At(2, 2));
         else drag(At(2, 2), At(5, 4));
         ASSERT_TRUE(sel.hasSelection());
-        EXPECT_EQ(sel.finished()->selected, (PixelBox{2, 2, 5, 4}));
-        EXPECT_EQ(sel.finished()->copied, (PixelBox{2, 2, 5, 4}));
+        EXPECT_EQ(sel.finished()->selected, (core::IntRect{2, 2, 6, 5}));
+        EXPECT_EQ(sel.finished()->copied, (core::IntRect{2, 2, 6, 5}));
         EXPECT_EQ(sel.finished()->lifted, (FrameRect{20, 20, 40, 30}));
         EXPECT_EQ(sel.frame(), (FrameRect{19, 19, 42, 32})) << "the frame stands one unit outside the cells";
         EXPECT_TRUE(sel.liftedCopyVisible());
@@ -99,7 +99,7 @@ TEST_F(SelectionTest, DragInsideTheAnchorCellSelectsThatPixel) {
     take(ctl.move(PointerEvent{kLeftButton, 27, 28}));
     take(ctl.release(PointerEvent{kLeftButton, 27, 28}));
     ASSERT_TRUE(sel.hasSelection());
-    EXPECT_EQ(sel.finished()->selected, (PixelBox{2, 2, 2, 2}));
+    EXPECT_EQ(sel.finished()->selected, (core::IntRect{2, 2, 3, 3}));
     EXPECT_EQ(sel.finished()->lifted, (FrameRect{20, 20, 10, 10}));
     EXPECT_TRUE(messages.empty());
 }
@@ -125,11 +125,11 @@ TEST_F(SelectionTest, PointerOnTheAnchorLineLeavesThatAxisAlone) {
 
 TEST_F(SelectionTest, DragBeyondTheGridIsHeldInside) {
     drag(At(30, 30), PointerEvent{kLeftButton, 900, 900});
-    EXPECT_EQ(sel.finished()->selected, (PixelBox{30, 30, 31, 31}));
-    EXPECT_EQ(sel.finished()->copied, (PixelBox{30, 30, 31, 31}));
+    EXPECT_EQ(sel.finished()->selected, (core::IntRect{30, 30, 32, 32}));
+    EXPECT_EQ(sel.finished()->copied, (core::IntRect{30, 30, 32, 32}));
     drag(At(1, 1), PointerEvent{kLeftButton, -35, -200});
-    EXPECT_EQ(sel.finished()->selected, (PixelBox{0, 0, 1, 1}));
-    EXPECT_EQ(sel.finished()->copied, (PixelBox{0, 0, 1, 1}));
+    EXPECT_EQ(sel.finished()->selected, (core::IntRect{0, 0, 2, 2}));
+    EXPECT_EQ(sel.finished()->copied, (core::IntRect{0, 0, 2, 2}));
 }
 
 TEST(SelectAll, CoversTheWholeImageAtEverySize) {
@@ -142,8 +142,8 @@ TEST(SelectAll, CoversTheWholeImageAtEverySize) {
         EXPECT_TRUE(r.enteredSelectionMode);
         EXPECT_FALSE(r.message);
         ASSERT_TRUE(sel.hasSelection());
-        EXPECT_EQ(sel.finished()->selected, (PixelBox{0, 0, w - 1, h - 1}));
-        EXPECT_EQ(sel.finished()->copied, (PixelBox{0, 0, w - 1, h - 1}));
+        EXPECT_EQ(sel.finished()->selected, (core::IntRect{0, 0, w, h}));
+        EXPECT_EQ(sel.finished()->copied, (core::IntRect{0, 0, w, h}));
         EXPECT_EQ(sel.effectRegion(), (effects::Region{0, 0, w - 1, h - 1})) << "the filters cover it all";
     }
 }
@@ -238,7 +238,7 @@ TEST_F(SelectionTest, RightClickOnTheLiftedCopyOpensTheMenuOtherClicksExplain) {
     EXPECT_TRUE(sel.hasSelection()) << "the selection and its frame stay put";
     EXPECT_EQ(sel.frame(), (FrameRect{19, 19, 42, 42}));
     drag(At(10, 10), At(11, 11));
-    EXPECT_EQ(sel.finished()->selected, (PixelBox{10, 10, 11, 11})) << "a press outside starts a new selection";
+    EXPECT_EQ(sel.finished()->selected, (core::IntRect{10, 10, 12, 12})) << "a press outside starts a new selection";
 }
 
 // --- paste

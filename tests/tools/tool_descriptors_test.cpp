@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "tools/hot_keys.h"
 #include "tools/tool_descriptors.h"
@@ -18,6 +19,20 @@ TEST(ToolDescriptors, EachToolHasOneDescriptorWithItsOwnNames) {
         EXPECT_EQ(&DescriptorFor(d.tool), &d) << d.commandButton;
     }
     EXPECT_EQ(tools.size(), 12u);
+}
+
+TEST(ToolDescriptors, EveryToolHasARowAndItsOwnKey) {
+    ASSERT_EQ(ToolDescriptors().size(), static_cast<std::size_t>(kToolCount));
+    std::set<std::pair<char, int>> keys;
+    for (int i = 0; i < kToolCount; ++i) {
+        const Tool tool = static_cast<Tool>(i);
+        const ToolDescriptor& d = DescriptorFor(tool);
+        EXPECT_EQ(d.tool, tool) << "Tool value " << i << " has no row";
+        EXPECT_EQ(&ToolDescriptors()[static_cast<std::size_t>(i)], &d) << "rows follow the list's order";
+        EXPECT_TRUE(keys.insert({d.key, d.keyShift}).second) << d.commandButton;
+        ASSERT_NE(d.behaviour, nullptr) << d.commandButton;
+        EXPECT_NE(d.behaviour().press, nullptr) << d.commandButton;
+    }
 }
 
 TEST(ToolDescriptors, BrushFrameAndCursor) {

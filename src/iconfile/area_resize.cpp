@@ -1,11 +1,11 @@
-#include "gwtool/area_resize.h"
+#include "iconfile/area_resize.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-namespace gw::gwtool {
+namespace gw::iconfile {
 namespace {
 
 // How much of each source pixel along one axis falls into each target pixel.
@@ -31,8 +31,7 @@ std::vector<Span> Spans(int sourceSize, int targetSize) {
 
 }  // namespace
 
-iconfile::RgbaImage ResizeByArea(const iconfile::RgbaImage& source, int width, int height) {
-    using namespace iconfile;
+RgbaImage ResizeByArea(const RgbaImage& source, int width, int height) {
     if (source.width == width && source.height == height) return source;
     const std::vector<Span> xs = Spans(source.width, width), ys = Spans(source.height, height);
     RgbaImage out(width, height);
@@ -61,11 +60,11 @@ iconfile::RgbaImage ResizeByArea(const iconfile::RgbaImage& source, int width, i
     return out;
 }
 
-iconfile::HotSpot ScaledHotSpot(iconfile::HotSpot spot, int fromWidth, int fromHeight, int toWidth, int toHeight) {
+HotSpot ScaledHotSpot(HotSpot spot, int fromWidth, int fromHeight, int toWidth, int toHeight) {
     const auto scale = [](int v, int from, int to) {
         return std::min(to - 1, static_cast<int>((2 * static_cast<std::int64_t>(v) + 1) * to / (2 * static_cast<std::int64_t>(from))));
     };
     return {scale(spot.x, fromWidth, toWidth), scale(spot.y, fromHeight, toHeight)};
 }
 
-}  // namespace gw::gwtool
+}  // namespace gw::iconfile

@@ -1,0 +1,81 @@
+#include "tools/pasted_picture.h"
+
+#include <algorithm>
+
+#include "core/rounding.h"
+
+namespace gw::tools {
+
+namespace {
+
+int Nearest(double v) { return static_cast<int>(core::RoundHalfEven(v)); }
+
+// The top-left part of `picture` that fits in width x height.
+core::Image CutTo(core::Image picture, int width, int height) {
+    if (picture.width() <= width && picture.height() <= height) return picture;
+    core::Image out(std::min(picture.width(), width), std::min(picture.height(), height));
+    for (int y = 0; y < out.height(); ++y)
+        std::copy_n(picture.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width()),
+                    out.width(), out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width()));
+    return out;
+}
+
+}  // namespace
+
+PastedPicture::PastedPicture(core::Image& image) : image_(image) {}
+
+void PastedPicture::place(core::Image picture, core::Color transparent, const FitPicture& fit, PointerResult& out) {
+    if (picture.width() > image_.width() || picture.height() > image_.height()) {
+        std::optional<core::Image> fitted = fit ? fit(picture, image_.width(), image_.height()) : std::nullopt;
+        if (!fitted || fitted->empty()) return;  // cancelled: no floating picture
+        picture = CutTo(std::move(*fitted), image_.width(), image_.height());
+    }
+    floating_.emplace(std::move(picture), transparent);
+    frame_ = floating_->frameAt(geometry(), 0, 0);
+    frameVisible_ = true;
+    out.selectionChanged = true;
+}
+
+void PastedPicture::discard() {
+    floating_.reset();
+    frameVisible_ = false;
+    moving_ = false;
+}
+
+void PastedPicture::hover(const PointerEvent& ev, PointerResult& out) const {
+    if (floating_ && frame_.contains(ev.x, ev.y)) out.handCursor = true;
+}
+
+void PastedPicture::press(const PointerEvent& ev) {
+    if (!floating_) return;
+    moving_ = true;
+    prev_ = geometry().pixelAt(ev.x, ev.y);
+    grabX_ = Nearest(ev.x - frame_.left);
+    grabY_ = Nearest(ev.y - frame_.top);
+}
+
+bool PastedPicture::move(const PointerEvent& ev, PointerResult& out) {
+    if (!moving_) return false;
+    const core::CellPos p = geometry().pixelAt(ev.x, ev.y);
+    const bool moved = p != prev_;
+    if (moved) {
+        frameVisible_ = false;
+        frame_.left = ev.x - grabX_;
+        frame_.top = ev.y - grabY_;
+        out.selectionChanged = true;
+    }
+    prev_ = p;
+    return moved;
+}
+
+bool PastedPicture::release(PointerResult& out) {
+    if (!moving_ || !floating_) return false;
+    const core::CellPos at = cell();
+    floating_->dropInto(image_, at.x, at.y);
+    out.imageModified = true;
+    out.pushUndo = true;
+    out.repaintAll = true;
+    return true;
+}
+
+}  // namespace gw::tools
