@@ -8,21 +8,17 @@
 #include <functional>
 
 #include "fake_prompts.h"
+#include "core/file_test_support.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon.h"
+#include "tools/text_picture.h"
 
 using gw::platform::Answer;
 using gw::platform::FileChoice;
 
 namespace {
 
-constexpr gw::core::Color kRed = gw::core::Rgb(255, 0, 0);
-
-void WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-}
+using gw::testing::kRed;
 
 void Trigger(Editor& e, const char* action) { e->findChild<QAction*>(QLatin1String(action))->trigger(); }
 
@@ -44,8 +40,8 @@ struct HistoryTest : ::testing::Test {
 }  // namespace
 
 TEST_F(HistoryTest, CancelAnywhereKeepsTheHistory) {
-    WriteBytes(file("broken.ico"), {0, 0, 1, 0, 1, 0, 16, 16});
-    WriteBytes(file("big.bmp"), gw::iconfile::WriteBmpFile(gw::core::Image(100, 80, 0)));
+    gw::core::test::WriteFile(file("broken.ico").toStdString(), {0, 0, 1, 0, 1, 0, 16, 16});
+    gw::core::test::WriteFile(file("big.bmp").toStdString(), gw::iconfile::WriteBmpFile(gw::core::Image(100, 80, 0)));
     struct Case {
         const char* name;
         std::deque<Answer> answers;        // the save question's
@@ -78,7 +74,7 @@ TEST_F(HistoryTest, CancelAnywhereKeepsTheHistory) {
 }
 
 TEST_F(HistoryTest, AnOpenedFileStartsAFreshHistory) {
-    WriteBytes(file("a.ico"), gw::iconfile::WriteIconFile(gw::core::Image(16, 16, kRed), 0xC5C5C5, 4).value());
+    gw::core::test::WriteFile(file("a.ico").toStdString(), gw::iconfile::WriteIconFile(gw::core::Image(16, 16, kRed), 0xC5C5C5, 4).value());
     e.prompts.answers = {Answer::No};
     e.prompts.files = {FileChoice{file("a.ico"), 1}};
     Trigger(e, "mnuOpen");

@@ -12,6 +12,7 @@
 #include "iconfile/decode.h"
 #include "iconfile/key_colour_alpha.h"
 #include "iconfile/write_icon_set.h"
+#include "tools/text_picture.h"
 
 using gw::core::Image;
 using gw::platform::Answer;
@@ -19,12 +20,12 @@ using gw::platform::FileChoice;
 
 namespace {
 
-constexpr gw::core::Color kTransparent = gw::core::kDefaultTransparent;
+using gw::testing::kClear;
 
 void WriteIconAt(const QString& path, int depth) {
-    Image image(16, 16, kTransparent);
+    Image image(16, 16, kClear);
     image.fillRect(2, 2, 13, 13, gw::core::Rgb(10, 200, 30));
-    const gw::iconfile::IconSetImage one(gw::iconfile::AlphaFromKeyColour(image, kTransparent), depth, kTransparent);
+    const gw::iconfile::IconSetImage one(gw::iconfile::AlphaFromKeyColour(image, kClear), depth, kClear);
     const auto bytes = gw::iconfile::WriteIconSet(std::span(&one, 1)).value();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

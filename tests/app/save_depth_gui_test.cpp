@@ -8,10 +8,12 @@
 
 #include "app/SaveDepthDialog.h"
 #include "fake_prompts.h"
+#include "core/file_test_support.h"
 #include "iconfile/decode.h"
 #include "iconfile/key_colour_alpha.h"
 #include "iconfile/write_bmp.h"
 #include "iconfile/write_icon_set.h"
+#include "tools/text_picture.h"
 
 using gw::core::Image;
 using gw::iconfile::IconSetKind;
@@ -19,27 +21,21 @@ using gw::platform::FileChoice;
 
 namespace {
 
-constexpr gw::core::Color kTransparent = gw::core::kDefaultTransparent;
-constexpr gw::core::Color kRed = gw::core::Rgb(255, 0, 0);
+using gw::testing::kClear;
+using gw::testing::kRed;
 constexpr gw::core::Color kBlack = 0;
 
 // 16 x 16: a red square on the transparent colour (black at 1 bit).
 Image Drawn() {
-    Image image(16, 16, kTransparent);
+    Image image(16, 16, kClear);
     image.fillRect(2, 2, 13, 13, kRed);
     return image;
 }
 
 gw::iconfile::Bytes OneImageFile(int depth, IconSetKind kind) {
-    const gw::iconfile::IconSetImage image(gw::iconfile::AlphaFromKeyColour(Drawn(), kTransparent), depth,
-                                           kTransparent, gw::iconfile::HotSpot{3, 5});
+    const gw::iconfile::IconSetImage image(gw::iconfile::AlphaFromKeyColour(Drawn(), kClear), depth,
+                                           kClear, gw::iconfile::HotSpot{3, 5});
     return gw::iconfile::WriteIconSet(std::span(&image, 1), {kind}).value();
-}
-
-void WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
 struct SaveDepthTest : ::testing::Test {
@@ -68,7 +64,7 @@ TEST_F(SaveDepthTest, SaveKeepsTheDepthOfTheOpenedFile) {
         const std::string what = (cursor ? "cursor at " : "icon at ") + std::to_string(c.depth);
         QFile::remove(file("x.ico"));
         const QString source = file(cursor ? "x.cur" : "x.ico");
-        WriteBytes(source, OneImageFile(c.depth, c.kind));
+        gw::core::test::WriteFile(source.toStdString(), OneImageFile(c.depth, c.kind));
         // The depth last chosen in Save As is another one.
         e->session().setSaveDepth(c.depth == 1 ? 24 : 1);
         ASSERT_TRUE(e->fileCommands().openFile(source)) << what;
@@ -103,14 +99,14 @@ TEST_F(SaveDepthTest, TheDepthChosenInSaveAsIsForImagesNoIconFileHolds) {
     EXPECT_EQ(gw::iconfile::DecodePictureFile(file("new.ico").toStdString())->bitCount, 24);
 
     // A bitmap opens as a new icon: Save writes the chosen depth.
-    WriteBytes(file("pic.bmp"), gw::iconfile::WriteBmpFile(Drawn()));
+    gw::core::test::WriteFile(file("pic.bmp").toStdString(), gw::iconfile::WriteBmpFile(Drawn()));
     ASSERT_TRUE(e->fileCommands().openFile(file("pic.bmp")));
     paintBlackDot();
     ASSERT_TRUE(e->fileCommands().save());
     EXPECT_EQ(gw::iconfile::DecodePictureFile(file("pic.ico").toStdString())->bitCount, 24);
 
     // An 8-bit icon is saved at 8 bits, and New forgets that depth again.
-    WriteBytes(file("eight.ico"), OneImageFile(8, IconSetKind::Icon));
+    gw::core::test::WriteFile(file("eight.ico").toStdString(), OneImageFile(8, IconSetKind::Icon));
     ASSERT_TRUE(e->fileCommands().openFile(file("eight.ico")));
     paintBlackDot();
     ASSERT_TRUE(e->fileCommands().save());

@@ -87,12 +87,12 @@ TEST_F(GwtoolImages, InfoUnpackAndConvertReadTheFamilyTheEditorReads) {
     core::IconFamily family;
     for (const auto& [side, form] : {std::pair{16, core::StoredForm::Bits32}, std::pair{32, core::StoredForm::Bits8}}) {
         core::FamilyImage image = core::EmptyFamilyImage(side, side, form);
-        image.pixels = Pattern(side, side).pixels;
+        image.pixels = SizedPattern(side, side).pixels;
         family.append(std::move(image));
     }
     auto large = std::make_shared<core::StoredEntry>();
     large->directoryFields = {0, 0, 0, 0, 1, 0, 32, 0};
-    large->bytes = WritePngFile(Pattern(512, 512)).value();
+    large->bytes = WritePngFile(SizedPattern(512, 512)).value();
     core::FamilyImage stored = core::EmptyFamilyImage(512, 512, core::StoredForm::Png);
     stored.original = large;
     family.append(std::move(stored));
@@ -114,10 +114,10 @@ TEST_F(GwtoolImages, InfoUnpackAndConvertReadTheFamilyTheEditorReads) {
         const std::string line = std::to_string(image.width) + "x" + std::to_string(image.height) +
                                  " bits=" + std::to_string(core::BitsOf(image.form));
         EXPECT_NE(info.out.find(line), std::string::npos) << info.out;
-        EXPECT_EQ(ReadPng(dir_.path(unpacked[i])).pixels, image.pixels);
+        EXPECT_EQ(test::ReadPngPixels(dir_.path(unpacked[i])).pixels, image.pixels);
         if (!image.editable()) continue;
         ASSERT_EQ(Run("convert fam.ico one.png --entry " + std::to_string(i + 1)).exitCode, 0);
-        EXPECT_EQ(ReadPng(dir_.path("one.png")).pixels, image.pixels);
+        EXPECT_EQ(test::ReadPngPixels(dir_.path("one.png")).pixels, image.pixels);
     }
 }
 
@@ -352,14 +352,14 @@ Bytes IconOfBitmaps(const std::vector<RgbaImage>& images) {
 // writes them, are read by every command; icons are still written at most
 // 256 a side.
 TEST_F(GwtoolImages, IconImagesUpTo1024PixelsASideAreRead) {
-    const std::vector<RgbaImage> images = {Pattern(194, 313), Pattern(1024, 2), Pattern(2, 1024)};
+    const std::vector<RgbaImage> images = {SizedPattern(194, 313), SizedPattern(1024, 2), SizedPattern(2, 1024)};
     test::WriteFile(dir_.path("tall.ico"), IconOfBitmaps(images));
     const Outcome unpack = Run("unpack tall.ico parts");
     ASSERT_EQ(unpack.exitCode, 0) << unpack.err;
     EXPECT_EQ(files("parts"), (std::vector<std::string>{"tall-1-194x313-32bit.png", "tall-2-1024x2-32bit.png",
                                                          "tall-3-2x1024-32bit.png"}));
-    EXPECT_EQ(ReadPng(dir_.path("parts/tall-1-194x313-32bit.png")), images[0]);
-    EXPECT_EQ(ReadPng(dir_.path("parts/tall-3-2x1024-32bit.png")), images[2]);
+    EXPECT_EQ(test::ReadPngPixels(dir_.path("parts/tall-1-194x313-32bit.png")), images[0]);
+    EXPECT_EQ(test::ReadPngPixels(dir_.path("parts/tall-3-2x1024-32bit.png")), images[2]);
 
     const struct {
         std::string args, output;
@@ -372,14 +372,14 @@ TEST_F(GwtoolImages, IconImagesUpTo1024PixelsASideAreRead) {
     for (const auto& r : reads) {
         const Outcome o = Run(r.args);
         ASSERT_EQ(o.exitCode, 0) << r.args << ": " << o.err;
-        EXPECT_EQ(ReadPng(dir_.path(r.output)), r.expected) << r.args;
+        EXPECT_EQ(test::ReadPngPixels(dir_.path(r.output)), r.expected) << r.args;
     }
     const Outcome toIcon = Run("convert tall.ico out.ico");
     EXPECT_EQ(toIcon.exitCode, 1);
     EXPECT_NE(toIcon.err.find("--fit"), std::string::npos) << toIcon.err;
     EXPECT_EQ(Run("convert tall.ico fitted.ico --fit ratio").exitCode, 0);
 
-    test::WriteFile(dir_.path("huge.ico"), IconOfBitmaps({Pattern(1025, 1)}));
+    test::WriteFile(dir_.path("huge.ico"), IconOfBitmaps({SizedPattern(1025, 1)}));
     const Outcome huge = Run("unpack huge.ico big");
     EXPECT_EQ(huge.exitCode, 1);
     EXPECT_NE(huge.err.find("1025x1"), std::string::npos) << huge.err;

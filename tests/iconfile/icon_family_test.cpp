@@ -23,7 +23,7 @@ using core::kDefaultTransparent;
 using core::StoredForm;
 
 // Varied colours with clear, opaque and part-transparent pixels.
-RgbaImage AlphaPattern(int w, int h, int seed = 0) {
+RgbaImage SeededAlphaPattern(int w, int h, int seed = 0) {
     RgbaImage out(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -101,10 +101,10 @@ Bytes OwnMultiImageFile(IconSetKind kind) {
     int depthIndex = 0;
     for (const int depth : {1, 4, 8, 24, 32}) {
         const int side = 8 + 4 * depthIndex++;
-        IconSetImage image(AlphaPattern(side, side, depth), depth, kDefaultTransparent, HotSpot{1, 2});
+        IconSetImage image(SeededAlphaPattern(side, side, depth), depth, kDefaultTransparent, HotSpot{1, 2});
         images.push_back(std::move(image));
     }
-    images.emplace_back(AlphaPattern(256, 256), 32, kDefaultTransparent, HotSpot{3, 4});
+    images.emplace_back(SeededAlphaPattern(256, 256), 32, kDefaultTransparent, HotSpot{3, 4});
     Result<Bytes> file = WriteIconSet(images, {kind, true});
     EXPECT_TRUE(file.ok());
     return file.value();
@@ -126,8 +126,8 @@ TEST(IconFamilyFile, ReadsEveryImageWithItsForm) {
     EXPECT_EQ(family->image(0).width, 256);
     EXPECT_EQ(family->image(0).hotSpot, (core::FamilyHotSpot{3, 4}));
     EXPECT_EQ(family->image(5).hotSpot, (core::FamilyHotSpot{1, 2}));
-    EXPECT_EQ(family->image(0).pixels, AlphaPattern(256, 256).pixels);
-    EXPECT_EQ(family->image(5).pixels, AlphaPattern(24, 24, 32).pixels);
+    EXPECT_EQ(family->image(0).pixels, SeededAlphaPattern(256, 256).pixels);
+    EXPECT_EQ(family->image(5).pixels, SeededAlphaPattern(24, 24, 32).pixels);
 
     Result<Bytes> unchanged = WriteIconFamily(family.value(), kDefaultTransparent);
     ASSERT_TRUE(unchanged.ok());
@@ -150,7 +150,7 @@ TEST(IconFamilyFile, OneEditChangesOnlyTheEditedPixelsOfIcotoolFiles) {
     std::string inputs;
     int side = 16;
     for (const char* name : {"a.png", "b.png", "c.png"}) {
-        Result<Bytes> png = WritePngFile(AlphaPattern(side, side, side));
+        Result<Bytes> png = WritePngFile(SeededAlphaPattern(side, side, side));
         ASSERT_TRUE(png.ok());
         test::WriteFile(dir.path(name), png.value());
         inputs += (side == 48 ? " -r " : " ") + std::string(name);
@@ -178,7 +178,7 @@ TEST(IconFamilyFile, OneEditChangesOnlyTheEditedPixelsOfPillowFiles) {
     if (python.empty()) GTEST_SKIP() << "python3 with PIL not found";
     test::TempDir dir;
     for (const int side : {16, 32, 48}) {
-        test::WriteFile(dir.path("p" + std::to_string(side) + ".png"), WritePngFile(AlphaPattern(side, side, side)).value());
+        test::WriteFile(dir.path("p" + std::to_string(side) + ".png"), WritePngFile(SeededAlphaPattern(side, side, side)).value());
     }
     for (const char* format : {"png", "bmp"}) {
         SCOPED_TRACE(format);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "iconfile/read_icon_family.h"
+#include "tools/text_picture.h"
 
 namespace gw::tools {
 namespace {
@@ -14,8 +15,8 @@ using core::FamilyImage;
 using core::IconFamily;
 using core::StoredForm;
 
-constexpr core::Color kT = core::kDefaultTransparent;
-constexpr core::Color kRed = core::Rgb(255, 0, 0);
+using gw::testing::kClear;
+using gw::testing::kRed;
 
 FamilyImage Filled(int side, core::FamilyPixel pixel, StoredForm form = StoredForm::Bits32) {
     FamilyImage image = core::EmptyFamilyImage(side, side, form);
@@ -188,7 +189,7 @@ TEST_F(FamilySessionTest, SavedFileKeepsUneditedImagesAndReadsBack) {
     EXPECT_EQ(read->image(1).at(3, 4), core::OpaquePixel(kRed));
     EXPECT_EQ(read->image(1).at(0, 0), 0u);
     EXPECT_EQ(read->image(0).at(0, 0), core::OpaquePixel(kRed));
-    EXPECT_EQ(core::KeyedPixels(read->image(0), kT).pixel(1, 0), kT);
+    EXPECT_EQ(core::KeyedPixels(read->image(0), kClear).pixel(1, 0), kClear);
 }
 
 }  // namespace
