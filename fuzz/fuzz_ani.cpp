@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const gw::iconfile::Result<std::vector<XcursorImage>> images = XcursorImagesFromFile(bytes, limits);
     if (images) {
-        gw::fuzz::Require(images->size() == ani->steps.size());
+        // One animation of every step for each size the frames hold.
+        gw::fuzz::Require(!images->empty() && images->size() % ani->steps.size() == 0);
         gw::fuzz::Require(EncodeXcursor(images.value()).ok());
     }
 

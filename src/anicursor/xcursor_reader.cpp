@@ -4,15 +4,16 @@
 #include <cstring>
 #include <string>
 
+#include "anicursor/xcursor_layout.h"
+
 namespace gw::anicursor {
 namespace {
 
 using namespace iconfile;
 
-constexpr std::uint32_t kImageType = 0xfffd0002u;
-constexpr std::uint32_t kFileHeaderBytes = 16;
-constexpr std::uint32_t kImageHeaderBytes = 36;
-constexpr std::uint32_t kTableEntryBytes = 12;
+using xcursor::kFileHeaderBytes;
+using xcursor::kImageHeaderBytes;
+using xcursor::kImageType;
 
 Error CutShort(const std::string& field) { return MakeError(ErrorKind::CutShort, field, "the file ends before it"); }
 
@@ -30,11 +31,11 @@ Result<std::vector<XcursorEntry>> ListXcursorImages(ByteSpan data, const Xcursor
         return MakeError(ErrorKind::TooLarge, "table", std::to_string(count) + " entries; at most " +
                                                            std::to_string(limits.maxEntries) + " are read");
     }
-    if (std::uint64_t{headerBytes} + std::uint64_t{count} * kTableEntryBytes > data.size()) return CutShort("table");
+    if (std::uint64_t{headerBytes} + std::uint64_t{count} * xcursor::kTocEntryBytes > data.size()) return CutShort("table");
 
     std::vector<XcursorEntry> entries;
     for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint8_t* row = data.data() + headerBytes + std::size_t{i} * kTableEntryBytes;
+        const std::uint8_t* row = data.data() + headerBytes + std::size_t{i} * xcursor::kTocEntryBytes;
         if (LoadU32(row) != kImageType) continue;
         const std::string field = "image " + std::to_string(entries.size() + 1);
         const std::uint32_t offset = LoadU32(row + 8);

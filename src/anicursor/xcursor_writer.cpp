@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "anicursor/xcursor_layout.h"
+
 namespace gw::anicursor {
 namespace {
 
 using iconfile::AppendU32;
+using xcursor::kFileHeaderBytes;
+using xcursor::kFileVersion;
+using xcursor::kImageHeaderBytes;
+using xcursor::kImageType;
+using xcursor::kImageVersion;
+using xcursor::kMagic;
+using xcursor::kTocEntryBytes;
 
-constexpr std::uint32_t kMagic = 0x72756358;  // "Xcur"
-constexpr std::uint32_t kFileHeaderBytes = kXcursorHeaderBytes;
-constexpr std::uint32_t kFileVersion = 0x00010000;
-constexpr std::uint32_t kTocEntryBytes = 12;
-constexpr std::uint32_t kImageType = 0xFFFD0002;
-constexpr std::uint32_t kImageHeaderBytes = 36;
-constexpr std::uint32_t kImageVersion = 1;
 constexpr int kMaxSide = 0x7FFF;
 
 // One channel times alpha over 255, rounded to the nearest.

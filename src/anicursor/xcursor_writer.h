@@ -13,6 +13,7 @@
 #include <span>
 
 #include "anicursor/pointer_image.h"
+#include "anicursor/xcursor_layout.h"
 #include "iconfile/byte_io.h"
 #include "iconfile/result.h"
 
@@ -31,7 +32,7 @@ constexpr std::uint64_t kMaxXcursorBytes = std::uint64_t{128} << 20;
 
 // The file header's bytes, and the bytes each image of width x height adds
 // (its table entry, its header and its pixels).
-constexpr std::uint64_t kXcursorHeaderBytes = 16;
+constexpr std::uint64_t kXcursorHeaderBytes = xcursor::kFileHeaderBytes;
 std::uint64_t XcursorImageBytes(int width, int height);
 
 // An error naming both sizes when a file of `bytes` would pass kMaxXcursorBytes.
