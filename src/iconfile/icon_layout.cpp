@@ -2,10 +2,14 @@
 
 namespace gw::iconfile {
 
+void AppendIconDir(Bytes& out, const IconDir& dir) {
+    AppendU16(out, dir.reserved);
+    AppendU16(out, dir.type);
+    AppendU16(out, dir.count);
+}
+
 void AppendIconDirRecord(Bytes& out, const IconDirRecord& record) {
-    AppendU16(out, record.dir.reserved);
-    AppendU16(out, record.dir.type);
-    AppendU16(out, record.dir.count);
+    AppendIconDir(out, record.dir);
     const IconDirEntry& e = record.entry;
     AppendU8(out, e.width);
     AppendU8(out, e.height);

@@ -66,6 +66,7 @@ struct BitmapInfoHeader {
     std::uint32_t clrImportant = 0;
 };
 
+void AppendIconDir(Bytes& out, const IconDir& dir);
 void AppendIconDirRecord(Bytes& out, const IconDirRecord& record);
 void AppendBitmapInfoHeader(Bytes& out, const BitmapInfoHeader& header);
 

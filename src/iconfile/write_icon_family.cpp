@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "iconfile/decode.h"
+#include "iconfile/icon_layout.h"
 #include "iconfile/write_icon.h"
 #include "iconfile/write_icon_set.h"
 
@@ -82,9 +83,7 @@ Result<Bytes> WriteIconFamily(const core::IconFamily& family, core::Color transp
     if (total > 0xFFFFFFFFu) return MakeError("file size", "the images need more than 4 GB");
     Bytes out;
     out.reserve(static_cast<std::size_t>(total));
-    AppendU16(out, 0);
-    AppendU16(out, cursor ? kCursorType : kIconType);
-    AppendU16(out, static_cast<std::uint16_t>(entries.size()));
+    AppendIconDir(out, IconDir{0, cursor ? kCursorType : kIconType, static_cast<std::uint16_t>(entries.size())});
     for (const FamilyEntry& e : entries) {
         out.insert(out.end(), e.directoryFields.begin(), e.directoryFields.end());
         AppendU32(out, static_cast<std::uint32_t>(e.data->size()));

@@ -152,9 +152,7 @@ Result<Bytes> WriteIconSet(std::span<const IconSetImage> images, const IconSetOp
     if (total > 0xFFFFFFFFu) return MakeError("file size", "the images need more than 4 GB");
     Bytes out;
     out.reserve(static_cast<std::size_t>(total));
-    AppendU16(out, 0);
-    AppendU16(out, cursor ? kCursorType : kIconType);
-    AppendU16(out, static_cast<std::uint16_t>(encoded.size()));
+    AppendIconDir(out, IconDir{0, cursor ? kCursorType : kIconType, static_cast<std::uint16_t>(encoded.size())});
     for (std::size_t i : order) {
         const IconDirEntry& d = encoded[i].entry;
         AppendU8(out, d.width);
