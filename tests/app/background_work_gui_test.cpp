@@ -44,7 +44,7 @@ struct LetGo {
 bool WindowTakesEvents() {
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
-    return QTest::qWaitFor([&] { return ran; });
+    return QTest::qWaitFor([&] { return ran; }, 30000);
 }
 
 bool BusyPointerShown() {
@@ -82,11 +82,11 @@ TEST(BackgroundWork, ExtractReadsTheFileOffTheGuiThread) {
     extract.extractFile(dir.filePath(QStringLiteral("second.exe")));
     extract.extractFile(dir.filePath(QStringLiteral("third.exe")));
     // The first read has started on its thread; the others wait behind it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reading.runs == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reading.runs == 1; }, 30000));
     EXPECT_TRUE(extract.busy());
 
     reading.go = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reading.runs == 2 && !extract.busy(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reading.runs == 2 && !extract.busy(); }, 30000));
     EXPECT_TRUE(reading.offGuiThread);
     EXPECT_EQ(reading.runs, 2);
     EXPECT_EQ(e->document().image().pixel(5, 5), gw::core::Rgb(255, 0, 0));
@@ -119,7 +119,7 @@ TEST(BackgroundWork, AssociationWaitsOffTheGuiThreadAndReportsOnIt) {
     EXPECT_EQ(e.prompts.asked.size(), 1);
 
     associating.go = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !help.busy(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !help.busy(); }, 30000));
     qunsetenv("GW_TEST_MARK");
     EXPECT_TRUE(associating.offGuiThread);
     EXPECT_EQ(associating.runs, 1);

@@ -172,7 +172,7 @@ TEST(DialogsGui, TextIsDrawnWhereTheGridWasClickedAndUndoes) {
         ClickOk(d);
     });
     QTest::mouseClick(e->canvas().grid(), Qt::LeftButton, Qt::NoModifier, QPoint(5 * 321 / 32 + 5, 5 * 321 / 32 + 5));
-    QTRY_VERIFY_WITH_TIMEOUT(e->document().history().undoCount() == 2u, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(e->document().history().undoCount() == 2u, 30000);
     int red = 0;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {

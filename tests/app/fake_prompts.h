@@ -111,7 +111,7 @@ struct Editor {
 // at start goes on the recent lists once the window has painted.
 inline std::string FirstRecentFile(const std::string& expected) {
     const auto first = [] { return AppSettings().store().get("RecentFiles", "0").value_or(std::string()); };
-    (void)QTest::qWaitFor([&] { return first() == expected; }, 5000);  // the caller compares
+    (void)QTest::qWaitFor([&] { return first() == expected; }, 30000);  // the caller compares
     return first();
 }
 

@@ -26,6 +26,10 @@ using gw::platform::SingleInstance;
 
 namespace {
 
+// How long a test waits for another editor process; generous, because a busy
+// machine can hold one back for seconds, and every wait ends as soon as it can.
+constexpr int kPatienceMs = 30000;
+
 QProcessEnvironment IsolatedEnvironment(const QString& runtime) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -137,7 +141,7 @@ TEST(SingleInstance, ALaterStartHandsItsRequestToTheRunningEditor) {
     });
     QElapsedTimer t;
     t.start();
-    while (later.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && t.elapsed() < 10000)
+    while (later.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && t.elapsed() < kPatienceMs)
         QTest::qWait(10);
     ASSERT_EQ(later.wait_for(std::chrono::milliseconds(0)), std::future_status::ready);
     const auto [outcome, message] = later.get();
@@ -182,14 +186,14 @@ TEST(SingleInstance, SecondStartEndsAndLeavesTheFirstRunning) {
     const QString socket = runtime.filePath(QStringLiteral("glyphwright.socket"));
     QElapsedTimer t;
     t.start();
-    while (!QFile::exists(socket) && t.elapsed() < 10000) QThread::msleep(20);
+    while (!QFile::exists(socket) && t.elapsed() < kPatienceMs) QThread::msleep(20);
     ASSERT_TRUE(QFile::exists(socket));
 
     for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("/tmp/none.ico")}}) {
         QProcess second;
         second.setProcessEnvironment(IsolatedEnvironment(runtime.path()));
         second.start(program, args);
-        ASSERT_TRUE(second.waitForFinished(10000));
+        ASSERT_TRUE(second.waitForFinished(kPatienceMs));
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0);
         EXPECT_TRUE(second.readAllStandardError().contains("already running"));
@@ -220,7 +224,7 @@ struct RunningEditor {
         const QString socket = runtime.filePath(QStringLiteral("glyphwright.socket"));
         QElapsedTimer t;
         t.start();
-        while (!QFile::exists(socket) && t.elapsed() < 10000) QThread::msleep(20);
+        while (!QFile::exists(socket) && t.elapsed() < kPatienceMs) QThread::msleep(20);
         return QFile::exists(socket);
     }
     // A later start in `folder` with `arguments` given as a shell would, bytes and all.
@@ -229,7 +233,7 @@ struct RunningEditor {
         second.setProcessEnvironment(environment());
         second.setWorkingDirectory(folder);
         second.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + QString::fromLatin1(shellArguments), program});
-        if (!second.waitForFinished(10000)) return -1;
+        if (!second.waitForFinished(kPatienceMs)) return -1;
         return second.exitCode();
     }
     // The newest recent file the running editor has written to its settings, once it has.
@@ -242,7 +246,7 @@ struct RunningEditor {
             now = gw::platform::QSettingsStore(ini).get("RecentFiles", "0");
             if (now != before) return now;
             QThread::msleep(50);
-        } while (t.elapsed() < 5000);
+        } while (t.elapsed() < kPatienceMs);
         return now;
     }
     ~RunningEditor() {
