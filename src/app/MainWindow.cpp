@@ -177,11 +177,9 @@ bool MainWindow::start() {
     language_->start();
     // No selection yet, and only what the clipboard holds to paste.
     edit_->updateStates();
-    // 32 x 32 with 10-unit cells, brush width 1.
-    document_.resizeTo(32, 32);
+    // 32 x 32 with 10-unit cells (a new document's size), brush width 1.
     status_->showSize();
     toolBox_->resetBrushWidth();
-    document_.setTransparentColor(gw::core::kDefaultTransparent);
     recent_->reload();
     // The screen must hold the window, at the size it takes with these texts
     // and this skin, and show enough colours.
@@ -197,10 +195,7 @@ bool MainWindow::start() {
     }
     show();
     // An image of the transparent colour, which is also the grid's background; the first undo snapshot.
-    document_.setGridBackground(document_.transparentColor());
-    document_.image() = gw::core::Image(32, 32, document_.transparentColor());
-    session_.notify(gw::tools::kImageChanged | gw::tools::kColorsChanged);
-    session_.pushUndo();
+    session_.newImage();
     if (!options_.commandLine.trimmed().isEmpty()) files_->openCommandLine(options_.commandLine);
     // Ready, with the pencil.
     session_.tools().select(gw::tools::Tool::Pencil);

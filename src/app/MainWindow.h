@@ -54,7 +54,7 @@ public:
     // name (from its working folder) after the save question; without a file, nothing more.
     void receiveLaterStart(const QByteArray& workingDir, const QList<QByteArray>& arguments);
 
-    gw::core::Document& document() { return document_; }
+    const gw::core::Document& document() const { return document_; }
     gw::tools::EditSession& session() { return session_; }
     QString message(int index) const { return texts_.message(index); }  // of the current language
     void refreshGrid();  // the grid and the actual-size view, from the document

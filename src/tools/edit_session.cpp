@@ -115,6 +115,12 @@ void EditSession::pushUndo() {
     notify(kHistoryChanged);
 }
 
+void EditSession::showFamily(core::IconFamily family, std::size_t current) {
+    document_.setFamily(std::move(family), current);
+}
+
+void EditSession::commitImage() { document_.commitImage(); }
+
 void EditSession::clearUndo() {
     document_.clearUndo();
     notify(kHistoryChanged);

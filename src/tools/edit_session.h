@@ -41,7 +41,7 @@ public:
     // `document` must outlive the session. The save depth starts at 8 bits.
     explicit EditSession(core::Document& document);
 
-    core::Document& document() { return document_; }
+    // Read-only: every change to the document is one of the session's steps.
     const core::Document& document() const { return document_; }
     ToolState& tools() { return tools_; }
     const ToolState& tools() const { return tools_; }
@@ -100,6 +100,12 @@ public:
     void resize(int width, int height);
     void setTransparentColor(core::Color color);
 
+    // --- the icon family (edit_session_family.h builds its steps on these)
+    // Shows image `current` of `family`; the history and the modified mark stay.
+    void showFamily(core::IconFamily family, std::size_t current);
+    // Writes the grid's latest pixels into the current family image.
+    void commitImage();
+
     // --- history
     void pushUndo();
     void clearUndo();
@@ -135,6 +141,8 @@ public:
     void setSaveDepth(int depth) { saveDepth_ = depth; }
 
 private:
+    // Tests set up a document's pixels directly, as a step would.
+    friend struct EditSessionTestAccess;
     // Holds notices back until the outermost step ends, then sends them as one.
     class Batch;
     // Sets the unsaved-changes mark; kModifiedChanged when that changed it, else 0.

@@ -12,7 +12,7 @@ using core::IconFamily;
 // The family `family` with image `current` shown, as one completed edit.
 void FinishFamilyStep(EditSession& session, IconFamily family, std::size_t current) {
     session.cancelSelection();
-    session.document().setFamily(std::move(family), current);
+    session.showFamily(std::move(family), current);
     session.finishEdit();
     session.notify(kFamilyChanged);
 }
@@ -46,7 +46,7 @@ bool OpenFamily(EditSession& session, IconFamily family, const std::string& path
     const std::size_t shown = core::FirstShownImage(family);
     if (!family.image(shown).editable()) return false;
     session.cancelSelection();
-    session.document().setFamily(std::move(family), shown);
+    session.showFamily(std::move(family), shown);
     session.setCurrentPath(path);
     session.tools().select(Tool::Pencil);
     session.pushUndo();
@@ -66,22 +66,22 @@ std::vector<FamilyImageSummary> ListFamilyImages(const EditSession& session) {
 }
 
 bool ChooseFamilyImage(EditSession& session, std::size_t index) {
-    core::Document& document = session.document();
+    const core::Document& document = session.document();
     if (index >= document.family().size() || !document.family().image(index).editable()) return false;
     if (index == document.currentIndex()) return true;
     session.cancelSelection();
-    document.commitImage();
-    document.setFamily(document.family(), index);
+    session.commitImage();
+    session.showFamily(document.family(), index);
     session.notify(kImageChanged | kFamilyChanged);
     return true;
 }
 
 bool AddFamilyImage(EditSession& session, int width, int height, core::StoredForm form,
                     std::optional<std::size_t> scaledFrom) {
-    core::Document& document = session.document();
+    const core::Document& document = session.document();
     if (width < 1 || height < 1 || width > core::kMaxFamilyEditSide || height > core::kMaxFamilyEditSide) return false;
     if (scaledFrom && *scaledFrom >= document.family().size()) return false;
-    document.commitImage();
+    session.commitImage();
     IconFamily family = document.family();
     family.append(scaledFrom ? ScaledImage(family.image(*scaledFrom), width, height, form)
                              : core::EmptyFamilyImage(width, height, form));
@@ -91,9 +91,9 @@ bool AddFamilyImage(EditSession& session, int width, int height, core::StoredFor
 }
 
 bool DuplicateFamilyImage(EditSession& session, std::size_t index) {
-    core::Document& document = session.document();
+    const core::Document& document = session.document();
     if (index >= document.family().size() || !document.family().image(index).editable()) return false;
-    document.commitImage();
+    session.commitImage();
     IconFamily family = document.family();
     family.insert(index + 1, family.shared(index));
     FinishFamilyStep(session, std::move(family), index + 1);
@@ -101,9 +101,9 @@ bool DuplicateFamilyImage(EditSession& session, std::size_t index) {
 }
 
 bool RemoveFamilyImage(EditSession& session, std::size_t index) {
-    core::Document& document = session.document();
+    const core::Document& document = session.document();
     if (index >= document.family().size() || document.family().size() < 2) return false;
-    document.commitImage();
+    session.commitImage();
     IconFamily family = document.family();
     family.remove(index);
     std::size_t current = document.currentIndex();
@@ -119,9 +119,9 @@ bool RemoveFamilyImage(EditSession& session, std::size_t index) {
 }
 
 bool ChangeFamilyImageForm(EditSession& session, std::size_t index, core::StoredForm form) {
-    core::Document& document = session.document();
+    const core::Document& document = session.document();
     if (index >= document.family().size() || document.family().image(index).form == form) return false;
-    document.commitImage();
+    session.commitImage();
     iconfile::Result<FamilyImage> changed =
         iconfile::ReformattedImage(document.family().image(index), form, document.transparentColor());
     if (!changed) return false;
@@ -132,7 +132,7 @@ bool ChangeFamilyImageForm(EditSession& session, std::size_t index, core::Stored
 }
 
 iconfile::Result<iconfile::Bytes> FamilyFileBytes(EditSession& session) {
-    session.document().commitImage();
+    session.commitImage();
     return iconfile::WriteIconFamily(session.document().family(), session.document().transparentColor());
 }
 

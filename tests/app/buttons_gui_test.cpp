@@ -60,7 +60,7 @@ TEST_F(ButtonsTest, ToolBarButtonsRunTheirCommands) {
         icon.toStdString(), gw::iconfile::WriteIconFile(gw::core::Image(24, 24, 0xFF), 0xC5C5C5, 24).value()));
 
     // New: asks about the unsaved drawing, then clears it.
-    e->document().image() = Uneven();
+    e.document().image() = Uneven();
     e->session().pushUndo();
     e->session().markModified();
     e.prompts.answers = {Answer::No};
@@ -82,7 +82,7 @@ TEST_F(ButtonsTest, ToolBarButtonsRunTheirCommands) {
 
     // Undo and Redo.
     const gw::core::Image before = e->document().image();
-    e->document().image().setPixel(1, 1, 0);
+    e.document().image().setPixel(1, 1, 0);
     e->session().pushUndo();
     click("Undo");
     EXPECT_EQ(e->document().image(), before);
@@ -113,7 +113,7 @@ TEST_F(ButtonsTest, ToolBoxButtonsChooseToolsAndApplyEffects) {
         EXPECT_EQ(e->session().tools().tool(), selector.tool) << selector.skinButton;
     }
     for (const char* name : {"Gray", "Inverse", "Blur", "Sharp", "MoveL", "MoveR", "MoveU", "MoveD"}) {
-        e->document().image() = Uneven();
+        e.document().image() = Uneven();
         e->session().pushUndo();
         const auto steps = e->document().history().undoCount();
         click(name);

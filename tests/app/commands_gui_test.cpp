@@ -55,7 +55,7 @@ TEST(CommandsGui, ToolButtonsSelectAndMarkTheirTool) {
 
 TEST(CommandsGui, ToolBarButtonsRunTheirMenuCommands) {
     Editor e;
-    e->document().image().fill(0);
+    e.document().image().fill(0);
     e->session().pushUndo();
     e->session().markModified();
     // New asks first; Cancel keeps the image.
@@ -74,7 +74,7 @@ TEST(CommandsGui, ToolBarButtonsRunTheirMenuCommands) {
 
 TEST(CommandsGui, CtrlArrowsShiftTheImageAndPlainArrowsDoNothing) {
     Editor e;
-    e->document().image().setPixel(0, 0, 0xFF);
+    e.document().image().setPixel(0, 0, 0xFF);
     Key(e.form.get(), Qt::Key_Right);
     EXPECT_EQ(e->document().image().pixel(0, 0), 0xFFu);
     Key(e.form.get(), Qt::Key_Right, Qt::ControlModifier);
@@ -86,7 +86,7 @@ TEST(CommandsGui, CtrlArrowsShiftTheImageAndPlainArrowsDoNothing) {
 
 TEST(CommandsGui, EffectsAreOneUndoStepEachAndMarkTheImage) {
     Editor e;
-    e->document().image().setPixel(0, 0, 0xFF);
+    e.document().image().setPixel(0, 0, 0xFF);
     e->session().pushUndo();
     const gw::core::Image start = e->document().image();
     const std::pair<const char*, void (EffectsCommands::*)()> commands[] = {
@@ -109,7 +109,7 @@ TEST(CommandsGui, EffectsAreOneUndoStepEachAndMarkTheImage) {
 
 TEST(CommandsGui, RotatingANonSquareImageSwapsItsSizeInOneUndoStep) {
     Editor e;
-    e->document().resizeTo(32, 16);
+    e.document().resizeTo(32, 16);
     e->session().pushUndo();
     e->refreshGrid();
     e->effectsCommands().rotateLeft();
@@ -188,7 +188,7 @@ TEST(CommandsGui, TheDesktopsKeysWorkBesideTheDesigns) {
     e->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(e.form.get()));
     const auto& history = e->document().history();
-    e->document().image().setPixel(0, 0, 0);
+    e.document().image().setPixel(0, 0, 0);
     e->session().pushUndo();
     // Redo: the design's Ctrl+Y and the desktop's Ctrl+Shift+Z; Undo stays Ctrl+Z.
     for (const Qt::KeyboardModifiers redo : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {

@@ -24,8 +24,8 @@ void ClickOk(QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->
 
 TEST(DialogsGui, NewKeepsTheSizeAndClearsToTheTransparentColour) {
     Editor e;
-    e->document().resizeTo(48, 48);
-    e->document().image().fill(0);
+    e.document().resizeTo(48, 48);
+    e.document().image().fill(0);
     e->session().pushUndo();
     e->session().markModified();
     e.prompts.answers = {Answer::Cancel};
@@ -42,7 +42,7 @@ TEST(DialogsGui, NewKeepsTheSizeAndClearsToTheTransparentColour) {
 
 TEST(DialogsGui, IconSizeRescalesMarksModifiedAndUndoes) {
     Editor e;
-    e->document().image().setPixel(31, 31, 0xFF);
+    e.document().image().setPixel(31, 31, 0xFF);
     OnNextModal([](QDialog* d) {
         d->findChild<QRadioButton*>(QStringLiteral("optSize_0"))->setChecked(true);
         ClickOk(d);
@@ -108,7 +108,7 @@ TEST(DialogsGui, SaveAsAtEachDepthKeepsTheDepthForSave) {
     QTemporaryDir dir;
     for (const char* option : {"opt1Bit", "opt4Bit", "opt8Bit", "opt24Bit"}) {
         Editor e;
-        e->document().image().setPixel(5, 5, gw::core::Rgb(200, 30, 30));
+        e.document().image().setPixel(5, 5, gw::core::Rgb(200, 30, 30));
         const QString path = dir.filePath(QLatin1String(option) + QStringLiteral(".ico"));
         e.prompts.files = {FileChoice{path, 1}};
         OnNextModal([option](QDialog* d) {
@@ -143,7 +143,7 @@ TEST(DialogsGui, CancellingTheDepthDialogSavesNothing) {
 TEST(DialogsGui, CursorRouteWithAHotSpotClick) {
     QTemporaryDir dir;
     Editor e;
-    e->document().image().fill(0);
+    e.document().image().fill(0);
     const QString path = dir.filePath(QStringLiteral("arrow.cur"));
     e.prompts.files = {FileChoice{path, 3}};
     e.prompts.answers = {Answer::No};  // 1 bit

@@ -78,7 +78,7 @@ TEST_F(DrawingTest, RectanglePreviewInHeldColourCommitInReleasedColour) {
 }
 
 TEST_F(DrawingTest, PickerOnAGridLineTakesTheCellBeyond) {
-    e->document().image().setPixel(1, 1, 0x123456);
+    e.document().image().setPixel(1, 1, 0x123456);
     e->refreshGrid();
     e->session().tools().select(gw::tools::Tool::Picker);
     // The line between cells 0 and 1 lies on widget pixel 10; one unit right
@@ -91,8 +91,8 @@ TEST_F(DrawingTest, PickerOnAGridLineTakesTheCellBeyond) {
 }
 
 TEST_F(DrawingTest, ChangerReplacesTheColourEverywhere) {
-    e->document().image().setPixel(0, 0, 0x00FF00);
-    e->document().image().setPixel(31, 31, 0x00FF00);
+    e.document().image().setPixel(0, 0, 0x00FF00);
+    e.document().image().setPixel(31, 31, 0x00FF00);
     e->refreshGrid();
     e->session().tools().select(gw::tools::Tool::Changer);
     QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, Cell(31, 31));
@@ -103,7 +103,7 @@ TEST_F(DrawingTest, ChangerReplacesTheColourEverywhere) {
 }
 
 TEST_F(DrawingTest, FloodFillIsFourConnected) {
-    for (int y = 0; y < 32; ++y) e->document().image().setPixel(10, y, 0);
+    for (int y = 0; y < 32; ++y) e.document().image().setPixel(10, y, 0);
     e->refreshGrid();
     e->session().tools().select(gw::tools::Tool::FloodFill);
     QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, Cell(3, 3));
@@ -115,7 +115,7 @@ TEST_F(DrawingTest, FloodFillIsFourConnected) {
 }
 
 TEST_F(DrawingTest, EraserPaintsTheTransparentColourWithEitherButton) {
-    e->document().image().fill(0);
+    e.document().image().fill(0);
     e->session().tools().select(gw::tools::Tool::Eraser);
     QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, Cell(1, 1));
     QTest::mouseClick(grid(), Qt::RightButton, Qt::NoModifier, Cell(2, 2));

@@ -26,6 +26,7 @@
 #include "platform/data_paths.h"
 #include "platform/desktop_file_work.h"
 #include "platform/user_prompts.h"
+#include "tools/session_test_access.h"
 
 struct FakePrompts : gw::platform::UserPrompts {
     std::deque<gw::platform::Answer> answers;
@@ -105,6 +106,8 @@ struct Editor {
         form->close();
     }
     MainWindow* operator->() { return form.get(); }
+    // The document, writable for a test's set-up (the window only reads it).
+    gw::core::Document& document() { return gw::tools::EditSessionTestAccess::document(form->session()); }
 };
 
 // The first recent file, given a moment to become `expected`: a file opened

@@ -50,7 +50,7 @@ struct FilesTest : ::testing::Test {
 TEST_F(FilesTest, OpeningA16x16Icon) {
     Image icon = Smiley(16, 16);
     WriteBytes(file("smile.cur"), gw::iconfile::WriteIconFile(icon, 0xC5C5C5, 8).value());
-    e->document().setTransparentColor(0x00FF00);  // transparent pixels show the current colour
+    e.document().setTransparentColor(0x00FF00);  // transparent pixels show the current colour
     e->fileCommands().openFile(file("smile.cur"));
     const auto& doc = e->document();
     EXPECT_EQ(doc.geometry().iconWidth, 16);
@@ -104,7 +104,7 @@ TEST_F(FilesTest, BadFilesAndACancelledImportChangeNothing) {
 
 TEST_F(FilesTest, OpenCommandClearsTheHistoryAndRemembersTheFolder) {
     WriteBytes(file("a.ico"), gw::iconfile::WriteIconFile(Smiley(32, 32), 0xC5C5C5, 4).value());
-    e->document().image().setPixel(0, 0, 0);
+    e.document().image().setPixel(0, 0, 0);
     e->session().pushUndo();
     // Cancelled: the history stays.
     e->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
@@ -119,7 +119,7 @@ TEST_F(FilesTest, OpenCommandClearsTheHistoryAndRemembersTheFolder) {
 }
 
 TEST_F(FilesTest, SaveAsIconReadsTheReductionBack) {
-    e->document().image().setPixel(3, 3, gw::core::Rgb(250, 5, 5));
+    e.document().image().setPixel(3, 3, gw::core::Rgb(250, 5, 5));
     e->session().markModified();
     e.prompts.files = {FileChoice{file("out.ico"), 1}};
     OnNextModal([](QDialog* d) { d->accept(); });  // the depth dialog: 8 bits
@@ -147,7 +147,7 @@ TEST_F(FilesTest, SaveAsNameWithoutExtensionTakesTheFiltersOne) {
 
 TEST_F(FilesTest, SaveAsPngKeepsTheTransparencyAsAlpha) {
     const Image drawn = Smiley(16, 16);
-    e->document().setPicture(drawn);
+    e.document().setPicture(drawn);
     e->session().markModified();
     // A typed .png decides, whatever filter was left selected; no depth is asked.
     e.prompts.files = {FileChoice{file("smile.png"), 1}};
@@ -167,7 +167,7 @@ TEST_F(FilesTest, SaveAsPngKeepsTheTransparencyAsAlpha) {
     EXPECT_EQ(decoded->image.pixel(4, 4), 0u);
     EXPECT_EQ(decoded->image.pixel(8, 8), 0x00FFFFu);
     // Save writes the picture again, as it does a bitmap.
-    e->document().image().setPixel(0, 0, 0x0000FF);
+    e.document().image().setPixel(0, 0, 0x0000FF);
     e->session().markModified();
     ASSERT_TRUE(e->fileCommands().save());
     const auto again = gw::iconfile::DecodePictureFile(file("smile.png").toStdString());
@@ -186,7 +186,7 @@ TEST_F(FilesTest, SaveOfAnUntitledImageAsksForAName) {
     e->fileCommands().save();
     EXPECT_FALSE(e->document().modified());
     // A later Save writes the same file again without asking.
-    e->document().image().setPixel(0, 0, 0);
+    e.document().image().setPixel(0, 0, 0);
     e->fileCommands().save();
     const auto decoded = gw::iconfile::DecodePictureFile(file("named.bmp").toStdString());
     ASSERT_TRUE(decoded.ok());
@@ -243,7 +243,7 @@ TEST_F(FilesTest, DroppedFilesGoOnTopOfTheHistory) {
 
 TEST_F(FilesTest, AFailedDropKeepsTheUnsavedMark) {
     WriteBytes(file("broken.ico"), {0, 0, 1, 0});
-    e->document().image().setPixel(0, 0, 0);
+    e.document().image().setPixel(0, 0, 0);
     e->session().finishEdit();
     e.prompts.answers = {gw::platform::Answer::No};
     e->fileCommands().drop(file("broken.ico"));
@@ -268,7 +268,7 @@ TEST_F(FilesTest, ATypedExtensionDecidesTheFormatWhateverTheFilter) {
         EXPECT_EQ(decoded->format, c.format) << c.name;
         EXPECT_EQ(e->fileCommands().currentPath(), file(c.name));
         // The next Save writes the same format to the same file.
-        e->document().image().setPixel(0, 0, 0);
+        e.document().image().setPixel(0, 0, 0);
         e->session().finishEdit();
         ASSERT_TRUE(e->fileCommands().save()) << c.name;
         EXPECT_EQ(gw::iconfile::DecodePictureFile(file(c.name).toStdString())->format, c.format) << c.name;

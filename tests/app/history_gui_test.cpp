@@ -29,9 +29,9 @@ struct HistoryTest : ::testing::Test {
     QString file(const char* name) { return dir.filePath(QLatin1String(name)); }
 
     HistoryTest() {
-        e->document().image().setPixel(1, 1, kRed);
+        e.document().image().setPixel(1, 1, kRed);
         e->session().finishEdit();
-        e->document().image().setPixel(2, 2, kRed);
+        e.document().image().setPixel(2, 2, kRed);
         e->session().finishEdit();
         e->session().undo();
     }

@@ -74,7 +74,7 @@ struct ReplaceTest : ::testing::Test {
     std::string file(const std::string& name) const { return dir + "/" + name; }
     QString path(const std::string& name) const { return gw::platform::PathFromBytes(file(name)); }
     void edit() {
-        e->document().image().setPixel(0, 0, 0);
+        e.document().image().setPixel(0, 0, 0);
         e->session().finishEdit();
     }
 };
@@ -177,7 +177,7 @@ TEST(ReplaceNames, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes) {
     EXPECT_EQ(e->document().image().pixel(3, 3), kBlue);
     EXPECT_EQ(FirstRecentFile(name), name);
 
-    e->document().image().fill(0);
+    e.document().image().fill(0);
     e->session().finishEdit();
     ASSERT_TRUE(e->commandTable().run(QStringLiteral("mnuNormalSave")));  // Ctrl+S
     EXPECT_TRUE(e.prompts.asked.isEmpty());

@@ -44,7 +44,7 @@ struct SaveDepthTest : ::testing::Test {
     QString file(const char* name) { return dir.filePath(QLatin1String(name)); }
     // Black is in the palette of every depth, so no save changes it.
     void paintBlackDot() {
-        e->document().image().setPixel(8, 8, kBlack);
+        e.document().image().setPixel(8, 8, kBlack);
         e->session().finishEdit();
     }
 };

@@ -54,7 +54,7 @@ const std::vector<Route>& Routes() {
     static const std::vector<Route> kRoutes = {
         {"close", [](Editor& e, const QString&) { e->close(); }, [](Editor& e) { return !e->isVisible(); }},
         {"New", [](Editor& e, const QString&) { Trigger(e, "mnuNew"); },
-         [](Editor& e) { return e->document().image() == gw::core::Image(32, 32, 0xC5C5C5) && !e->document().modified(); }},
+         [](Editor& e) { return e.document().image() == gw::core::Image(32, 32, 0xC5C5C5) && !e->document().modified(); }},
         {"Open",
          [](Editor& e, const QString& icon) {
              e.prompts.files.push_back(FileChoice{icon, 1});  // the Open dialog's answer, after any Save As
@@ -87,7 +87,7 @@ struct PromptTest : ::testing::Test {
 
     PromptTest() {
         WriteIcon(icon, 16);
-        e->document().image().setPixel(1, 1, kRed);
+        e.document().image().setPixel(1, 1, kRed);
         e->session().finishEdit();
         drawn = e->document().image();
     }
@@ -153,7 +153,7 @@ TEST(SavePrompt, YesAndASavedImageGoesOnOnEveryRoute) {
         const QString icon = dir.filePath(QStringLiteral("other.ico"));
         WriteIcon(icon, 16);
         Editor e;
-        e->document().image().setPixel(1, 1, kRed);
+        e.document().image().setPixel(1, 1, kRed);
         e->session().finishEdit();
         e.prompts.answers = {Answer::Yes};
         e.prompts.files = {FileChoice{dir.filePath(QStringLiteral("saved.bmp")), 2}};
@@ -169,7 +169,7 @@ TEST(SavePrompt, NoDropsTheImageOnEveryRoute) {
         const QString icon = dir.filePath(QStringLiteral("other.ico"));
         WriteIcon(icon, 16);
         Editor e;
-        e->document().image().setPixel(1, 1, kRed);
+        e.document().image().setPixel(1, 1, kRed);
         e->session().finishEdit();
         e.prompts.answers = {Answer::No};
         route.run(e, icon);
@@ -192,7 +192,7 @@ TEST(SavePrompt, AnUnchangedImageGoesOnWithoutAQuestion) {
 
 TEST(SavePrompt, ADroppedProgramAsksBeforeItsIconIsTaken) {
     Editor e;
-    e->document().image().setPixel(1, 1, kRed);
+    e.document().image().setPixel(1, 1, kRed);
     e->session().finishEdit();
     e.prompts.answers = {Answer::Cancel};
     e->fileCommands().drop(QStringLiteral("/usr/bin/tool.exe"));

@@ -77,7 +77,7 @@ struct SelectionGui : ::testing::Test {
     // What the grid shows at a point, overlays included.
     QRgb shown(QPoint at) { return grid()->grab().toImage().pixel(at); }
     void fillImage(gw::core::Color color) {
-        e->document().image().fill(color);
+        e.document().image().fill(color);
         e->refreshGrid();
     }
     std::optional<Image> clipboardPicture() { return gw::platform::DesktopClipboard().picture(kClear); }
@@ -262,7 +262,7 @@ TEST_F(SelectionGui, SelectAllCopiesTheWholeImageAndBothCancelsEndTheSelection) 
     Image picture(32, 32, kRed);
     picture.setPixel(0, 0, kClear);
     picture.setPixel(31, 31, kBlue);
-    e->document().image() = picture;
+    e.document().image() = picture;
     e->refreshGrid();
     key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(e->session().tools().tool(), Tool::Region);
@@ -291,7 +291,7 @@ TEST_F(SelectionGui, SelectAllCopiesTheWholeImageAndBothCancelsEndTheSelection) 
 
 TEST_F(SelectionGui, FiltersWorkOnTheSelectionAndTheShiftsAndFlipsClearIt) {
     Image picture(32, 32, gw::core::Rgb(10, 20, 31));
-    e->document().image() = picture;
+    e.document().image() = picture;
     e->refreshGrid();
     key(Qt::Key_I);
     Drag(grid(), Cell(2, 2), Cell(5, 4));

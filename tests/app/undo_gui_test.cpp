@@ -13,7 +13,7 @@ TEST(UndoGui, EditMenuUndoesAndRedoes) {
     auto* undo = e->findChild<QAction*>(QStringLiteral("MnuEditOpts_0"));
     auto* redo = e->findChild<QAction*>(QStringLiteral("MnuEditOpts_1"));
     const gw::core::Image start = e->document().image();
-    e->document().image().setPixel(0, 0, 0x0000FF);
+    e.document().image().setPixel(0, 0, 0x0000FF);
     e->session().pushUndo();
     e->refreshGrid();
     EXPECT_TRUE(undo->isEnabled());
@@ -34,7 +34,7 @@ TEST(UndoGui, EditMenuUndoesAndRedoes) {
 
 TEST(UndoGui, UndoAcrossASizeChangeRestoresTheGrid) {
     Editor e;
-    e->document().resizeTo(16, 16);
+    e.document().resizeTo(16, 16);
     e->session().pushUndo();
     e->refreshGrid();
     e->commandTable().button(QStringLiteral("Undo"))->click();
@@ -48,7 +48,7 @@ TEST(UndoGui, UndoAcrossASizeChangeRestoresTheGrid) {
 TEST(UndoGui, UndoAndRedoMarkTheImageUnsavedAndTheTitleShowsIt) {
     QTemporaryDir dir;
     Editor e;
-    e->document().image().setPixel(0, 0, 0x0000FF);
+    e.document().image().setPixel(0, 0, 0x0000FF);
     e->session().finishEdit();
     EXPECT_EQ(e->windowTitle(), e->message(10) + QStringLiteral("* - Glyphwright"));
     e.prompts.files = {gw::platform::FileChoice{dir.filePath(QStringLiteral("u.bmp")), 2}};
