@@ -12,13 +12,16 @@
 #include "app/PictureImport.h"
 #include "core/command_line.h"
 #include "core/long_file_name.h"
+#include "core/file_read.h"
 #include "iconfile/decode.h"
+#include "iconfile/read_icon_family.h"
 #include "core/message_numbers.h"
 #include "platform/data_paths.h"
 #include "platform/native_path.h"
 #include "platform/file_error_box.h"
 #include "platform/user_prompts.h"
 #include "tools/edit_session.h"
+#include "tools/edit_session_family.h"
 
 using gw::core::kMessageSaveChangesFirst;
 using gw::core::kMessageSaveChangesTitle;
@@ -106,6 +109,9 @@ bool FileCommands::openFileWith(const QString& path, gw::tools::HistoryStart sta
         reportFileError(gw::language::FileAction::Open, path, picture.error());
         return false;
     }
+    // An icon or cursor of several sizes opens whole: every image is kept for
+    // Save, and the grid shows the one it edits.
+    if (openFamily(path, picture->format, start)) return true;
     // Pictures larger than an icon are imported by choosing an area of them.
     if (!gw::tools::FitsIcon(picture.value())) {
         if (!PictureImport(dialogs_, window_).open(session_, std::move(picture).value(), path, start)) return false;
@@ -115,6 +121,18 @@ bool FileCommands::openFileWith(const QString& path, gw::tools::HistoryStart sta
     }
     session_.openPicture(picture.value(), BytesFromPath(path), start);
     // The file itself is the document's own; a name derived from it is not yet.
+    replaceGuard_.own(BytesFromPath(path));
+    emit fileUsed(path);
+    return true;
+}
+
+bool FileCommands::openFamily(const QString& path, gw::iconfile::PictureFormat format, gw::tools::HistoryStart start) {
+    if (format != gw::iconfile::PictureFormat::Icon && format != gw::iconfile::PictureFormat::Cursor) return false;
+    const auto bytes = gw::core::ReadWholeFile(FsPath(path));
+    if (!bytes) return false;
+    auto family = gw::iconfile::ReadIconFamily(bytes.value());
+    if (!family || !gw::tools::OpensAsFamily(family.value(), gw::core::kMaxIconSize)) return false;
+    if (!gw::tools::OpenFamily(session_, std::move(family).value(), BytesFromPath(path), start)) return false;
     replaceGuard_.own(BytesFromPath(path));
     emit fileUsed(path);
     return true;

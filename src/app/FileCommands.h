@@ -25,6 +25,7 @@ struct Error;
 }
 namespace gw::iconfile {
 struct Picture;
+enum class PictureFormat;
 }
 namespace gw::language {
 enum class FileAction;
@@ -95,9 +96,17 @@ private:
     enum class Go { Write, SaveAsInstead, Stop };
     void openRouted(const QString& path);
     bool openFileWith(const QString& path, gw::tools::HistoryStart start);
+    // Opens an icon or cursor file of several images as a family; false
+    // (nothing changed) for any other file, which opens as one picture.
+    bool openFamily(const QString& path, gw::iconfile::PictureFormat format, gw::tools::HistoryStart start);
     Go confirmSave(const QString& path, gw::tools::StoredImages written);
     bool confirmAddedExtension(const QString& chosen, const QString& target);
     Go confirmLoss(const QString& path, int writtenDepth, gw::tools::SaveFormat format);
+    // Before a bitmap or PNG picture is written of a family: which images it leaves out.
+    Go confirmOneImage(const QString& path);
+    // Save of a family: every image, each in its own stored form.
+    bool saveFamily(const QString& path, gw::tools::SaveFormat format);
+    bool writeFamily(const QString& path, gw::tools::SaveFormat format);
     bool writeFile(const QString& path, const std::vector<std::uint8_t>& bytes);
     bool writeIcon(const QString& path, int depth);
     bool writePng(const QString& path);

@@ -26,6 +26,7 @@
 #include "platform/native_path.h"
 #include "platform/user_prompts.h"
 #include "tools/edit_session.h"
+#include "tools/edit_session_family.h"
 #include "tools/save_steps.h"
 
 using gw::core::kMessageCursorDepthTitle;
@@ -58,6 +59,17 @@ constexpr int kMaxCursorBits = 24;
 gw::iconfile::Result<gw::iconfile::Bytes> WriteAlphaIcon(const gw::core::Image& image, gw::core::Color transparent) {
     const gw::iconfile::IconSetImage only(gw::iconfile::AlphaFromKeyColour(image, transparent), kAlphaIconBits);
     return gw::iconfile::WriteIconSet(std::span(&only, 1));
+}
+
+// Whether a save in `format` writes the document's whole family: an icon or
+// cursor file, for a document that holds one.
+bool SavesFamilyAs(const gw::tools::EditSession& session, gw::tools::SaveFormat format) {
+    return session.document().savesWholeFamily() &&
+           (format == gw::tools::SaveFormat::Icon || format == gw::tools::SaveFormat::Cursor);
+}
+
+gw::core::FamilyKind KindOf(gw::tools::SaveFormat format) {
+    return format == gw::tools::SaveFormat::Cursor ? gw::core::FamilyKind::Cursor : gw::core::FamilyKind::Icon;
 }
 
 bool Exists(const QString& path) {
@@ -193,6 +205,56 @@ bool FileCommands::writeCursor(const QString& target, bool askSize, int depth) {
     return readBack(target, askSize);
 }
 
+bool FileCommands::writeFamily(const QString& path, gw::tools::SaveFormat format) {
+    BusyPointer busy;
+    const auto bytes = gw::tools::FamilyFileBytes(session_, KindOf(format));
+    if (!bytes) {
+        reportFileError(gw::language::FileAction::Save, path, bytes.error());
+        return false;
+    }
+    return writeFile(path, bytes.value());
+}
+
+bool FileCommands::saveFamily(const QString& path, gw::tools::SaveFormat format) {
+    const gw::core::IconFamily& family = session_.document().family();
+    gw::tools::StoredImages written{static_cast<int>(family.size()), 0};
+    for (std::size_t i = 0; i < family.size(); ++i)
+        written.bitsPerPixel = std::max(written.bitsPerPixel, gw::core::BitsOf(family.image(i).form));
+    switch (confirmSave(path, written)) {
+        case Go::Write: break;
+        case Go::SaveAsInstead: return saveAs();
+        case Go::Stop: return false;
+    }
+    if (!writeFamily(path, format)) return false;
+    markSaved(path);
+    return true;
+}
+
+FileCommands::Go FileCommands::confirmOneImage(const QString& path) {
+    const gw::core::IconFamily& family = session_.document().family();
+    if (!session_.document().savesWholeFamily() || family.size() < 2) return Go::Write;
+    QStringList others;
+    for (std::size_t i = 0; i < family.size(); ++i) {
+        if (i == session_.document().currentIndex()) continue;
+        const gw::core::FamilyImage& image = family.image(i);
+        others << QStringLiteral("%1 × %2 (%3)").arg(image.width).arg(image.height).arg(gw::core::BitsOf(image.form));
+    }
+    const gw::core::GridGeometry& g = session_.document().geometry();
+    const QString text = notice("OneImageOnly",
+                                "%1 holds one picture: the %2 × %3 image is saved, and the other images are not: %4 "
+                                "(bits per pixel in brackets). Do you want to save it so? Choose No to choose "
+                                "another format: an icon or cursor file keeps them all.")
+                             .arg(DisplayPath(path))
+                             .arg(g.iconWidth)
+                             .arg(g.iconHeight)
+                             .arg(others.join(QStringLiteral(", ")));
+    switch (prompts_.askYesNoCancel(window_, text, notice("LossTitle", "Save As"))) {
+        case gw::platform::Answer::Yes: return Go::Write;
+        case gw::platform::Answer::No: return Go::SaveAsInstead;
+        default: return Go::Stop;
+    }
+}
+
 void FileCommands::markSaved(const QString& path) {
     replaceGuard_.own(BytesFromPath(path));
     session_.markSaved();
@@ -203,6 +265,7 @@ bool FileCommands::save() {
     const auto format = gw::tools::SaveFormatOf(BytesFromPath(path));
     // Never saved, or a name the formats do not know: ask for one.
     if (path.isEmpty() || !format) return saveAs();
+    if (SavesFamilyAs(session_, *format)) return saveFamily(path, *format);
     const int depth = gw::tools::IconSaveDepth(session_.document().storedDepth(), session_.saveDepth());
     const int bits = *format == gw::tools::SaveFormat::Bitmap ? kBitmapBits
                      : *format == gw::tools::SaveFormat::Png  ? kPngBits
@@ -247,6 +310,19 @@ bool FileCommands::saveAs() {
     const QString path = PathFromBytes(target.path);
     if (!confirmAddedExtension(chosen->path, path)) return false;
 
+    if (SavesFamilyAs(session_, target.format)) {
+        // Every image in its own stored form: no depth to choose, the hot spots kept.
+        session_.setCurrentPath(target.path);
+        replaceGuard_.own(target.path);
+        if (!writeFamily(path, target.format)) return false;
+        markSaved(path);
+        emit fileUsed(path);
+        return true;
+    }
+    // A bitmap or PNG picture holds the current image only.
+    if (target.format == gw::tools::SaveFormat::Bitmap || target.format == gw::tools::SaveFormat::Png) {
+        if (const Go go = confirmOneImage(path); go != Go::Write) return go == Go::SaveAsInstead && saveAs();
+    }
     switch (target.format) {
         case gw::tools::SaveFormat::Icon: {
             if (depthDialog_ == nullptr) depthDialog_ = new SaveDepthDialog(dialogs_, window_);

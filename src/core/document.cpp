@@ -9,12 +9,14 @@ Document::Document() : image_(32, 32, kDefaultTransparent) { resetFamily(FamilyK
 void Document::setFamily(IconFamily family, std::size_t current) {
     family_ = std::move(family);
     current_ = current;
+    wholeFamily_ = true;
     setPicture(KeyedPixels(family_.image(current_), transparentColor_));
 }
 
 void Document::resetFamily(FamilyKind kind, StoredForm form) {
     family_ = IconFamily(kind);
     current_ = 0;
+    wholeFamily_ = false;
     family_.append(*WithEditedPixels(EmptyFamilyImage(0, 0, form), image_, transparentColor_));
 }
 
@@ -27,7 +29,7 @@ void Document::commitImage() {
 
 void Document::pushUndo() {
     commitImage();
-    history_.push(image_, FamilyState{family_, current_});
+    history_.push(image_, FamilyState{family_, current_, wholeFamily_});
 }
 
 void Document::resizeTo(int width, int height) {
@@ -48,6 +50,7 @@ void Document::restoreState(const Image& image) {
     setPicture(image);
     family_ = history_.currentFamily().family;
     current_ = history_.currentFamily().current;
+    wholeFamily_ = history_.currentFamily().wholeFamily;
 }
 
 bool Document::undo() {

@@ -52,10 +52,16 @@ public:
     // image holds the image's pixels as of the last pushUndo.
     const IconFamily& family() const { return family_; }
     std::size_t currentIndex() const { return current_; }
-    // Takes `family` and shows its image `current` (at most 256 pixels a
+    // Whether Save writes every image of the family, each in its own stored
+    // form: a family read from a file, or one given a second image. False for
+    // the one image of a new, opened or imported picture, which Save writes
+    // at its own or the chosen depth.
+    bool savesWholeFamily() const { return wholeFamily_; }
+    // Takes `family` (and so saves it whole) and shows its image `current` (at most 256 pixels a
     // side) drawn over the transparent colour; the history stays.
     void setFamily(IconFamily family, std::size_t current);
-    // Makes the family one image: the current picture, stored as `form`.
+    // Makes the family one image: the current picture, stored as `form`
+    // (not saved whole).
     void resetFamily(FamilyKind kind, StoredForm form);
     // Writes the image's changed pixels into the current family image.
     void commitImage();
@@ -85,6 +91,7 @@ private:
     int storedDepth_ = 0;
     IconFamily family_;
     std::size_t current_ = 0;
+    bool wholeFamily_ = false;
     UndoHistory history_;
 };
 

@@ -11,7 +11,8 @@ namespace {
 // same images elsewhere, the same current image of the same size and form.
 bool OnlyPixelsDiffer(const FamilyState& a, const FamilyState& b, const Image& imageA, const Image& imageB) {
     if (imageA.width() != imageB.width() || imageA.height() != imageB.height()) return false;
-    if (a.current != b.current || a.family.size() != b.family.size() || a.family.kind() != b.family.kind()) return false;
+    if (a.current != b.current || a.wholeFamily != b.wholeFamily) return false;
+    if (a.family.size() != b.family.size() || a.family.kind() != b.family.kind()) return false;
     for (std::size_t i = 0; i < a.family.size(); ++i) {
         if (i == a.current) continue;
         if (a.family.shared(i) != b.family.shared(i)) return false;

@@ -26,6 +26,8 @@ namespace gw::core {
 struct FamilyState {
     IconFamily family;
     std::size_t current = 0;
+    // Save writes every image of the family (see Document::savesWholeFamily).
+    bool wholeFamily = false;
 };
 
 class UndoHistory {

@@ -41,11 +41,12 @@ FamilyImage ScaledImage(const FamilyImage& source, int width, int height, core::
 
 }  // namespace
 
-bool OpenFamily(EditSession& session, IconFamily family, const std::string& path) {
+bool OpenFamily(EditSession& session, IconFamily family, const std::string& path, HistoryStart start) {
     if (family.empty()) return false;
     const std::size_t shown = core::FirstShownImage(family);
     if (!family.image(shown).editable()) return false;
     session.cancelSelection();
+    if (start == HistoryStart::Fresh) session.clearUndo();
     session.showFamily(std::move(family), shown);
     session.setCurrentPath(path);
     session.tools().select(Tool::Pencil);
@@ -53,6 +54,12 @@ bool OpenFamily(EditSession& session, IconFamily family, const std::string& path
     session.markSaved();
     session.notify(kImageChanged | kFamilyChanged);
     return true;
+}
+
+bool OpensAsFamily(const IconFamily& family, int gridSide) {
+    if (family.size() < 2) return false;
+    const FamilyImage& shown = family.image(core::FirstShownImage(family));
+    return shown.width <= gridSide && shown.height <= gridSide;
 }
 
 std::vector<FamilyImageSummary> ListFamilyImages(const EditSession& session) {
@@ -134,6 +141,14 @@ bool ChangeFamilyImageForm(EditSession& session, std::size_t index, core::Stored
 iconfile::Result<iconfile::Bytes> FamilyFileBytes(EditSession& session) {
     session.commitImage();
     return iconfile::WriteIconFamily(session.document().family(), session.document().transparentColor());
+}
+
+iconfile::Result<iconfile::Bytes> FamilyFileBytes(EditSession& session, core::FamilyKind kind) {
+    if (kind == session.document().family().kind()) return FamilyFileBytes(session);
+    session.commitImage();
+    IconFamily family = session.document().family();
+    family.setKind(kind);
+    return iconfile::WriteIconFamily(family, session.document().transparentColor());
 }
 
 }  // namespace gw::tools

@@ -28,10 +28,16 @@ struct FamilyImageSummary {
 
 // A family just read from `path` (an .ico or .cur) becomes the document:
 // the image FirstShownImage picks is shown, the path is kept as it is, the
-// pencil is chosen; one undo state on top of the history; not modified.
-// False for an empty family or one whose first shown image is beyond 256
-// pixels a side.
-bool OpenFamily(EditSession& session, core::IconFamily family, const std::string& path);
+// pencil is chosen; one undo state on top of the history (or alone in it,
+// for a fresh start); not modified. False for an empty family or one whose
+// first shown image is beyond 256 pixels a side.
+bool OpenFamily(EditSession& session, core::IconFamily family, const std::string& path,
+                HistoryStart start = HistoryStart::OnTop);
+
+// Whether a file's family opens as a family: it holds several images and
+// the one shown first fits the grid (`gridSide` pixels a side at most).
+// Any other file opens as the one picture of its first shown image.
+bool OpensAsFamily(const core::IconFamily& family, int gridSide);
 
 std::vector<FamilyImageSummary> ListFamilyImages(const EditSession& session);
 
@@ -59,6 +65,8 @@ bool ChangeFamilyImageForm(EditSession& session, std::size_t index, core::Stored
 
 // The .ico or .cur bytes of the family with the current image's latest
 // pixels: unchanged images as read, the others in their stored forms.
+// `kind` writes it as an icon or cursor file whatever it was read from.
 iconfile::Result<iconfile::Bytes> FamilyFileBytes(EditSession& session);
+iconfile::Result<iconfile::Bytes> FamilyFileBytes(EditSession& session, core::FamilyKind kind);
 
 }  // namespace gw::tools

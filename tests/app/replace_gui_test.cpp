@@ -122,37 +122,22 @@ TEST_F(ReplaceTest, ADerivedNameWithoutAFileThereSavesWithoutAQuestion) {
     EXPECT_EQ(gw::iconfile::DecodePictureFile(file("pic.bmp"))->image, gw::core::Image(8, 8, kBlue));
 }
 
-TEST_F(ReplaceTest, SaveAsksOnceBeforeWritingLessThanTheFileHolds) {
-    // Save writes the opened (first) image at its own depth, and drops the others.
-    struct Case {
-        const char* what;
-        Bytes file;
-        int writtenBits;
-    };
-    const Case cases[] = {
-        {"three images", Combined({Icon(4), Icon(8), Icon(8)}), 4},
-        {"a 24-bit image and another", Combined({Icon(24), Icon(8)}), 24},
-    };
-    for (const Case& c : cases) {
-        Write(file("keep.ico"), c.file);
+TEST_F(ReplaceTest, SaveOfAFileOfSeveralImagesWritesThemAllWithoutAQuestion) {
+    // The file opens whole, so Save writes every image back: nothing is lost,
+    // and there is nothing to ask. Unedited, the file comes back as it was.
+    const Bytes cases[] = {Combined({Icon(4), Icon(8), Icon(8)}), Combined({Icon(24), Icon(8)})};
+    for (const Bytes& original : cases) {
+        Write(file("keep.ico"), original);
         e.prompts.asked.clear();
-        ASSERT_TRUE(e->fileCommands().openFile(path("keep.ico"))) << c.what;
-        // Ctrl+S with no edit at all.
-        e.prompts.answers = {Answer::Cancel};
-        EXPECT_FALSE(e->fileCommands().save()) << c.what;
-        EXPECT_EQ(Read(file("keep.ico")), c.file) << c.what;
-        ASSERT_EQ(e.prompts.asked.size(), 1) << c.what;
-        EXPECT_TRUE(e.prompts.asked[0].contains(path("keep.ico"))) << e.prompts.asked[0].toStdString();
-        e.prompts.answers = {Answer::Yes};
-        EXPECT_TRUE(e->fileCommands().save()) << c.what;
-        const auto written = gw::iconfile::DecodePictureFile(file("keep.ico"));
-        ASSERT_TRUE(written.ok()) << c.what;
-        EXPECT_EQ(written->imageCount, 1);
-        EXPECT_EQ(written->bitCount, c.writtenBits) << c.what;
-        // Asked once: the next Save goes ahead.
+        ASSERT_TRUE(e->fileCommands().openFile(path("keep.ico")));
+        EXPECT_TRUE(e->fileCommands().save());
+        EXPECT_EQ(Read(file("keep.ico")), original);
         edit();
-        EXPECT_TRUE(e->fileCommands().save()) << c.what;
-        EXPECT_EQ(e.prompts.asked.size(), 2) << c.what;
+        EXPECT_TRUE(e->fileCommands().save());
+        const auto written = gw::iconfile::DecodePictureFile(file("keep.ico"));
+        ASSERT_TRUE(written.ok());
+        EXPECT_EQ(written->imageCount, static_cast<int>(gw::iconfile::ReadIconDirectory(original)->entries.size()));
+        EXPECT_TRUE(e.prompts.asked.isEmpty()) << e.prompts.asked.join('\n').toStdString();
     }
 }
 

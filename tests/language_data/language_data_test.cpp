@@ -71,11 +71,12 @@ const std::vector<SectionKeys> kWindowKeys = {
     // WriteLess "%2" images of "%3" bits against "%4" bits written), before
     // Save As writes less than the image's file stores (FewerBits "%1" bits
     // stored, "%2" the file, "%3" bits written; NoTransparency "%1" bits
-    // stored, "%2" the file) and the notice when a language file cannot be
+    // stored, "%2" the file; OneImageOnly "%1" the file, "%2" x "%3" the image
+    // saved, "%4" the images left out) and the notice when a language file cannot be
     // used ("%1" the language).
     {"Notices",
      {"ReplaceTitle", "ReplaceExisting", "ReplaceOtherFile", "WriteLess", "LossTitle", "FewerBits",
-      "NoTransparency", "LanguageMissingTitle", "LanguageMissing"}},
+      "NoTransparency", "OneImageOnly", "LanguageMissingTitle", "LanguageMissing"}},
 };
 
 // Sections of texts the program composes itself, each key named for its use:
@@ -406,7 +407,7 @@ TEST(LanguageData, NoticesKeepTheirPlaceholders) {
   // The program fills in "%1" ... in order; a lost one drops the file name or a count.
   const std::vector<std::pair<std::string_view, int>> placeholders = {
       {"ReplaceExisting", 1}, {"ReplaceOtherFile", 1}, {"WriteLess", 4}, {"FewerBits", 3},
-      {"NoTransparency", 2},  {"LanguageMissing", 1}};
+      {"NoTransparency", 2},  {"OneImageOnly", 4}, {"LanguageMissing", 1}};
   for (const auto& lang : Languages())
     for (const auto& [key, count] : placeholders)
       for (int i = 1; i <= count; ++i)

@@ -194,3 +194,22 @@ TEST_F(FamilySessionTest, SavedFileKeepsUneditedImagesAndReadsBack) {
 
 }  // namespace
 }  // namespace gw::tools
+
+namespace gw::tools {
+namespace {
+
+TEST(OpensAsFamily, SeveralImagesWithOneTheGridCanShowFirst) {
+    struct Case {
+        std::vector<int> sides;
+        bool family;
+    };
+    const Case cases[] = {{{32}, false}, {{16, 256}, true}, {{64, 48}, true}, {{128, 256}, false}, {{65, 16}, true}};
+    for (const Case& c : cases) {
+        core::IconFamily family;
+        for (int side : c.sides) family.append(Filled(side, 0xFF000000u));
+        EXPECT_EQ(OpensAsFamily(family, core::kMaxIconSize), c.family) << c.sides.size() << " images, " << c.sides[0];
+    }
+}
+
+}  // namespace
+}  // namespace gw::tools

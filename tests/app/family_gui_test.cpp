@@ -1,0 +1,150 @@
+// An icon or cursor file of several images opens whole: the grid edits the
+// size it shows first, and Save writes every image back, the untouched ones
+// as the very bytes they were read from.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "core/file_read.h"
+#include "core/file_test_support.h"
+#include "fake_prompts.h"
+#include "iconfile/read_icon_family.h"
+#include "iconfile/write_icon_family.h"
+#include "tools/text_picture.h"
+
+using gw::core::FamilyImage;
+using gw::core::FamilyKind;
+using gw::core::IconFamily;
+using gw::core::StoredForm;
+
+namespace {
+
+// A side x side image of one straight-RGBA pixel value, with a hot spot.
+FamilyImage SolidImage(int side, gw::core::FamilyPixel pixel, StoredForm form) {
+    FamilyImage image = gw::core::EmptyFamilyImage(side, side, form);
+    image.pixels.assign(image.pixels.size(), pixel);
+    image.hotSpot = {side / 4, side / 2};
+    return image;
+}
+
+// The file of a family of four: 16 pixels at 8 bits, 32 at 32 bits with half
+// alpha, 48 and 256 as PNG.
+gw::iconfile::Bytes FourSizesFile(FamilyKind kind) {
+    IconFamily family(kind);
+    family.append(SolidImage(16, 0xFF0000FFu, StoredForm::Bits8));
+    family.append(SolidImage(32, 0x8000FF00u, StoredForm::Bits32));
+    family.append(SolidImage(48, 0xC0102030u, StoredForm::Png));
+    family.append(SolidImage(256, 0xFF405060u, StoredForm::Png));
+    return gw::iconfile::WriteIconFamily(family, gw::testing::kClear).value();
+}
+
+IconFamily ReadFamily(const QString& path) {
+    return gw::iconfile::ReadIconFamily(gw::core::ReadWholeFile(path.toStdString()).value()).value();
+}
+
+struct FamilyGuiTest : ::testing::Test {
+    QTemporaryDir dir;
+    Editor e;
+    QString file(const char* name) { return dir.filePath(QLatin1String(name)); }
+    QString write(const char* name, const gw::iconfile::Bytes& bytes) {
+        gw::core::test::WriteFile(file(name).toStdString(), bytes);
+        return file(name);
+    }
+    void paintRedDot() {
+        e.document().image().setPixel(5, 5, gw::testing::kRed);
+        e->session().finishEdit();
+    }
+};
+
+}  // namespace
+
+TEST_F(FamilyGuiTest, OpenKeepsEveryImageAndSaveWritesTheUntouchedOnesByteForByte) {
+    for (const FamilyKind kind : {FamilyKind::Icon, FamilyKind::Cursor}) {
+        const bool cursor = kind == FamilyKind::Cursor;
+        const QString path = write(cursor ? "four.cur" : "four.ico", FourSizesFile(kind));
+        const IconFamily before = ReadFamily(path);
+        ASSERT_TRUE(e->fileCommands().openFile(path));
+        // The largest image the grid can edit is shown; nothing is changed yet.
+        EXPECT_EQ(e->document().family().size(), 4u);
+        EXPECT_EQ(e->document().currentIndex(), 2u);
+        EXPECT_EQ(e->document().geometry().iconWidth, 48);
+        EXPECT_FALSE(e->document().modified());
+        EXPECT_EQ(e->fileCommands().currentPath(), path) << "a cursor keeps its own name";
+
+        paintRedDot();
+        e.prompts.asked.clear();
+        ASSERT_TRUE(e->fileCommands().save());
+        EXPECT_TRUE(e.prompts.asked.isEmpty()) << e.prompts.asked.join('\n').toStdString();
+        EXPECT_FALSE(e->document().modified());
+
+        const IconFamily after = ReadFamily(path);
+        ASSERT_EQ(after.size(), 4u);
+        EXPECT_EQ(after.kind(), kind);
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after.image(i).form, before.image(i).form) << i;
+            EXPECT_EQ(after.image(i).hotSpot, before.image(i).hotSpot) << i;
+            if (i == 2) continue;
+            EXPECT_EQ(after.image(i).original->bytes, before.image(i).original->bytes) << "image " << i;
+        }
+        // The edited image differs in the painted pixel only, and keeps its alpha elsewhere.
+        const FamilyImage& edited = after.image(2);
+        EXPECT_EQ(edited.at(5, 5), gw::core::OpaquePixel(gw::testing::kRed));
+        auto expected = before.image(2).pixels;
+        expected[5 * 48 + 5] = edited.at(5, 5);
+        EXPECT_EQ(edited.pixels, expected);
+    }
+}
+
+TEST_F(FamilyGuiTest, AOneImageFileOpensAsTheOnePictureItAlwaysWas) {
+    IconFamily one(FamilyKind::Icon);
+    one.append(SolidImage(32, 0xFF0000FFu, StoredForm::Bits8));
+    ASSERT_TRUE(e->fileCommands().openFile(write("one.ico", gw::iconfile::WriteIconFamily(one, 0xC5C5C5).value())));
+    EXPECT_FALSE(e->document().savesWholeFamily());
+    // Opened on top of it, a family leaves it one undo step away, as it was.
+    ASSERT_TRUE(e->fileCommands().openFile(write("four.ico", FourSizesFile(FamilyKind::Icon))));
+    EXPECT_TRUE(e->document().savesWholeFamily());
+    ASSERT_TRUE(e->session().undo());
+    EXPECT_FALSE(e->document().savesWholeFamily());
+    EXPECT_EQ(e->document().geometry().iconWidth, 32);
+}
+
+TEST_F(FamilyGuiTest, SavingAFamilyAsOnePictureSaysWhatIsLeftOut) {
+    ASSERT_TRUE(e->fileCommands().openFile(write("four.ico", FourSizesFile(FamilyKind::Icon))));
+    struct Case {
+        const char* name;
+        int filterIndex;
+        gw::platform::Answer answer;
+        bool written;
+    };
+    const Case cases[] = {{"a.png", 4, gw::platform::Answer::Yes, true},
+                          {"b.bmp", 2, gw::platform::Answer::Yes, true},
+                          {"c.png", 4, gw::platform::Answer::Cancel, false}};
+    for (const Case& c : cases) {
+        e.prompts.asked.clear();
+        e.prompts.files = {{file(c.name), c.filterIndex}};
+        e.prompts.answers = {c.answer};
+        EXPECT_EQ(e->fileCommands().saveAs(), c.written) << c.name;
+        ASSERT_EQ(e.prompts.asked.size(), 1) << c.name;
+        const QString& question = e.prompts.asked.front();
+        EXPECT_TRUE(question.contains(QStringLiteral("48 × 48"))) << question.toStdString();
+        for (const char* other : {"16 × 16 (8)", "32 × 32 (32)", "256 × 256 (32)"})
+            EXPECT_TRUE(question.contains(QString::fromUtf8(other))) << other << " in " << question.toStdString();
+        EXPECT_EQ(QFile::exists(file(c.name)), c.written) << c.name;
+        // Whatever was written, the document keeps all of its images.
+        EXPECT_EQ(e->document().family().size(), 4u) << c.name;
+    }
+}
+
+TEST_F(FamilyGuiTest, SaveAsAnIconOrCursorFileWritesTheWholeFamilyWithoutAskingForADepth) {
+    ASSERT_TRUE(e->fileCommands().openFile(write("four.cur", FourSizesFile(FamilyKind::Cursor))));
+    const IconFamily before = ReadFamily(file("four.cur"));
+    e.prompts.files = {{file("copy.ico"), 1}};
+    e.prompts.asked.clear();
+    ASSERT_TRUE(e->fileCommands().saveAs());
+    EXPECT_TRUE(e.prompts.asked.isEmpty()) << e.prompts.asked.join('\n').toStdString();
+    const IconFamily copy = ReadFamily(file("copy.ico"));
+    EXPECT_EQ(copy.kind(), FamilyKind::Icon);
+    ASSERT_EQ(copy.size(), 4u);
+    for (std::size_t i = 0; i < copy.size(); ++i) EXPECT_EQ(copy.image(i).pixels, before.image(i).pixels) << i;
+    EXPECT_EQ(e->fileCommands().currentPath(), file("copy.ico"));
+}
