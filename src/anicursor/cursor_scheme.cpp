@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <optional>
+
+#include "core/utf8.h"
 
 namespace gw::anicursor {
 namespace {
@@ -23,24 +24,6 @@ std::string_view TrimSpace(std::string_view text) {
     return text;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The file as UTF-8 text: UTF-16 little-endian files (byte-order mark FF FE)
 // are converted, a UTF-8 byte-order mark dropped, anything else kept as it is.
 std::string InfText(iconfile::ByteSpan bytes) {
@@ -55,7 +38,8 @@ std::string InfText(iconfile::ByteSpan bytes) {
                     i += 2;
                 }
             }
-            AppendUtf8(out, c);
+            if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;  // a surrogate without its other half
+            core::AppendUtf8(out, static_cast<char32_t>(c));
         }
         return out;
     }
@@ -298,6 +282,7 @@ iconfile::Result<CursorScheme> ParseCursorSchemeInf(iconfile::ByteSpan bytes) {
         auto entries = EntriesFromKeys(strings);
         if (!entries) return entries.error();
         scheme.entries = std::move(entries).value();
+        if (const auto name = strings.find("scheme_name"); name != strings.end()) scheme.name = name->second;
     }
     if (scheme.entries.empty()) {
         return MakeError("", "holds no pointer scheme (no \"Control Panel\\Cursors\\Schemes\" line and no pointer in [Strings])");

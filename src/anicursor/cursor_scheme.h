@@ -45,7 +45,9 @@ struct SchemeEntry {
 };
 
 struct CursorScheme {
-    std::string name;  // the scheme's name as the Schemes line gives it; empty when none
+    // The scheme's name as the Schemes line gives it (without one, SCHEME_NAME
+    // of [Strings]); empty when none.
+    std::string name;
     std::vector<SchemeEntry> entries;  // the roles given, in role order
 };
 

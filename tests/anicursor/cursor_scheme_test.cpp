@@ -62,6 +62,18 @@ TEST(CursorSchemeInf, ReadsTheRolesInTheOrderOfTheSchemesLine) {
     auto fromWide = ParseCursorSchemeInf(wide);
     ASSERT_TRUE(fromWide) << fromWide.error().message();
     EXPECT_EQ(EntriesOf(fromWide.value()), kRealLookingEntries);
+
+    // Names beyond ASCII, one outside the basic plane, and a lone surrogate.
+    const std::u16string text = u"[Strings]\nSCHEME_NAME=\"Gl\u00E4s \U0001F600\xD800\"\npointer=\"\u00E4.cur\"\n";
+    iconfile::Bytes utf16{0xFF, 0xFE};
+    for (const char16_t c : text) {
+        utf16.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        utf16.push_back(static_cast<std::uint8_t>(c >> 8));
+    }
+    auto named = ParseCursorSchemeInf(utf16);
+    ASSERT_TRUE(named) << named.error().message();
+    EXPECT_EQ(named->name, "Gl\xC3\xA4s \xF0\x9F\x98\x80\xEF\xBF\xBD");
+    EXPECT_EQ(EntriesOf(named.value()), (std::vector<std::pair<std::string, std::string>>{{"Arrow", "\xC3\xA4.cur"}}));
 }
 
 TEST(CursorSchemeInf, WithoutASchemesLineTakesTheKeysByTheirUsualNames) {
@@ -70,6 +82,7 @@ TEST(CursorSchemeInf, WithoutASchemesLineTakesTheKeysByTheirUsualNames) {
         "NO=\"n.cur\"\nns=\"v.cur\"\nUpArrow=\"u.cur\"\nunrelated=\"x.cur\"\n";
     auto scheme = ParseCursorSchemeInf(InfBytes(inf));
     ASSERT_TRUE(scheme) << scheme.error().message();
+    EXPECT_EQ(scheme->name, "Keys");
     // "hand" is the link pointer here: "pen" is the handwriting one.
     EXPECT_EQ(EntriesOf(scheme.value()), (std::vector<std::pair<std::string, std::string>>{
                                              {"Arrow", "a.cur"}, {"Wait", "w.ani"}, {"NWPen", "p.cur"}, {"No", "n.cur"},
