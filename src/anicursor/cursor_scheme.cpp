@@ -157,11 +157,13 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && Lower(text.substr(text.size() - end.size())) == end;
 }
 
-// A file name install.inf may give: a name in its own folder, nothing more.
+// A file name install.inf may give: a name in its own folder, nothing more,
+// and one Windows can have (none of <>:"/\|?* or a control character).
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
-        return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        return std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos ||
+               static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
     });
 }
 

@@ -53,7 +53,9 @@ struct CursorScheme {
 
 // Reads install.inf (ANSI/UTF-8, or UTF-16 with its byte-order mark). Refuses
 // a file without a scheme, and an entry whose file name is not a plain name
-// (a '/', '\', ':', "." or ".." or a control character), naming the entry.
+// in install.inf's folder ("." or "..", or holding a '/', '\', a control
+// character or another character Windows refuses in names: <>:"|?*), naming
+// the entry.
 iconfile::Result<CursorScheme> ParseCursorSchemeInf(iconfile::ByteSpan text);
 
 // install.inf for `scheme` with the standard sections ([Version],
