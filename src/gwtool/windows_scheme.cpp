@@ -76,8 +76,12 @@ int WindowsSchemeCommand::run() {
     using namespace iconfile;
     anicursor::CursorScheme scheme;
     scheme.name = !name_.empty() ? name_ : ThemeIndexName(themeDir_);
-    if (scheme.name.empty()) scheme.name = fs::path(themeDir_).lexically_normal().filename().string();
-    if (scheme.name.empty() || scheme.name == "." || scheme.name == "..") scheme.name = fs::absolute(themeDir_).filename().string();
+    if (scheme.name.empty()) {
+        // "themes/Glass/" and "." name their folder too.
+        fs::path folder = fs::absolute(themeDir_).lexically_normal();
+        if (!folder.has_filename()) folder = folder.parent_path();
+        scheme.name = folder.filename().string();
+    }
     // Every pointer is read and converted before anything is written.
     std::vector<std::pair<std::string, Bytes>> files;
     for (const anicursor::WindowsCursorRole& role : anicursor::WindowsCursorRoles()) {

@@ -110,6 +110,12 @@ int XcursorThemeCommand::readScheme(std::vector<std::pair<const anicursor::Curso
             return ReportFailure(fromInf_, std::string(entry.role->registryName) + ": " + entry.fileName +
                                                " is not in the scheme's folder");
         }
+        // A link could lead anywhere: only the folder's own files are read.
+        std::error_code ec;
+        if (fs::symlink_status(*file, ec).type() != fs::file_type::regular) {
+            return ReportFailure(fromInf_, std::string(entry.role->registryName) + ": " + file->string() +
+                                               " is not a file of the scheme's folder (a link, a folder or a device)");
+        }
         for (const std::string_view themeRole : entry.role->themeRoles) {
             roles.emplace_back(anicursor::FindCursorRole(themeRole), file->string());
         }

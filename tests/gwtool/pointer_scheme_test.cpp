@@ -31,6 +31,7 @@ protected:
         fs::create_directories(dir_.path("scheme"));
         put("scheme/arrow.cur", Arrow());
         put("outside.cur", Bar());
+        fs::create_symlink("../outside.cur", dir_.path("scheme/link.cur"));
     }
     void putInf(const std::string& text) { put("scheme/install.inf", iconfile::Bytes(text.begin(), text.end())); }
 };
@@ -47,6 +48,7 @@ TEST_F(PointerScheme, FromInfRefusesBadNamesMissingFilesAndFilesWithoutAScheme) 
         {SchemeInfNaming("/tmp/x.cur", "arrow.cur"), "", 1, "'/tmp/x.cur'"},
         {SchemeInfNaming("arrow.cur", "busy.ani"), "", 1, "Wait: busy.ani is not in the scheme's folder"},
         {SchemeInfNaming("arrow.cur", "install.inf"), "", 1, "scheme/install.inf"},
+        {SchemeInfNaming("arrow.cur", "link.cur"), "", 1, "scheme/link.cur is not a file of the scheme's folder"},
         {"[Version]\r\nsignature=\"$CHICAGO$\"\r\n", "", 1, "holds no pointer scheme"},
         {std::string(2u << 20, ';'), "", 1, "larger than this program reads"},
         {SchemeInfNaming("arrow.cur", "arrow.cur"), " default=arrow.cur", 2, "no ROLE=FILE with it"},
@@ -87,10 +89,13 @@ TEST_F(PointerScheme, WindowsSchemeRefusesThemesItCannotReadWhole) {
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
         EXPECT_FALSE(fs::exists(dir_.path("out")));
     }
-    const Outcome good = run("windows-scheme out themes/Good");
+    // The scheme is named after the theme's folder when its index.theme has no name.
+    fs::remove(dir_.path("themes/Good/index.theme"));
+    const Outcome good = run("windows-scheme out themes/Good/");
     ASSERT_EQ(good.exitCode, 0) << good.err;
     EXPECT_TRUE(fs::exists(dir_.path("out/pointer.cur")));
-    EXPECT_TRUE(fs::exists(dir_.path("out/install.inf")));
+    const iconfile::Bytes inf = get("out/install.inf");
+    EXPECT_NE(std::string(inf.begin(), inf.end()).find("SCHEME_NAME = \"Good\""), std::string::npos);
 }
 
 }  // namespace
