@@ -27,10 +27,10 @@ using Seen = test::SeenImage;
 // libXcursor reads XCURSOR_PATH once, at its first theme lookup: every theme
 // these tests look up is written into this one folder.
 const std::string& ThemeSearchFolder() {
-    static const iconfile::test::TempDir folder;
-    static const bool pathSet = ::setenv("XCURSOR_PATH", folder.dir().c_str(), 1) == 0;
-    EXPECT_TRUE(pathSet);
-    return folder.dir();
+    static const iconfile::test::TempDir kFolder;
+    static const bool kPathSet = ::setenv("XCURSOR_PATH", kFolder.dir().c_str(), 1) == 0;
+    EXPECT_TRUE(kPathSet);
+    return kFolder.dir();
 }
 
 class LibXcursor : public test::GwtoolRun {
