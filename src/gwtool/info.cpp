@@ -21,7 +21,7 @@ constexpr std::size_t kBlockBytes = 1 << 16;
 class InfoCommand : public Command {
 public:
     const char* name() const override { return "info"; }
-    const char* summary() const override { return "List every image of icon, cursor, animated cursor and picture files"; }
+    const char* summary() const override { return "List every image of icon, cursor, animated cursor, Xcursor and picture files"; }
 
     const char* details() const override {
         return

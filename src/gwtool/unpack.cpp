@@ -46,7 +46,7 @@ Result<RgbaImage> UnpackedPixels(ByteSpan data, const std::string& fileName, con
 class UnpackCommand : public Command {
 public:
     const char* name() const override { return "unpack"; }
-    const char* summary() const override { return "Write every image of an icon or cursor as a PNG with alpha"; }
+    const char* summary() const override { return "Write every image of an icon, cursor or Xcursor file as a PNG with alpha"; }
     const char* details() const override {
         return "Writes each image of INPUT (an icon, cursor or Xcursor file; any other picture counts as\n"
                "one image) to DIR as NAME-N-WxH-Dbit.png: N its place in the file from 1, WxH its size,\n"
