@@ -3,7 +3,7 @@
 # editor (clang, ASan, UBSan) in their own build folder and runs each for
 # SECONDS seconds, starting from the seed corpus in fuzz/corpus/<target>/.
 #
-#   scripts/fuzz.sh [SECONDS] [TARGET...]      targets: icon bmp picture pe wmf ani recent_list (all by default)
+#   scripts/fuzz.sh [SECONDS] [TARGET...]      targets: icon bmp picture pe wmf ani xcursor scheme_inf recent_list (all by default)
 #
 # Inputs grow to 64 KiB, enough for the layouts that make a small file costly
 # (many entries naming one large thing). New inputs found go to BUILD/fuzz-work/<target>/, never into the tree. A
@@ -16,7 +16,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(icon bmp picture pe wmf ani recent_list)
+[ ${#targets[@]} -eq 0 ] && targets=(icon bmp picture pe wmf ani xcursor scheme_inf recent_list)
 build=${GW_FUZZ_BUILD_DIR:-$root/build-fuzz}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DGW_FUZZ=ON -DGW_BUILD_GUI=OFF -DBUILD_TESTING=OFF \

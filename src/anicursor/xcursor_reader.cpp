@@ -54,7 +54,8 @@ Result<std::vector<XcursorEntry>> ListXcursorImages(ByteSpan data, const Xcursor
         if (std::uint64_t{offset} + kImageHeaderBytes + std::uint64_t{width} * height * 4 > data.size()) {
             return CutShort(field + " pixels");
         }
-        entries.push_back({LoadU32(header + 8), static_cast<int>(width), static_cast<int>(height), offset});
+        entries.push_back({LoadU32(header + 8), static_cast<int>(width), static_cast<int>(height), offset,
+                           LoadU32(header + 24), LoadU32(header + 28), LoadU32(header + 32)});
     }
     if (entries.empty()) return MakeError("table", "holds no image");
     return entries;

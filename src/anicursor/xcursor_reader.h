@@ -23,6 +23,9 @@ struct XcursorEntry {
     int width = 0;
     int height = 0;
     std::uint32_t offset = 0;  // of the image header in the file
+    std::uint32_t hotSpotX = 0;  // as stored; readers move it inside the image
+    std::uint32_t hotSpotY = 0;
+    std::uint32_t delayMs = 0;   // how long it shows in an animation
 };
 
 // True when the bytes start with "Xcur".

@@ -140,7 +140,7 @@ public:
     const char* name() const override { return "convert"; }
     const char* summary() const override { return "Convert a picture or one image of an icon to an icon, cursor, bitmap or PNG"; }
     const char* details() const override {
-        return "Reads INPUT (ICO, CUR, BMP, PNG, JPEG or GIF) and writes OUTPUT as an icon (.ico), a cursor\n"
+        return "Reads INPUT (ICO, CUR, Xcursor, BMP, PNG, JPEG or GIF) and writes OUTPUT as an icon (.ico), a cursor\n"
                "(.cur), a 24-bit bitmap (.bmp) or a PNG with alpha (.png). Of an icon or cursor with several\n"
                "images, --entry N (from 1) or --size WxH picks one; without them the largest is taken.\n"
                "Icons and cursors are written at most 256x256 pixels, bitmaps and PNG files up to 1024x1024,\n"
@@ -154,7 +154,8 @@ public:
                "X,Y,W,H (the whole picture without it) is scaled by area averaging to fill the icon, or\n"
                "with its proportions kept from the top-left corner; --size WxH is then the icon's size, 1\n"
                "to 64 each way (32x32). A cursor INPUT keeps its hot spot unless --hotspot is given; fitted,\n"
-               "the hot spot moves to the pixel that holds the centre of the original hot-spot pixel.";
+               "the hot spot moves to the pixel that holds the centre of the original hot-spot pixel.\n"
+               "An Xcursor INPUT counts every image (each step of an animation) as gwtool info lists them.";
     }
 
     void declare(CLI::App& sub) override {

@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "anicursor/ani_reader.h"
+#include "anicursor/xcursor_reader.h"
 #include "gwtool/ani_info.h"
 #include "gwtool/command.h"
 #include "gwtool/program_info.h"
 #include "gwtool/streams.h"
+#include "gwtool/xcursor_source.h"
 #include "iconfile/file_info.h"
 #include "peicon/pe_file.h"
 
@@ -19,7 +21,7 @@ constexpr std::size_t kBlockBytes = 1 << 16;
 class InfoCommand : public Command {
 public:
     const char* name() const override { return "info"; }
-    const char* summary() const override { return "List every image of icon, cursor, animated cursor and picture files"; }
+    const char* summary() const override { return "List every image of icon, cursor, animated cursor, Xcursor and picture files"; }
 
     const char* details() const override {
         return
@@ -30,7 +32,9 @@ public:
             "is decoded. For an animated cursor (.ani): its header, each frame (where it lies, then as\n"
             "above) and each step with its frame and rate in sixtieths of a second. For a Windows\n"
             "program or library: its icon groups (name or number, counted from 1 in resource order) and\n"
-            "their images. With several FILEs each line starts with the file name.";
+            "their images. For an Xcursor file: its image count and nominal sizes, then each image with\n"
+            "its size, nominal size, hot spot, delay in milliseconds and offset. With several FILEs\n"
+            "each line starts with the file name.";
     }
 
     void declare(CLI::App& sub) override {
@@ -52,6 +56,10 @@ public:
             }
             if (anicursor::LooksLikeAni(data.value())) {
                 if (PrintAniInfo(InputLabel(file), prefix, data.value()) != kExitOk) status = kExitFailure;
+                continue;
+            }
+            if (anicursor::LooksLikeXcursor(data.value())) {
+                if (PrintXcursorInfo(InputLabel(file), prefix, data.value()) != kExitOk) status = kExitFailure;
                 continue;
             }
             const auto infos = iconfile::DescribePictureFile(data.value(), IsStandardStream(file) ? "" : file);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "anicursor/xcursor_reader.h"
+#include "gwtool/xcursor_source.h"
 #include "iconfile/decode.h"
 
 namespace gw::gwtool {
@@ -33,6 +35,7 @@ std::string SizesHeld(const std::vector<PictureProbe>& probes) {
 
 Result<std::vector<PictureProbe>> ListImages(ByteSpan data, const std::string& fileName) {
     // Probes list every image without limits, so that a choice can name any of them.
+    if (anicursor::LooksLikeXcursor(data)) return ProbeXcursorImages(data);
     std::vector<PictureProbe> probes;
     std::optional<PictureFormat> format = DetectFormat(data);
     if (!format) format = FormatFromName(fileName);
@@ -87,6 +90,7 @@ Status CheckChosenSize(const ChosenImage& chosen, const DecodeLimits& limits) {
 Result<Picture> DecodeChosen(ByteSpan data, const std::string& fileName, const ChosenImage& chosen, const DecodeLimits& limits) {
     const PictureProbe& p = chosen.probe;
     if (Status ok = CheckChosenSize(chosen, limits); !ok) return ok.error();
+    if (anicursor::LooksLikeXcursor(data)) return DecodeXcursorPicture(data, chosen.index);
     if (p.format == PictureFormat::Icon || p.format == PictureFormat::Cursor) return DecodeIconEntry(data, chosen.index, limits);
     return DecodePicture(data, fileName, limits);
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "anicursor/xcursor_reader.h"
 #include "gwtool/command.h"
 #include "gwtool/option_values.h"
 #include "gwtool/picture_source.h"
@@ -27,7 +28,7 @@ struct Unpacked {
 // whole); any other picture is one image of at most 256.
 Result<RgbaImage> UnpackedPixels(ByteSpan data, const std::string& fileName, const ChosenImage& chosen) {
     const PictureFormat format = chosen.probe.format;
-    if (format != PictureFormat::Icon && format != PictureFormat::Cursor) {
+    if ((format != PictureFormat::Icon && format != PictureFormat::Cursor) || anicursor::LooksLikeXcursor(data)) {
         Result<Picture> picture = DecodeChosen(data, fileName, chosen, kIconImageLimits);
         if (!picture) return picture.error();
         return ToRgba(picture.value());
@@ -45,18 +46,19 @@ Result<RgbaImage> UnpackedPixels(ByteSpan data, const std::string& fileName, con
 class UnpackCommand : public Command {
 public:
     const char* name() const override { return "unpack"; }
-    const char* summary() const override { return "Write every image of an icon or cursor as a PNG with alpha"; }
+    const char* summary() const override { return "Write every image of an icon, cursor or Xcursor file as a PNG with alpha"; }
     const char* details() const override {
-        return "Writes each image of INPUT (an icon or cursor; any other picture counts as one image) to\n"
-               "DIR as NAME-N-WxH-Dbit.png: N its place in the file from 1, WxH its size, D the bits per\n"
-               "pixel it is stored with. --entry N or --size WxH writes only that image. Images of icons\n"
-               "and cursors are read as the editor reads them, up to 1024 pixels a side. DIR is created\n"
+        return "Writes each image of INPUT (an icon, cursor or Xcursor file; any other picture counts as\n"
+               "one image) to DIR as NAME-N-WxH-Dbit.png: N its place in the file from 1, WxH its size,\n"
+               "D the bits per pixel it is stored with. --entry N or --size WxH writes only that image.\n"
+               "Images of icons and cursors are read as the editor reads them, up to 1024 pixels a side;\n"
+               "an Xcursor file gives every image, each step of an animation included. DIR is created\n"
                "when missing. Every image is decoded before anything is written: a damaged one writes\n"
                "nothing.";
     }
 
     void declare(CLI::App& sub) override {
-        sub.add_option("INPUT", input_, "The icon or cursor to read ('-': standard input)")->required();
+        sub.add_option("INPUT", input_, "The icon, cursor or Xcursor file to read ('-': standard input)")->required();
         sub.add_option("DIR", dir_, "The folder to write the PNG files into")->required();
         sub.add_option("--entry", entry_, "Only this image, counted from 1");
         sub.add_option("--size", size_, "Only the image of this size WxH");

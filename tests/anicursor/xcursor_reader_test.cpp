@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "anicursor/xcursor_family.h"
 #include "anicursor/xcursor_reader.h"
 #include "anicursor/xcursor_writer.h"
 #include "iconfile/test_support.h"
@@ -75,6 +76,45 @@ TEST(XcursorReader, RefusesDamageBeforeAllocating) {
     }
     EXPECT_FALSE(ListXcursorImages(Bytes(good.begin(), good.begin() + 10)));
     EXPECT_FALSE(ListXcursorImages(Bytes{'R', 'I', 'F', 'F'}));
+}
+
+XcursorImage Step(int side, std::uint32_t argb, iconfile::HotSpot hotSpot, std::uint32_t delayMs) {
+    XcursorImage image = Still(side, side, argb);
+    image.picture.hotSpot = hotSpot;
+    image.delayMs = delayMs;
+    return image;
+}
+
+TEST(XcursorFamilyReader, GivesOneImagePerSizeAndEveryStepOfAnAnimation) {
+    // Table order: 32 (step 1), 24, 32 (step 2); a hot spot stored outside its image.
+    const XcursorImage images[] = {Step(32, 0x80FF0000u, {3, 4}, 50), Step(24, 0xFF00FF00u, {1, 2}, 0),
+                                   Step(32, 0xFF0000FFu, {5, 6}, 70)};
+    Bytes file = EncodeXcursor(images).value();
+    PutU32(file, 16 + 3 * 12 + 36 + 32 * 32 * 4 + 24, 99);  // hot-spot x of the 24-pixel image
+    auto read = ReadXcursorFamily(file);
+    ASSERT_TRUE(read) << read.error().message();
+    const XcursorFamily& x = read.value();
+    EXPECT_TRUE(x.animated());
+    EXPECT_EQ(x.family.kind(), core::FamilyKind::Cursor);
+    ASSERT_EQ(x.family.size(), 2u);
+    ASSERT_EQ(x.sizes.size(), 2u);
+    EXPECT_EQ(x.sizes[0].nominalSize, 24u);
+    EXPECT_EQ(x.family.image(0).width, 24);
+    EXPECT_EQ(x.family.image(0).hotSpot, (core::FamilyHotSpot{23, 2}));
+    EXPECT_EQ(x.family.image(0).form, core::StoredForm::Bits32);
+    EXPECT_EQ(x.family.image(1).at(0, 0), 0x800000FFu);  // straight alpha, 0xAABBGGRR
+    EXPECT_EQ(x.family.image(1).hotSpot, (core::FamilyHotSpot{3, 4}));
+    ASSERT_EQ(x.sizes[1].steps.size(), 2u);
+    EXPECT_EQ(x.sizes[1].steps[0].delayMs, 50u);
+    EXPECT_EQ(x.sizes[1].steps[1].delayMs, 70u);
+    EXPECT_EQ(x.sizes[1].steps[1].image.hotSpot, (core::FamilyHotSpot{5, 6}));
+    EXPECT_EQ(x.sizes[1].steps[1].image.at(31, 31), 0xFFFF0000u);
+
+    const XcursorImage still[] = {Step(16, 0xFF000000u, {0, 0}, 0)};
+    auto one = ReadXcursorFamily(EncodeXcursor(still).value());
+    ASSERT_TRUE(one);
+    EXPECT_FALSE(one->animated());
+    EXPECT_FALSE(ReadXcursorFamily(Bytes(file.begin(), file.end() - 4)));
 }
 
 }  // namespace

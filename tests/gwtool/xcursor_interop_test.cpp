@@ -11,6 +11,8 @@
 
 #include "anicursor/ani_fixture.h"
 #include "anicursor/cursor_roles.h"
+#include "anicursor/cursor_scheme.h"
+#include "anicursor/xcursor_convert.h"
 #include "gwtool_runner.h"
 #include "iconfile/write_icon_set.h"
 #include "xcursor_probe.h"
@@ -21,6 +23,15 @@ namespace {
 namespace fs = std::filesystem;
 
 using Seen = test::SeenImage;
+
+// libXcursor reads XCURSOR_PATH once, at its first theme lookup: every theme
+// these tests look up is written into this one folder.
+const std::string& ThemeSearchFolder() {
+    static const iconfile::test::TempDir kFolder;
+    static const bool kPathSet = ::setenv("XCURSOR_PATH", kFolder.dir().c_str(), 1) == 0;
+    EXPECT_TRUE(kPathSet);
+    return kFolder.dir();
+}
 
 class LibXcursor : public test::GwtoolRun {
 protected:
@@ -99,11 +110,9 @@ TEST_F(LibXcursor, ReadsPartialAlphaPremultiplied) {
 }
 
 TEST_F(LibXcursor, FindsTheThemeThroughXcursorPath) {
-    // The library reads XCURSOR_PATH once, at its first theme lookup; no other
-    // test of this program looks a theme up.
-    const fs::path themes = dir_.path("themes");
-    ::setenv("XCURSOR_PATH", themes.c_str(), 1);
-    const test::Outcome o = run("xcursor-theme themes --name GwTest default=arrow.cur wait=busy.ani hand2=big.cur");
+    const fs::path themes = ThemeSearchFolder();
+    const test::Outcome o =
+        run("xcursor-theme '" + themes.string() + "' --name GwTest default=arrow.cur wait=busy.ani hand2=big.cur");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     const Seen arrow{8, 8, 8, 0, 0, 0}, big{16, 16, 4, 15, 3, 0};
     const Seen busyArrow{8, 8, 8, 0, 0, 100}, busyBar{8, 8, 8, 2, 7, 100};
@@ -121,7 +130,7 @@ TEST_F(LibXcursor, FindsTheThemeThroughXcursorPath) {
     // Every file of the theme's cursors folder, links included, loads.
     std::size_t files = 0;
     for (const auto& entry : fs::directory_iterator(themes / "GwTest" / "cursors")) {
-        EXPECT_FALSE(loadFile(fs::relative(entry.path(), dir_.dir()).string(), 24).empty()) << entry.path();
+        EXPECT_FALSE(test::LoadXcursorFile(entry.path().string(), 24).empty()) << entry.path();
         ++files;
     }
     std::size_t expected = 0;
@@ -129,11 +138,88 @@ TEST_F(LibXcursor, FindsTheThemeThroughXcursorPath) {
     EXPECT_EQ(files, expected);
 
     // A theme of one role finds the others in the theme it inherits.
-    const test::Outcome child = run("xcursor-theme themes --name GwChild --inherits GwTest text=bar.cur");
+    const test::Outcome child = run("xcursor-theme '" + themes.string() + "' --name GwChild --inherits GwTest text=bar.cur");
     ASSERT_EQ(child.exitCode, 0) << child.err;
     EXPECT_EQ(test::LoadXcursorFromTheme("xterm", "GwChild", 24), (std::vector<Seen>{{8, 8, 8, 2, 7, 0}}));
     EXPECT_EQ(test::LoadXcursorFromTheme("left_ptr", "GwChild", 24), (std::vector<Seen>{arrow})) << "inherited";
     EXPECT_EQ(test::LoadXcursorFromTheme("watch", "GwChild", 24), (std::vector<Seen>{busyArrow, busyBar, busyArrow}));
+}
+
+// A Windows scheme as people hand them round: keys in their own spelling and
+// case, a misspelt one, file names in another case than the inf gives, a
+// handwriting pointer the desktop has no role for.
+constexpr const char* kSchemeInf =
+    "; Glass pointers\r\n[Version]\r\nsignature=\"$CHICAGO$\"\r\n\r\n"
+    "[Scheme.Reg]\r\nHKCU,\"Control Panel\\Cursors\\Schemes\",\"%SCHEME_NAME%\",,\"%10%\\%CUR_DIR%\\%Arrow%,,,"
+    "%10%\\%CUR_DIR%\\%wait%,,%10%\\%CUR_DIR%\\%IBeam%,%10%\\%CUR_DIR%\\%Handwriting%,"
+    "%10%\\%CUR_DIR%\\%unavailiable%,%10%\\%CUR_DIR%\\%NS%,,,,,,%10%\\%CUR_DIR%\\%Link%\"\r\n\r\n"
+    "[Strings]\r\nCUR_DIR = \"Cursors\\Gw Glass\"\r\nSCHEME_NAME = \"Gw Glass\"\r\n"
+    "ARROW = \"Arrow.CUR\"\r\nWait = \"busy.ani\"\r\nibeam = \"bar.cur\"\r\nhandwriting = \"arrow.cur\"\r\n"
+    "Unavailiable = \"big.cur\"\r\nns = \"bar.cur\"\r\nlink = \"big.cur\"\r\n";
+
+// The Xcursor images a Windows pointer file stands for, as gwtool xcursor makes them.
+std::vector<Seen> PointerImagesOf(const iconfile::Bytes& file) {
+    std::vector<Seen> seen;
+    const iconfile::Result<std::vector<XcursorImage>> images = XcursorImagesFromFile(file);
+    EXPECT_TRUE(images) << images.error().message();
+    if (!images) return seen;
+    for (const XcursorImage& image : images.value()) {
+        const PointerImage& p = image.picture;
+        seen.push_back({NominalSize(p), static_cast<unsigned>(p.width), static_cast<unsigned>(p.height),
+                        static_cast<unsigned>(p.hotSpot.x), static_cast<unsigned>(p.hotSpot.y), image.delayMs});
+    }
+    return seen;
+}
+
+TEST_F(LibXcursor, AWindowsSchemeBecomesAThemeAndBack) {
+    const fs::path themes = ThemeSearchFolder();
+    fs::create_directories(dir_.path("scheme"));
+    put("scheme/install.inf", iconfile::Bytes(kSchemeInf, kSchemeInf + std::string_view(kSchemeInf).size()));
+    put("scheme/arrow.cur", test::Arrow());
+    put("scheme/busy.ani", get("busy.ani"));
+    put("scheme/bar.cur", test::Bar());
+    put("scheme/big.cur", get("big.cur"));
+    const test::Outcome o = run("xcursor-theme '" + themes.string() + "' --from-inf scheme/install.inf");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+
+    const Seen arrow{8, 8, 8, 0, 0, 0}, bar{8, 8, 8, 2, 7, 0}, big{16, 16, 4, 15, 3, 0};
+    const std::vector<Seen> busy{{8, 8, 8, 0, 0, 100}, {8, 8, 8, 2, 7, 100}, {8, 8, 8, 0, 0, 100}};
+    const struct {
+        const char* name;
+        std::vector<Seen> seen;
+    } lookups[] = {
+        {"left_ptr", {arrow}},     {"watch", busy},           {"xterm", {bar}},      {"crossed_circle", {big}},
+        {"no-drop", {big}},        {"sb_v_double_arrow", {}}, {"n-resize", {bar}},   {"ns-resize", {bar}},
+        {"hand2", {big}},          {"help", {}},              {"progress", {}},
+    };
+    for (const auto& l : lookups) {
+        EXPECT_EQ(test::LoadXcursorFromTheme(l.name, "Gw Glass", 24), l.seen) << l.name;
+    }
+
+    const test::Outcome back = run("windows-scheme back '" + (themes / "Gw Glass").string() + "'");
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    auto scheme = ParseCursorSchemeInf(get("back/install.inf"));
+    ASSERT_TRUE(scheme) << scheme.error().message();
+    EXPECT_EQ(scheme->name, "Gw Glass");
+    const struct {
+        const char* role;
+        const char* file;
+        std::vector<Seen> seen;
+    } expected[] = {{"Arrow", "pointer.cur", {arrow}}, {"Wait", "busy.ani", busy},          {"IBeam", "text.cur", {bar}},
+                    {"No", "unavailable.cur", {big}},  {"SizeNS", "vert.cur", {bar}},       {"Hand", "link.cur", {big}}};
+    ASSERT_EQ(scheme->entries.size(), std::size(expected));
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(dir_.path("back"))) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, std::size(expected) + 1) << "a file per role and install.inf";
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].role);
+        EXPECT_EQ(scheme->entries[i].role->registryName, expected[i].role);
+        EXPECT_EQ(scheme->entries[i].fileName, expected[i].file);
+        EXPECT_EQ(PointerImagesOf(get(std::string("back/") + expected[i].file)), expected[i].seen);
+    }
 }
 
 }  // namespace
