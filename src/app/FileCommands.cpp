@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <filesystem>
 
 #include "app/AppSettings.h"
@@ -10,6 +15,7 @@
 #include "app/FileDialogFilters.h"
 #include "app/LanguageTexts.h"
 #include "app/PictureImport.h"
+#include "anicursor/xcursor_family.h"
 #include "core/command_line.h"
 #include "core/long_file_name.h"
 #include "core/file_read.h"
@@ -38,6 +44,27 @@ using gw::platform::PathFromBytes;
 bool OnScreen(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
     return handle != nullptr && handle->isExposed();
+}
+
+// Whether `path` is a regular file that starts as an Xcursor file does. Never
+// blocks (a pipe or device is not read) and reads four bytes only, since the
+// file may be a large program on its way to the extraction.
+bool IsXcursorFile(const QString& path) {
+    const int fd = ::open(FsPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat info {};
+    std::array<std::uint8_t, 4> head{};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const bool read = regular && ::read(fd, head.data(), head.size()) == static_cast<ssize_t>(head.size());
+    ::close(fd);
+    return read && gw::anicursor::LooksLikeXcursor(head);
+}
+
+// The Windows cursor a Linux pointer is saved as: its name with ".cur".
+std::string CursorPathFor(const std::string& source) {
+    std::string path = gw::core::IconPathFor(source);
+    path.replace(path.size() - 4, 4, ".cur");
+    return path;
 }
 
 // How often a later start's request looks again for the end of a modal dialog.
@@ -103,6 +130,7 @@ bool FileCommands::openFileWith(const QString& path, gw::tools::HistoryStart sta
     lastOpenRequest_ = path;
     std::optional<BusyPointer> busy;
     if (OnScreen(window_)) busy.emplace();
+    if (IsXcursorFile(path)) return openXcursor(path, start);
     auto picture = gw::iconfile::DecodePictureFile(FsPath(path));
     busy.reset();
     if (!picture) {
@@ -122,6 +150,32 @@ bool FileCommands::openFileWith(const QString& path, gw::tools::HistoryStart sta
     session_.openPicture(picture.value(), BytesFromPath(path), start);
     // The file itself is the document's own; a name derived from it is not yet.
     replaceGuard_.own(BytesFromPath(path));
+    emit fileUsed(path);
+    return true;
+}
+
+bool FileCommands::openXcursor(const QString& path, gw::tools::HistoryStart start) {
+    const auto bytes = gw::core::ReadWholeFile(FsPath(path));
+    if (!bytes) {
+        reportFileError(gw::language::FileAction::Open, path, bytes.error());
+        return false;
+    }
+    auto pointer = gw::anicursor::ReadXcursorFamily(bytes.value());
+    if (!pointer) {
+        reportFileError(gw::language::FileAction::Open, path, pointer.error());
+        return false;
+    }
+    gw::core::IconFamily& family = pointer->family;
+    const gw::core::FamilyImage& shown = family.image(gw::core::FirstShownImage(family));
+    if (shown.width > gw::core::kMaxIconSize || shown.height > gw::core::kMaxIconSize) {
+        reportFileError(gw::language::FileAction::Open, path,
+                        gw::core::MakeError(gw::core::ErrorKind::TooLarge, "pointer size",
+                                            std::to_string(shown.width) + " pixels, more than the grid's " +
+                                                std::to_string(gw::core::kMaxIconSize)));
+        return false;
+    }
+    // A Linux pointer is saved as a Windows cursor beside it, never over it.
+    if (!gw::tools::OpenFamily(session_, std::move(family), CursorPathFor(BytesFromPath(path)), start)) return false;
     emit fileUsed(path);
     return true;
 }
@@ -150,7 +204,8 @@ void FileCommands::extractFile(const QString& path) {
 }
 
 void FileCommands::openRouted(const QString& path) {
-    if (gw::core::RouteFor(BytesFromPath(path)) == gw::core::OpenRoute::OpenFile)
+    // A Linux pointer has no extension to tell it by; its content does.
+    if (gw::core::RouteFor(BytesFromPath(path)) == gw::core::OpenRoute::OpenFile || IsXcursorFile(path))
         openFile(path);
     else
         extractFile(path);

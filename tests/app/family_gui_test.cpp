@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include "anicursor/xcursor_writer.h"
 #include "core/file_read.h"
 #include "core/file_test_support.h"
 #include "fake_prompts.h"
@@ -147,4 +148,33 @@ TEST_F(FamilyGuiTest, SaveAsAnIconOrCursorFileWritesTheWholeFamilyWithoutAskingF
     ASSERT_EQ(copy.size(), 4u);
     for (std::size_t i = 0; i < copy.size(); ++i) EXPECT_EQ(copy.image(i).pixels, before.image(i).pixels) << i;
     EXPECT_EQ(e->fileCommands().currentPath(), file("copy.ico"));
+}
+
+TEST_F(FamilyGuiTest, ALinuxPointerOpensAsACursorOfEverySizeAndIsSavedBesideIt) {
+    using gw::anicursor::PointerImage;
+    const auto still = [](int side, std::uint32_t argb, gw::iconfile::HotSpot spot) {
+        return gw::anicursor::XcursorImage{
+            PointerImage{side, side, spot, std::vector<std::uint32_t>(static_cast<std::size_t>(side * side), argb)}, 0};
+    };
+    const gw::anicursor::XcursorImage images[] = {still(24, 0xFF00FF00u, {2, 3}), still(48, 0x80800000u, {6, 7}),
+                                                  still(96, 0xFF0000FFu, {12, 14})};
+    // No extension: a dropped pointer is told by its content, not taken for a program.
+    const QString pointer = write("left_ptr", gw::anicursor::EncodeXcursor(images).value());
+    e->fileCommands().drop(pointer);
+    EXPECT_TRUE(e->fileCommands().lastExtractRequest().isEmpty());
+    ASSERT_EQ(e->document().family().size(), 3u);
+    EXPECT_EQ(e->document().family().kind(), FamilyKind::Cursor);
+    EXPECT_EQ(e->document().geometry().iconWidth, 48);
+    EXPECT_EQ(e->fileCommands().currentPath(), file("left_ptr.cur"));
+
+    ASSERT_TRUE(e->fileCommands().save());
+    const IconFamily saved = ReadFamily(file("left_ptr.cur"));
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved.kind(), FamilyKind::Cursor);
+    EXPECT_EQ(saved.image(1).hotSpot, (gw::core::FamilyHotSpot{6, 7}));
+    // The pointer's ARGB 0x80800000 (half-covered dark red) as straight RGBA.
+    EXPECT_EQ(saved.image(1).at(0, 0), (0x80u << 24) | gw::core::Rgb(0x80, 0, 0));
+    EXPECT_EQ(saved.image(2).width, 96);
+    EXPECT_EQ(gw::core::ReadWholeFile(pointer.toStdString()).value(), gw::anicursor::EncodeXcursor(images).value())
+        << "the pointer itself is left as it was";
 }
