@@ -27,6 +27,7 @@
 #include "app/LanguageMenu.h"
 #include "app/PalettePanel.h"
 #include "app/RecentFiles.h"
+#include "app/FamilyStrip.h"
 #include "app/StatusReadouts.h"
 #include "app/ToolBox.h"
 #include "app/WindowAreas.h"
@@ -108,6 +109,7 @@ void MainWindow::buildParts(const WindowAreas& areas) {
     canvas_ = new Canvas(session_, texts_, dialogContext(), areas);
     toolBox_ = new ToolBox(session_, *commands_, areas);
     status_ = new StatusReadouts(session_, texts_, areas);
+    familyStrip_ = new FamilyStrip(session_, texts_, areas);
     palette_ = new PalettePanel(session_, prompts(), texts_, areas);
     files_ = new FileCommands(session_, prompts(), texts_, dialogContext(), this);
     extract_ = new ExtractCommand(session_, prompts(), *commands_, [this] { return files_->askSaveChanges(); }, this);
@@ -226,6 +228,7 @@ void MainWindow::languageChanged() {
     commands_->applyToolTips(texts_.file());
     showPath();
     status_->applyTexts();
+    familyStrip_->applyTexts();
     recent_->reload();
 }
 

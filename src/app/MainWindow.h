@@ -21,6 +21,7 @@ class CommandTable;
 class EditCommands;
 class EffectsCommands;
 class ExtractCommand;
+class FamilyStrip;
 class FileCommands;
 class HelpCommands;
 class IconSizeCommand;
@@ -65,6 +66,7 @@ public:
     Canvas& canvas() { return *canvas_; }
     PalettePanel& palettePanel() { return *palette_; }
     StatusReadouts& statusReadouts() { return *status_; }
+    FamilyStrip& familyStrip() { return *familyStrip_; }
     FileCommands& fileCommands() { return *files_; }
     RecentFiles& recentFiles() { return *recent_; }
     EditCommands& editCommands() { return *edit_; }
@@ -108,6 +110,7 @@ private:
     Canvas* canvas_ = nullptr;
     ToolBox* toolBox_ = nullptr;
     StatusReadouts* status_ = nullptr;
+    FamilyStrip* familyStrip_ = nullptr;
     PalettePanel* palette_ = nullptr;
     FileCommands* files_ = nullptr;
     ExtractCommand* extract_ = nullptr;

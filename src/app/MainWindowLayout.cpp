@@ -6,10 +6,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/Canvas.h"
+#include "app/FamilyStrip.h"
 #include "app/CommandTable.h"
 #include "app/GridView.h"
 #include "app/LanguageMenu.h"
@@ -66,6 +68,7 @@ void MainWindow::layOut(const WindowAreas& areas) {
     middle->addWidget(toolBox_->frame(), 0, Qt::AlignTop);
     middle->addWidget(canvas_->grid(), 0, Qt::AlignTop);
     middle->addWidget(areas.side, 0, Qt::AlignTop);
+    middle->addWidget(familyStrip_->list(), 0, Qt::AlignTop);
     middle->addStretch(1);
     outer->addLayout(middle);
     // Should the window ever be made larger than it wants, the spare room

@@ -78,7 +78,7 @@ void ExpectCurrentFile(MainWindow& form, const QString& program) {
 
 // An unsaved blue pixel, one step on top of the start.
 void EditOnePixel(MainWindow& form) {
-    gw::tools::EditSessionTestAccess::document(form.session()).image().setPixel(0, 0, kBlue);
+    gw::tools::EditSessionTestAccess::DocumentOf(form.session()).image().setPixel(0, 0, kBlue);
     form.session().finishEdit();
 }
 

@@ -107,7 +107,7 @@ struct Editor {
     }
     MainWindow* operator->() { return form.get(); }
     // The document, writable for a test's set-up (the window only reads it).
-    gw::core::Document& document() { return gw::tools::EditSessionTestAccess::document(form->session()); }
+    gw::core::Document& document() { return gw::tools::EditSessionTestAccess::DocumentOf(form->session()); }
 };
 
 // The first recent file, given a moment to become `expected`: a file opened

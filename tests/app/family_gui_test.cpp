@@ -3,9 +3,12 @@
 // as the very bytes they were read from.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "anicursor/xcursor_writer.h"
+#include "app/FamilyStrip.h"
 #include "core/file_read.h"
 #include "core/file_test_support.h"
 #include "fake_prompts.h"
@@ -177,4 +180,41 @@ TEST_F(FamilyGuiTest, ALinuxPointerOpensAsACursorOfEverySizeAndIsSavedBesideIt) 
     EXPECT_EQ(saved.image(2).width, 96);
     EXPECT_EQ(gw::core::ReadWholeFile(pointer.toStdString()).value(), gw::anicursor::EncodeXcursor(images).value())
         << "the pointer itself is left as it was";
+}
+
+TEST_F(FamilyGuiTest, TheStripShowsEveryImageAndAClickChoosesTheOneTheGridEdits) {
+    QListWidget* strip = e->familyStrip().list();
+    EXPECT_TRUE(strip->isHidden()) << "a new one-image document shows no strip";
+    ASSERT_TRUE(e->fileCommands().openFile(write("four.ico", FourSizesFile(FamilyKind::Icon))));
+    ASSERT_FALSE(strip->isHidden());
+    ASSERT_EQ(strip->count(), 4);
+    EXPECT_EQ(strip->currentRow(), 2);
+    EXPECT_EQ(strip->item(1)->text(), QStringLiteral("32 × 32\n32 bits"));
+    EXPECT_EQ(strip->item(3)->text(), QStringLiteral("256 × 256\nPNG"));
+    const auto click = [&](int row) {
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->visualItemRect(strip->item(row)).center());
+        QCoreApplication::processEvents();
+    };
+    const std::size_t steps = e->document().history().undoCount();
+    click(0);
+    EXPECT_EQ(e->document().currentIndex(), 0u);
+    EXPECT_EQ(e->document().geometry().iconWidth, 16);
+    EXPECT_EQ(e->document().history().undoCount(), steps) << "choosing is no change of the file";
+    EXPECT_FALSE(e->document().modified());
+    // The 256-pixel image is kept, but the grid cannot edit it.
+    click(3);
+    EXPECT_EQ(e->document().currentIndex(), 0u);
+    EXPECT_EQ(strip->currentRow(), 0);
+
+    // The context menu adds a size made from the current image: one undo step.
+    QMenu* menu = e->familyStrip().menuFor(0);
+    QMenu* add = menu->actions().front()->menu();
+    ASSERT_NE(add, nullptr);
+    add->actions().at(1)->trigger();  // 24 x 24
+    EXPECT_EQ(strip->count(), 5);
+    EXPECT_EQ(e->document().geometry().iconWidth, 24);
+    EXPECT_TRUE(e->document().modified());
+    ASSERT_TRUE(e->session().undo());
+    EXPECT_EQ(strip->count(), 4);
+    EXPECT_FALSE(e->document().modified());
 }

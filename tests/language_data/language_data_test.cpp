@@ -83,6 +83,7 @@ const std::vector<SectionKeys> kWindowKeys = {
 // the locale of Qt's own texts, and texts with values filled in (%1, %2 ...).
 const std::vector<SectionKeys> kTextKeys = {
     {"Language", {"Locale"}},
+    {"Family", {"Bits", "Png", "TooLarge", "AddSize", "Duplicate", "Remove", "StoredAs"}},
     {"Texts",
      {"PositionIs", "FontTitle", "FontColor", "TextColorTitle", "PictureTooLarge", "ScreenTooSmall",
       "AdjustResolution", "TooFewColors", "AdjustColors", "ErrorTitle", "IconFiles", "ImageFiles",

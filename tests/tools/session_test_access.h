@@ -6,7 +6,7 @@
 namespace gw::tools {
 
 struct EditSessionTestAccess {
-    static core::Document& document(EditSession& session) { return session.document_; }
+    static core::Document& DocumentOf(EditSession& session) { return session.document_; }
 };
 
 }  // namespace gw::tools
