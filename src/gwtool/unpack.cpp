@@ -3,8 +3,10 @@
 
 #include <filesystem>
 
+#include "gwtool/batch_temporaries.h"
 #include "gwtool/command.h"
 #include "gwtool/option_values.h"
+#include "gwtool/output_batch.h"
 #include "gwtool/picture_source.h"
 #include "gwtool/streams.h"
 #include "iconfile/decode.h"
@@ -116,17 +118,17 @@ int UnpackCommand::run() {
     if (!fs::exists(dir_, ec) && !fs::create_directories(dir_, ec)) {
         return ReportFailure(dir_, "cannot create the folder: " + ec.message());
     }
-    std::vector<std::string> created;
-    for (const Unpacked& out : outputs) {
-        const bool existed = fs::exists(out.path, ec);
-        if (Status ok = WriteOutput(out.path, out.png); !ok) {
-            // Nothing half done: files this run created go again.
-            for (const std::string& path : created) fs::remove(path, ec);
-            return ReportFailure(out.path, ok.error().message());
+    // One flush for all the images; an interruption or a failure leaves none of them.
+    const BatchInterrupts interrupts;
+    {
+        OutputBatch batch;
+        for (const Unpacked& out : outputs) {
+            if (interrupts.stopped()) break;
+            if (const int status = batch.add(out.path, out.png); status != kExitOk) return status;
         }
-        if (!existed) created.push_back(out.path);
+        if (!interrupts.stopped()) return batch.commit();
     }
-    return kExitOk;
+    interrupts.endAsSignalled();
 }
 
 }  // namespace
