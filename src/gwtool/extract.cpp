@@ -8,7 +8,6 @@
 
 #include "core/atomic_replace.h"
 #include "core/color.h"
-#include "core/file_read.h"
 #include "gwtool/batch_temporaries.h"
 #include "gwtool/command.h"
 #include "gwtool/option_values.h"
@@ -17,6 +16,7 @@
 #include "peicon/best_fit.h"
 #include "peicon/group_icon_file.h"
 #include "peicon/limits.h"
+#include "peicon/program_bytes.h"
 
 namespace gw::gwtool {
 namespace {
@@ -124,7 +124,8 @@ int ExtractCommand::run() {
     if ((group_ || allGroups_) && depthOption_->count() > 0)
         return usage("--depth applies to the 32x32 icon; a group is written with its own images");
 
-    Result<Bytes> input = core::ReadWholeFile(input_);
+    // Only the headers, the resource directory and the icons are read.
+    Result<peicon::ProgramBytes> input = peicon::ProgramBytes::OpenFile(input_);
     if (!input) return ReportFailure(input_, input.error().message());
     if (!peicon::LooksLikePe(input.value())) {
         return ReportFailure(input_,
@@ -135,7 +136,7 @@ int ExtractCommand::run() {
     if (!pe) return ReportFailure(input_, pe.error().message());
     if (group_ || allGroups_) return extractGroups(pe.value());
 
-    Result<Picture> picture = peicon::ProgramIcon(input.value(), kExtractedSide);
+    Result<Picture> picture = peicon::ProgramIcon(pe.value(), kExtractedSide);
     if (!picture) return ReportFailure(input_, picture.error().message());
     // As the editor takes it: drawn over the transparent colour, then encoded.
     const core::Color transparent = core::kDefaultTransparent;
