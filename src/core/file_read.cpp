@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,15 +112,17 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t max
     const auto wanted = static_cast<std::size_t>(size);
     Bytes data;
     data.reserve(wanted);
-    std::vector<std::uint8_t> chunk(std::min<std::size_t>(wanted + 1, std::size_t{1} << 20));
+    // The chunk is not cleared either: each read fills what is copied from it.
+    const std::size_t chunkSize = std::min<std::size_t>(wanted + 1, std::size_t{1} << 20);
+    const std::unique_ptr<std::uint8_t[]> chunk(new std::uint8_t[chunkSize]);
     while (data.size() < wanted) {
-        const ssize_t n = ::read(fd.get(), chunk.data(), std::min(chunk.size(), wanted - data.size()));
+        const ssize_t n = ::read(fd.get(), chunk.get(), std::min(chunkSize, wanted - data.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             return SystemError("cannot read", errno);
         }
         if (n == 0) break;  // the file shrank while being read
-        data.insert(data.end(), chunk.data(), chunk.data() + n);
+        data.insert(data.end(), chunk.get(), chunk.get() + n);
     }
     return data;
 }

@@ -9,8 +9,8 @@ namespace gw::peicon {
 namespace {
 
 // Small reads (a header, a directory entry) fetch this much at once, so the
-// headers, the section table and a small resource directory take one read.
-constexpr std::uint64_t kSmallestRead = 64 * 1024;
+// DOS and PE headers and the section table usually take one read.
+constexpr std::uint64_t kSmallestRead = 4096;
 // A file asked for in more parts than this, or for more bytes together than
 // it holds (a hostile file pointing its entries all over the file), is read
 // whole once and served from that: the reader never holds more than twice
@@ -22,7 +22,8 @@ constexpr std::size_t kMaxParts = 256;
 struct ProgramBytes::FileParts {
     struct Part {
         std::uint64_t offset;
-        iconfile::Bytes bytes;
+        std::size_t size;
+        std::unique_ptr<std::uint8_t[]> bytes;  // not cleared first: the read fills it
     };
     explicit FileParts(core::ReadOnlyFile f) : file(std::move(f)) {}
 
@@ -38,8 +39,8 @@ struct ProgramBytes::FileParts {
 
 iconfile::Result<iconfile::ByteSpan> ProgramBytes::FileParts::partWith(std::uint64_t offset, std::uint64_t count) {
     const auto within = [&](const Part& part) -> std::optional<iconfile::ByteSpan> {
-        if (offset < part.offset || offset + count > part.offset + part.bytes.size()) return std::nullopt;
-        return iconfile::ByteSpan(part.bytes).subspan(static_cast<std::size_t>(offset - part.offset), static_cast<std::size_t>(count));
+        if (offset < part.offset || offset + count > part.offset + part.size) return std::nullopt;
+        return iconfile::ByteSpan(part.bytes.get() + (offset - part.offset), static_cast<std::size_t>(count));
     };
     if (whole != nullptr) return *within(*whole);
     for (const Part& part : parts) {
@@ -53,10 +54,10 @@ iconfile::Result<iconfile::ByteSpan> ProgramBytes::FileParts::partWith(std::uint
         start = 0;
         length = size;
     }
-    iconfile::Bytes bytes(static_cast<std::size_t>(length));
-    if (iconfile::Status ok = file.readAt(start, bytes.size(), bytes.data()); !ok) return ok.error();
+    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[static_cast<std::size_t>(length)]);
+    if (iconfile::Status ok = file.readAt(start, static_cast<std::size_t>(length), bytes.get()); !ok) return ok.error();
     bytesRead += length;
-    parts.push_back({start, std::move(bytes)});
+    parts.push_back({start, static_cast<std::size_t>(length), std::move(bytes)});
     if (readWhole) whole = &parts.back();
     return *within(parts.back());
 }
