@@ -107,7 +107,7 @@ int UnpackCommand::run() {
     for (const ChosenImage& chosen : images) {
         Result<RgbaImage> pixels = UnpackedPixels(data.value(), fileName, chosen);
         if (!pixels) return ReportFailure(inputName, pixels.error().message());
-        Result<Bytes> png = WritePngFile(pixels.value());
+        Result<Bytes> png = WritePngFile(pixels.value(), PngEffort::Quick);
         if (!png) return ReportFailure(inputName, png.error().message());
         const std::string name = stem + "-" + std::to_string(chosen.index + 1) + "-" +
                                  FormatSize(pixels->width, pixels->height) + "-" +
