@@ -16,6 +16,10 @@
 namespace gw::core {
 namespace {
 
+// Reads go through a chunk small enough to stay in the processor's cache, so
+// that copying it on into the file's buffer costs little.
+constexpr std::size_t kReadChunkBytes = std::size_t{64} << 10;
+
 class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
@@ -113,7 +117,7 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path, std::uint64_t max
     Bytes data;
     data.reserve(wanted);
     // The chunk is not cleared either: each read fills what is copied from it.
-    const std::size_t chunkSize = std::min<std::size_t>(wanted + 1, std::size_t{1} << 20);
+    const std::size_t chunkSize = std::min<std::size_t>(wanted + 1, kReadChunkBytes);
     const std::unique_ptr<std::uint8_t[]> chunk(new std::uint8_t[chunkSize]);
     while (data.size() < wanted) {
         const ssize_t n = ::read(fd.get(), chunk.get(), std::min(chunkSize, wanted - data.size()));
