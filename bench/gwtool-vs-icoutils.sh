@@ -80,9 +80,10 @@ loop unpack-ico "icotool -x -o out-ico \"\$f\"" icons/*.ico
 [ -z "$baseline" ] || loop unpack-base "'$baseline' unpack \"\$f\" out-base" icons/*.ico
 mkdir -p out-gw out-ico out-base out-im
 if [ "$have_programs" = 1 ]; then
-  loop extract-gw "'$gwtool' extract \"\$f\" \"out-gw/\$(basename \"\$f\").ico\" --all-groups" progs/*
+  # The output is named without a process of its own (no basename), as the loop of wrestool starts none.
+  loop extract-gw "'$gwtool' extract \"\$f\" \"out-gw/\${f#progs/}.ico\" --all-groups" progs/*
   loop extract-wres "wrestool -x -t14 -o out-ico \"\$f\"" progs/*
-  [ -z "$baseline" ] || loop extract-base "'$baseline' extract \"\$f\" \"out-base/\$(basename \"\$f\").ico\" --all-groups" progs/*
+  [ -z "$baseline" ] || loop extract-base "'$baseline' extract \"\$f\" \"out-base/\${f#progs/}.ico\" --all-groups" progs/*
 fi
 
 echo "gwtool-vs-icoutils: $made icons of 10 images, $( [ "$have_programs" = 1 ] && echo "105 programs and one of 100 MB" || echo "no programs"), in $base"
@@ -121,17 +122,20 @@ rows = [line.rstrip("\n").split("|") for line in open("comparisons.txt")]
 data = {id_: {r["command"]: r for r in json.load(open(id_ + ".json"))["results"]} for id_, _, _ in rows}
 base = any("baseline" in d for d in data.values())
 print()
-print("| command | beside | gwtool ms | beside ms | ratio |" + (" gwtool before ms |" if base else ""))
-print("|---|---|---:|---:|---:|" + ("---:|" if base else ""))
+cpu = lambda r: (r["user"] + r["system"]) * 1000
+print("| command | beside | gwtool ms | beside ms | ratio | CPU ratio |" + (" gwtool before: ms, CPU ms |" if base else ""))
+print("|---|---|---:|---:|---:|---:|" + ("---:|" if base else ""))
 worst = 0.0
 for id_, title, other in rows:
     results = data[id_]
     gw, ref = results["gwtool"]["median"] * 1000, results[other]["median"] * 1000
     worst = max(worst, gw / ref)
-    line = "| %s | %s | %.1f | %.1f | %.2f |" % (title, other, gw, ref, gw / ref)
+    line = "| %s | %s | %.1f | %.1f | %.2f | %.2f |" % (title, other, gw, ref, gw / ref, cpu(results["gwtool"]) / cpu(results[other]))
     if base:
-        line += " %.1f |" % (results["baseline"]["median"] * 1000)
+        b = results["baseline"]
+        line += " %.1f, %.1f (now %.1f) |" % (b["median"] * 1000, cpu(b), cpu(results["gwtool"]))
     print(line)
 print()
-print("medians, each row one hyperfine call; largest ratio %.2f (aim: 0.80 or less)" % worst)
+print("ratio: of the medians of wall time; CPU ratio: of the mean user + system time (steadier on a busy machine).")
+print("Each row is one hyperfine call. Largest ratio %.2f (aim: 0.80 or less)" % worst)
 PY
