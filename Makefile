@@ -40,6 +40,7 @@ fuzz: deps
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 	./scripts/bench-gwtool.sh $(BUILD)/bin/gwtool
+	./bench/gwtool-vs-icoutils.sh $(BUILD)/bin/gwtool $(BUILD)/tests/pe-programs
 	./bench/startup/startup-ratio.sh $(BUILD)
 
 clean:

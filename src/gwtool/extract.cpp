@@ -8,13 +8,15 @@
 
 #include "core/atomic_replace.h"
 #include "core/color.h"
-#include "core/file_read.h"
+#include "gwtool/batch_temporaries.h"
 #include "gwtool/command.h"
 #include "gwtool/option_values.h"
+#include "gwtool/output_batch.h"
 #include "iconfile/write_icon.h"
 #include "peicon/best_fit.h"
 #include "peicon/group_icon_file.h"
 #include "peicon/limits.h"
+#include "peicon/program_bytes.h"
 
 namespace gw::gwtool {
 namespace {
@@ -22,19 +24,14 @@ namespace {
 // The size of the icon the editor takes from a file.
 constexpr int kExtractedSide = 32;
 
-using Output = std::pair<std::string, iconfile::Bytes>;
-
 // OUTPUT-1.ico, OUTPUT-2.ico, ...: the name of group `number` when several are written.
 std::string NumberedOutput(const std::string& output, int number) {
     // The name has been checked to end in ".ico" (any case).
     return output.substr(0, output.size() - 4) + "-" + std::to_string(number) + output.substr(output.size() - 4);
 }
 
-int WriteAll(const std::vector<Output>& outputs) {
-    for (const auto& [path, bytes] : outputs) {
-        if (iconfile::Status s = core::WriteFileAtomically(path, bytes); !s)
-            return ReportFailure(path, s.error().message());
-    }
+int WriteOne(const std::string& path, iconfile::ByteSpan bytes) {
+    if (iconfile::Status s = core::WriteFileAtomically(path, bytes); !s) return ReportFailure(path, s.error().message());
     return kExitOk;
 }
 
@@ -84,8 +81,9 @@ int ExtractCommand::extractGroups(const peicon::PeFile& pe) const {
                                          " icon group" + (count == 1 ? "" : "s"));
     }
     // Every group is checked, and the files' total weighed, before anything
-    // is written; then each file is built and written in turn, so only one
-    // group's file is held at a time.
+    // is written; then each file is built and written to its temporary file
+    // in turn, so only one group's file is held in memory at a time, and all
+    // of them replace their names together once every one is complete.
     std::vector<std::size_t> chosen;
     std::uint64_t total = 0;
     for (int i = 0; i < count; ++i) {
@@ -101,13 +99,19 @@ int ExtractCommand::extractGroups(const peicon::PeFile& pe) const {
                                          std::to_string(kMaxAllGroupsBytes) + " this program writes");
     }
     const bool numbered = allGroups_ && count > 1;
-    for (const std::size_t i : chosen) {
-        Result<Bytes> bytes = IconFileOfGroup(groups.value()[i]);
-        if (!bytes) return ReportFailure(input_, bytes.error().message());
-        const std::string path = numbered ? NumberedOutput(output_, static_cast<int>(i) + 1) : output_;
-        if (int status = WriteAll({{path, std::move(bytes).value()}}); status != kExitOk) return status;
+    const BatchInterrupts interrupts;
+    {
+        OutputBatch batch;
+        for (const std::size_t i : chosen) {
+            if (interrupts.stopped()) break;
+            Result<Bytes> bytes = IconFileOfGroup(groups.value()[i]);
+            if (!bytes) return ReportFailure(input_, bytes.error().message());
+            const std::string path = numbered ? NumberedOutput(output_, static_cast<int>(i) + 1) : output_;
+            if (const int status = batch.add(path, bytes.value()); status != kExitOk) return status;
+        }
+        if (!interrupts.stopped()) return batch.commit();
     }
-    return kExitOk;
+    interrupts.endAsSignalled();
 }
 
 int ExtractCommand::run() {
@@ -120,7 +124,8 @@ int ExtractCommand::run() {
     if ((group_ || allGroups_) && depthOption_->count() > 0)
         return usage("--depth applies to the 32x32 icon; a group is written with its own images");
 
-    Result<Bytes> input = core::ReadWholeFile(input_);
+    // Only the headers, the resource directory and the icons are read.
+    Result<peicon::ProgramBytes> input = peicon::ProgramBytes::OpenFile(input_);
     if (!input) return ReportFailure(input_, input.error().message());
     if (!peicon::LooksLikePe(input.value())) {
         return ReportFailure(input_,
@@ -131,13 +136,13 @@ int ExtractCommand::run() {
     if (!pe) return ReportFailure(input_, pe.error().message());
     if (group_ || allGroups_) return extractGroups(pe.value());
 
-    Result<Picture> picture = peicon::ProgramIcon(input.value(), kExtractedSide);
+    Result<Picture> picture = peicon::ProgramIcon(pe.value(), kExtractedSide);
     if (!picture) return ReportFailure(input_, picture.error().message());
     // As the editor takes it: drawn over the transparent colour, then encoded.
     const core::Color transparent = core::kDefaultTransparent;
     Result<Bytes> encoded = WriteIconFile(ComposeOver(picture.value(), transparent), transparent, depth_);
     if (!encoded) return ReportFailure(input_, encoded.error().message());
-    return WriteAll({{output_, std::move(encoded).value()}});
+    return WriteOne(output_, encoded.value());
 }
 
 }  // namespace

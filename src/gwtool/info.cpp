@@ -45,13 +45,15 @@ public:
         int status = kExitOk;
         for (const std::string& file : files_) {
             const std::string prefix = files_.size() > 1 ? InputLabel(file) + ": " : "";
+            if (PrintedAsProgram(file, prefix, status)) continue;
             iconfile::Result<iconfile::Bytes> data = ReadInput(file);
             if (!data) {
                 status = ReportFailure(InputLabel(file), data.error().message());
                 continue;
             }
             if (peicon::LooksLikePe(data.value())) {
-                if (PrintProgramInfo(InputLabel(file), prefix, data.value()) != kExitOk) status = kExitFailure;
+                if (PrintProgramInfo(InputLabel(file), prefix, peicon::ProgramBytes::InMemory(data.value())) != kExitOk)
+                    status = kExitFailure;
                 continue;
             }
             if (anicursor::LooksLikeAni(data.value())) {
@@ -85,6 +87,16 @@ public:
     }
 
 private:
+    // A program file is read in parts (its headers, resource directory and
+    // icons), not whole: true when `file` is one and has been listed.
+    static bool PrintedAsProgram(const std::string& file, const std::string& prefix, int& status) {
+        if (IsStandardStream(file)) return false;
+        const iconfile::Result<peicon::ProgramBytes> program = peicon::ProgramBytes::OpenFile(file);
+        if (!program || !peicon::LooksLikePe(program.value())) return false;
+        if (PrintProgramInfo(file, prefix, program.value()) != kExitOk) status = kExitFailure;
+        return true;
+    }
+
     std::vector<std::string> files_;
 };
 

@@ -12,7 +12,7 @@ namespace gw::gwtool {
 //   program PE32+, 2 icon groups
 //   icon group 1, name APPICON: 16x16 (8 bits), 48x48 (32 bits, PNG)
 //   icon group 2, number 101: 32x32 (32 bits)
-int PrintProgramInfo(const std::string& label, const std::string& prefix, iconfile::ByteSpan data) {
+int PrintProgramInfo(const std::string& label, const std::string& prefix, const peicon::ProgramBytes& data) {
     using namespace peicon;
     Result<PeFile> pe = PeFile::Parse(data);
     if (!pe) return ReportFailure(label, pe.error().message());

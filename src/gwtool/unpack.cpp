@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "anicursor/xcursor_reader.h"
+#include "gwtool/batch_temporaries.h"
 #include "gwtool/command.h"
 #include "gwtool/option_values.h"
+#include "gwtool/output_batch.h"
 #include "gwtool/picture_source.h"
 #include "gwtool/streams.h"
 #include "iconfile/decode.h"
@@ -107,7 +109,7 @@ int UnpackCommand::run() {
     for (const ChosenImage& chosen : images) {
         Result<RgbaImage> pixels = UnpackedPixels(data.value(), fileName, chosen);
         if (!pixels) return ReportFailure(inputName, pixels.error().message());
-        Result<Bytes> png = WritePngFile(pixels.value());
+        Result<Bytes> png = WritePngFile(pixels.value(), PngEffort::Quick);
         if (!png) return ReportFailure(inputName, png.error().message());
         const std::string name = stem + "-" + std::to_string(chosen.index + 1) + "-" +
                                  FormatSize(pixels->width, pixels->height) + "-" +
@@ -118,17 +120,17 @@ int UnpackCommand::run() {
     if (!fs::exists(dir_, ec) && !fs::create_directories(dir_, ec)) {
         return ReportFailure(dir_, "cannot create the folder: " + ec.message());
     }
-    std::vector<std::string> created;
-    for (const Unpacked& out : outputs) {
-        const bool existed = fs::exists(out.path, ec);
-        if (Status ok = WriteOutput(out.path, out.png); !ok) {
-            // Nothing half done: files this run created go again.
-            for (const std::string& path : created) fs::remove(path, ec);
-            return ReportFailure(out.path, ok.error().message());
+    // One flush for all the images; an interruption or a failure leaves none of them.
+    const BatchInterrupts interrupts;
+    {
+        OutputBatch batch;
+        for (const Unpacked& out : outputs) {
+            if (interrupts.stopped()) break;
+            if (const int status = batch.add(out.path, out.png); status != kExitOk) return status;
         }
-        if (!existed) created.push_back(out.path);
+        if (!interrupts.stopped()) return batch.commit();
     }
-    return kExitOk;
+    interrupts.endAsSignalled();
 }
 
 }  // namespace

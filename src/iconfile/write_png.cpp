@@ -2,6 +2,7 @@
 
 #include <spng.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -22,6 +23,19 @@ Result<Bytes> WritePngFile(const RgbaImage& image, PngEffort effort) {
     std::unique_ptr<spng_ctx, CtxDeleter> ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!ctx) return MakeError("PNG", "out of memory");
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    if (effort == PngEffort::Quick) {
+        // Most icon images are a few kilobytes: a window and hash table sized
+        // for them spare zlib clearing and filling 256 KiB per image.
+        const std::uint64_t rowBytes = std::uint64_t{4} * static_cast<std::uint32_t>(image.width) + 1;
+        const std::uint64_t filtered = rowBytes * static_cast<std::uint32_t>(image.height);
+        int windowBits = 9;
+        while (windowBits < 15 && (std::uint64_t{1} << windowBits) < filtered) ++windowBits;
+        spng_set_option(ctx.get(), SPNG_IMG_WINDOW_BITS, windowBits);
+        spng_set_option(ctx.get(), SPNG_IMG_MEM_LEVEL, 6);
+        spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, 3);
+        spng_set_option(ctx.get(), SPNG_FILTER_CHOICE,
+                        SPNG_FILTER_CHOICE_SUB | SPNG_FILTER_CHOICE_UP | SPNG_FILTER_CHOICE_PAETH);
+    }
     if (effort == PngEffort::Fast) {
         spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
         spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB);

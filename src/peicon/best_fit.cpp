@@ -131,7 +131,11 @@ Result<Picture> GroupPicture(const IconGroup& group, int side) {
 Result<Picture> ProgramIcon(ByteSpan file, int side) {
     Result<PeFile> pe = PeFile::Parse(file);
     if (!pe) return pe.error();
-    Result<std::optional<IconGroup>> group = ReadFirstIconGroup(pe.value());
+    return ProgramIcon(pe.value(), side);
+}
+
+Result<Picture> ProgramIcon(const PeFile& pe, int side) {
+    Result<std::optional<IconGroup>> group = ReadFirstIconGroup(pe);
     if (!group) return group.error();
     if (!group.value()) return MakeError("", "the program holds no icon");
     return GroupPicture(*group.value(), side);

@@ -31,5 +31,6 @@ Result<iconfile::Picture> GroupPicture(const IconGroup& group, int side);
 // The display icon of a program file: its first icon group at side x side.
 // An error when the file is not a program, is damaged, or holds no icon.
 Result<iconfile::Picture> ProgramIcon(ByteSpan file, int side);
+Result<iconfile::Picture> ProgramIcon(const PeFile& pe, int side);
 
 }  // namespace gw::peicon

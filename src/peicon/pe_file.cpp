@@ -55,17 +55,34 @@ bool LooksLikePe(ByteSpan data) {
     return p[0] == 'P' && p[1] == 'E' && p[2] == 0 && p[3] == 0;
 }
 
-Result<PeFile> PeFile::Parse(ByteSpan file) {
-    if (!HasBytes(file, 0, kDosHeaderSize)) {
-        return MakeError(iconfile::ErrorKind::CutShort, "DOS header", "file is " + std::to_string(file.size()) + " bytes, shorter than the 64-byte DOS header");
+bool LooksLikePe(const ProgramBytes& bytes) {
+    if (!bytes.has(0, kDosHeaderSize)) return false;
+    const Result<ByteSpan> dos = bytes.read(0, kDosHeaderSize);
+    if (!dos || dos.value()[0] != 'M' || dos.value()[1] != 'Z') return false;
+    const std::uint32_t peOffset = LoadU32(dos->data() + kPeOffsetField);
+    if (!bytes.has(peOffset, 4)) return false;
+    const Result<ByteSpan> p = bytes.read(peOffset, 4);
+    return p && p.value()[0] == 'P' && p.value()[1] == 'E' && p.value()[2] == 0 && p.value()[3] == 0;
+}
+
+Result<PeFile> PeFile::Parse(ByteSpan file) { return Parse(ProgramBytes::InMemory(file)); }
+
+Result<PeFile> PeFile::Parse(const ProgramBytes& file) {
+    const std::uint64_t fileSize = file.size();
+    if (!file.has(0, kDosHeaderSize)) {
+        return MakeError(iconfile::ErrorKind::CutShort, "DOS header", "file is " + std::to_string(fileSize) + " bytes, shorter than the 64-byte DOS header");
     }
-    if (file[0] != 'M' || file[1] != 'Z') return MakeError("DOS header", "does not start with \"MZ\"");
-    const std::uint32_t peOffset = LoadU32(file.data() + kPeOffsetField);
-    if (!HasBytes(file, peOffset, 4 + kCoffHeaderSize)) {
+    const Result<ByteSpan> dos = file.read(0, kDosHeaderSize);
+    if (!dos) return dos.error();
+    if (dos.value()[0] != 'M' || dos.value()[1] != 'Z') return MakeError("DOS header", "does not start with \"MZ\"");
+    const std::uint32_t peOffset = LoadU32(dos->data() + kPeOffsetField);
+    if (!file.has(peOffset, 4 + kCoffHeaderSize)) {
         return MakeError("PE header offset",
-                         std::to_string(peOffset) + " leaves no room for the PE header in the " + std::to_string(file.size()) + "-byte file");
+                         std::to_string(peOffset) + " leaves no room for the PE header in the " + std::to_string(fileSize) + "-byte file");
     }
-    const std::uint8_t* pe = file.data() + peOffset;
+    const Result<ByteSpan> peHeader = file.read(peOffset, 4 + kCoffHeaderSize);
+    if (!peHeader) return peHeader.error();
+    const std::uint8_t* pe = peHeader->data();
     if (pe[0] != 'P' || pe[1] != 'E' || pe[2] != 0 || pe[3] != 0) {
         return MakeError("PE signature", "no \"PE\\0\\0\" at offset " + std::to_string(peOffset) + " (not a Windows program)");
     }
@@ -76,12 +93,14 @@ Result<PeFile> PeFile::Parse(ByteSpan file) {
     const std::uint16_t sectionCount = LoadU16(coff + 2);
     const std::uint16_t optionalSize = LoadU16(coff + 16);
     const std::uint64_t optionalOffset = std::uint64_t{peOffset} + 4 + kCoffHeaderSize;
-    if (!HasBytes(file, optionalOffset, optionalSize)) {
+    if (!file.has(optionalOffset, optionalSize)) {
         return MakeError(iconfile::ErrorKind::CutShort, "optional header", std::to_string(optionalSize) + " bytes from offset " + std::to_string(optionalOffset) +
-                                                " run past the end of the file (" + std::to_string(file.size()) + " bytes)");
+                                                " run past the end of the file (" + std::to_string(fileSize) + " bytes)");
     }
     if (optionalSize < 2) return MakeError("optional header", "is missing (size " + std::to_string(optionalSize) + ")");
-    const std::uint8_t* opt = file.data() + optionalOffset;
+    const Result<ByteSpan> optional = file.read(optionalOffset, optionalSize);
+    if (!optional) return optional.error();
+    const std::uint8_t* opt = optional->data();
     const std::uint16_t magic = LoadU16(opt);
     if (magic != kPe32Magic && magic != kPe32PlusMagic) {
         return MakeError("optional header magic", Hex(magic) + " is neither 0x10B (PE32) nor 0x20B (PE32+)");
@@ -105,13 +124,15 @@ Result<PeFile> PeFile::Parse(ByteSpan file) {
                          std::to_string(sectionCount) + " is more than the " + std::to_string(kMaxSections) + " sections Windows loads");
     }
     const std::uint64_t tableOffset = optionalOffset + optionalSize;
-    if (!HasBytes(file, tableOffset, kSectionHeaderSize * sectionCount)) {
+    if (!file.has(tableOffset, kSectionHeaderSize * sectionCount)) {
         return MakeError(iconfile::ErrorKind::CutShort, "section table", std::to_string(sectionCount) + " sections from offset " + std::to_string(tableOffset) +
-                                              " run past the end of the file (" + std::to_string(file.size()) + " bytes)");
+                                              " run past the end of the file (" + std::to_string(fileSize) + " bytes)");
     }
+    const Result<ByteSpan> table = file.read(tableOffset, kSectionHeaderSize * sectionCount);
+    if (!table) return table.error();
     out.sections_.reserve(sectionCount);
     for (std::size_t i = 0; i < sectionCount; ++i) {
-        const std::uint8_t* s = file.data() + tableOffset + kSectionHeaderSize * i;
+        const std::uint8_t* s = table->data() + kSectionHeaderSize * i;
         out.sections_.push_back(Section{LoadU32(s + 12), LoadU32(s + 8), LoadU32(s + 20), LoadU32(s + 16)});
     }
     return out;
@@ -126,11 +147,11 @@ Result<ByteSpan> PeFile::map(std::uint32_t rva, std::uint32_t size, const std::s
                              std::to_string(size) + " bytes at RVA " + Hex(rva) + " run past the file data of their section");
         }
         const std::uint64_t offset = std::uint64_t{s.rawOffset} + within;
-        if (!HasBytes(file_, offset, size)) {
+        if (!file_.has(offset, size)) {
             return MakeError(iconfile::ErrorKind::CutShort, what, std::to_string(size) + " bytes at file offset " + std::to_string(offset) +
                                        " run past the end of the file (" + std::to_string(file_.size()) + " bytes)");
         }
-        return file_.subspan(static_cast<std::size_t>(offset), size);
+        return file_.read(offset, size);
     }
     return MakeError(what, "RVA " + Hex(rva) + " lies in no section");
 }
@@ -147,7 +168,7 @@ Result<ByteSpan> PeFile::mapToSectionEnd(std::uint32_t rva, const std::string& w
                                        std::to_string(file_.size()) + " bytes)");
         }
         const std::uint64_t length = std::min<std::uint64_t>(backed - within, file_.size() - offset);
-        return file_.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+        return file_.read(offset, length);
     }
     return MakeError(what, "RVA " + Hex(rva) + " lies in no section");
 }

@@ -2,8 +2,8 @@
 // Windows programs and libraries (PE32 and PE32+): the headers, the section
 // table and the mapping of relative virtual addresses (RVAs) to the bytes of
 // the file. Every field read is checked against the file first; nothing here
-// throws, and a PeFile only refers to the bytes it was given, which must
-// outlive it.
+// throws. A PeFile parsed from bytes in memory refers to them, and they must
+// outlive it; one read from a file reads only the parts it is asked for.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +11,7 @@
 
 #include "iconfile/byte_io.h"
 #include "iconfile/result.h"
+#include "peicon/program_bytes.h"
 
 namespace gw::peicon {
 
@@ -35,10 +36,13 @@ struct DataDirectory {
 // True when the bytes start like a PE file: "MZ", a header offset inside the
 // data and the "PE\0\0" signature there. Cheap: reads at most a few bytes.
 bool LooksLikePe(ByteSpan data);
+// The same of a program file read in parts; a read error counts as no.
+bool LooksLikePe(const ProgramBytes& bytes);
 
 class PeFile {
 public:
     static Result<PeFile> Parse(ByteSpan file);
+    static Result<PeFile> Parse(const ProgramBytes& file);
 
     bool pe32Plus() const { return pe32Plus_; }
     std::uint16_t machine() const { return machine_; }
@@ -47,13 +51,14 @@ public:
     std::optional<DataDirectory> resources() const { return resources_; }
 
     // The file bytes of [rva, rva + size): they must lie in the file data of
-    // one section. `what` names the structure in the error.
+    // one section. `what` names the structure in the error. The bytes stay
+    // valid while this PeFile (or a copy of it) lives.
     Result<ByteSpan> map(std::uint32_t rva, std::uint32_t size, const std::string& what) const;
     // The file bytes from `rva` to the end of its section's file data.
     Result<ByteSpan> mapToSectionEnd(std::uint32_t rva, const std::string& what) const;
 
 private:
-    ByteSpan file_;
+    ProgramBytes file_;
     bool pe32Plus_ = false;
     std::uint16_t machine_ = 0;
     std::vector<Section> sections_;

@@ -59,9 +59,28 @@ TEST(ReadWholeFile, RefusesAtOnceWhatIsNotARegularFile) {
         ASSERT_FALSE(read.ok()) << c.path;
         EXPECT_EQ(read.error().kind, c.kind) << c.path << ": " << read.error().message();
         EXPECT_FALSE(read.error().message().empty());
+        // Opened for reading in parts, the same file is refused alike.
+        const Result<ReadOnlyFile> opened = ReadOnlyFile::Open(c.path, c.maxBytes);
+        ASSERT_FALSE(opened.ok()) << c.path;
+        EXPECT_EQ(opened.error().message(), read.error().message());
     }
     EXPECT_NE(ReadWholeFile(dir.path("pipe.xbel")).error().message().find("not a regular file"), std::string::npos);
     EXPECT_TRUE(fs::is_fifo(dir.path("pipe.xbel")));
+}
+
+TEST(ReadOnlyFile, ReadsPartsAndSaysWhenTheFileShrank) {
+    test::TempDir dir;
+    test::WriteFile(dir.path("p.exe"), Bytes{1, 2, 3, 4, 5, 6});
+    Result<ReadOnlyFile> file = ReadOnlyFile::Open(dir.path("p.exe"));
+    ASSERT_TRUE(file.ok()) << file.error().message();
+    EXPECT_EQ(file->size(), 6u);
+    Bytes part(3);
+    ASSERT_TRUE(file->readAt(2, 3, part.data()).ok());
+    EXPECT_EQ(part, (Bytes{3, 4, 5}));
+    fs::resize_file(dir.path("p.exe"), 4);
+    const Status cut = file->readAt(2, 3, part.data());
+    ASSERT_FALSE(cut.ok());
+    EXPECT_EQ(cut.error().kind, ErrorKind::CutShort) << cut.error().message();
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <functional>
 
 #include "core/color.h"
+#include "core/file_test_support.h"
 #include "core/terminal_text.h"
 #include "iconfile/decode.h"
 #include "peicon/best_fit.h"
 #include "peicon/group_icon_file.h"
 #include "peicon/pe_builder.h"
+#include "peicon/program_bytes.h"
 
 namespace {
 
@@ -38,6 +40,15 @@ std::vector<TestResource> TwoGroups() {
     };
 }
 
+// The display icon of a program file read in parts, as gwtool reads one.
+gw::iconfile::Result<gw::iconfile::Picture> ProgramIconOfFile(const std::string& path) {
+    auto bytes = ProgramBytes::OpenFile(path);
+    if (!bytes) return bytes.error();
+    auto pe = PeFile::Parse(bytes.value());
+    if (!pe) return pe.error();
+    return ProgramIcon(pe.value(), 32);
+}
+
 class BothKinds : public ::testing::TestWithParam<bool> {};
 
 TEST_P(BothKinds, ReadsGroupsAndTheDisplayIcon) {
@@ -56,6 +67,12 @@ TEST_P(BothKinds, ReadsGroupsAndTheDisplayIcon) {
     ASSERT_TRUE(icon.ok()) << icon.error().message();
     EXPECT_EQ(icon->image.pixel(10, 10), Rgb(0, 0, 255));
     EXPECT_FALSE(icon->hasTransparency());
+
+    gw::core::test::TempDir dir;
+    gw::core::test::WriteFile(dir.path("p.exe"), built.bytes);
+    auto fromFile = ProgramIconOfFile(dir.path("p.exe"));
+    ASSERT_TRUE(fromFile.ok()) << fromFile.error().message();
+    EXPECT_EQ(fromFile->image.pixels(), icon->image.pixels());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pe, BothKinds, ::testing::Values(false, true),
@@ -169,6 +186,7 @@ TEST(Parser, MalformedProgramsGiveCleanErrors) {
          "is larger than"},
         {"image neither bitmap nor PNG", [](BuiltPe& b) { PutU32(b.bytes, b.dataEntries[1] + 4, 12); }, "RT_ICON 2"},
     };
+    gw::core::test::TempDir dir;
     for (const Damage& d : cases) {
         BuiltPe built = BuildPe(TwoGroups(), true);
         d.apply(built);
@@ -176,6 +194,9 @@ TEST(Parser, MalformedProgramsGiveCleanErrors) {
         ASSERT_FALSE(icon.ok()) << d.name;
         EXPECT_NE(icon.error().message().find(d.errorPart), std::string::npos)
             << d.name << ": " << icon.error().message();
+        // Read from the file in parts, the same damage gives the same error.
+        gw::core::test::WriteFile(dir.path("damaged.exe"), built.bytes);
+        EXPECT_EQ(ProgramIconOfFile(dir.path("damaged.exe")).error().message(), icon.error().message()) << d.name;
     }
 }
 
