@@ -189,6 +189,34 @@ TEST(DialogsGui, TextIsDrawnWhereTheGridWasClickedAndUndoes) {
     EXPECT_EQ(e->document().image(), gw::core::Image(32, 32, 0xC5C5C5));
 }
 
+TEST(DialogsGui, ATextCancelledOrEmptyLeavesTheImageUnmarkedAndAddsNoUndoStep) {
+    const struct {
+        const char* how;
+        std::function<void(QDialog*)> end;
+    } endings[] = {
+        {"Cancel", [](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); }},
+        {"OK without a text", [](QDialog* d) {
+             d->findChild<QLineEdit*>(QStringLiteral("Text1"))->clear();
+             ClickOk(d);
+         }},
+    };
+    for (const auto& [how, end] : endings) {
+        Editor e;
+        e->session().tools().select(gw::tools::Tool::Text);
+        bool shown = false;
+        OnNextModal([&shown, end = end](QDialog* d) {
+            shown = true;
+            end(d);
+        });
+        QTest::mouseClick(e->canvas().grid(), Qt::LeftButton, Qt::NoModifier, QPoint(55, 55));
+        QTRY_VERIFY_WITH_TIMEOUT(shown, 30000);
+        EXPECT_FALSE(e->document().modified()) << how;
+        EXPECT_EQ(e->document().history().undoCount(), 1u) << how;
+        EXPECT_FALSE(e->windowTitle().contains(QLatin1Char('*'))) << how;
+        EXPECT_EQ(e->document().image(), gw::core::Image(32, 32, 0xC5C5C5)) << how;
+    }
+}
+
 TEST(DialogsGui, RecentFilesShiftAndSurviveARestart) {
     QTemporaryDir dir;
     {

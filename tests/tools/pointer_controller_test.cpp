@@ -374,7 +374,8 @@ TEST_F(ControllerTest, TextPressAsksForTheDialog) {
     EXPECT_EQ(r.text->cellX, 10);
     EXPECT_EQ(r.text->cellY, 12);
     EXPECT_EQ(r.text->color, kLeft);
-    EXPECT_TRUE(r.pushUndo && r.repaintAll && r.imageModified);
+    EXPECT_TRUE(r.pushUndo && r.repaintAll);
+    EXPECT_FALSE(r.imageModified) << "the image is marked once a text is drawn";
     EXPECT_FALSE(ctl.release(at(10, 12)).pushUndo);
 }
 
