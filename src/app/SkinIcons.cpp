@@ -273,6 +273,19 @@ const std::map<QString, Draw>& Drawings() {
         {"MoveR", [](QPainter& p) { Arrow(p, QPointF(3, 10), QPointF(17, 10)); }},
         {"MoveU", [](QPainter& p) { Arrow(p, QPointF(10, 17), QPointF(10, 3)); }},
         {"MoveD", [](QPainter& p) { Arrow(p, QPointF(10, 3), QPointF(10, 17)); }},
+        // The animated-cursor writer's buttons between its two lists.
+        {"cmdAdd", [](QPainter& p) { Arrow(p, QPointF(3, 10), QPointF(17, 10)); }},
+        {"cmdAddAll",
+         [](QPainter& p) {
+             Arrow(p, QPointF(2, 10), QPointF(11, 10));
+             Arrow(p, QPointF(9, 10), QPointF(18, 10));
+         }},
+        {"cmdDelete", [](QPainter& p) { Arrow(p, QPointF(17, 10), QPointF(3, 10)); }},
+        {"cmdDeleteAll",
+         [](QPainter& p) {
+             Arrow(p, QPointF(18, 10), QPointF(9, 10));
+             Arrow(p, QPointF(11, 10), QPointF(2, 10));
+         }},
     };
     return kDrawings;
 }

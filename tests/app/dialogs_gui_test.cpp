@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -217,6 +219,16 @@ TEST(DialogsGui, ATextCancelledOrEmptyLeavesTheImageUnmarkedAndAddsNoUndoStep) {
     }
 }
 
+TEST(DialogsGui, HelpWithoutABrowserSaysWhereTheGuideIs) {
+    // The offscreen desktop has no browser: it opens no document.
+    Editor e;
+    e->commandTable().action(QStringLiteral("mnuHelpContent"))->trigger();
+    ASSERT_EQ(e.prompts.warnings.size(), 1);
+    EXPECT_TRUE(e.prompts.warnings[0].startsWith(QStringLiteral("Glyphwright|The user guide could not be opened")));
+    EXPECT_TRUE(e.prompts.warnings[0].endsWith(gw::platform::HelpPath() + QStringLiteral("”.")))
+        << e.prompts.warnings[0].toStdString();
+}
+
 TEST(DialogsGui, RecentFilesShiftAndSurviveARestart) {
     QTemporaryDir dir;
     {
@@ -229,6 +241,28 @@ TEST(DialogsGui, RecentFilesShiftAndSurviveARestart) {
         EXPECT_TRUE(action->isVisible());
         EXPECT_EQ(action->data().toString(), dir.filePath(QStringLiteral("f%1.ico").arg(6 - i)));
     }
+}
+
+TEST(DialogsGui, AFileIsListedOnceByItsRealPath) {
+    QTemporaryDir dir;
+    const QString real = QDir(dir.path()).canonicalPath() + QStringLiteral("/a.ico");
+    QFile(real).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(real, dir.filePath(QStringLiteral("link.ico"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("x")));
+    Editor e;
+    e->recentFiles().clear();  // the settings are shared by the tests of this program
+    for (const QString& name : {real, dir.filePath(QStringLiteral("link.ico")), dir.filePath(QStringLiteral("x/../a.ico"))})
+        e->recentFiles().add(name);
+    EXPECT_EQ(e->findChild<QAction*>(QStringLiteral("mnuRecentFiles_0"))->data().toString(), real);
+    EXPECT_FALSE(e->findChild<QAction*>(QStringLiteral("mnuRecentFiles_1"))->isVisible());
+
+    // Clear empties the list, and has nothing more to do.
+    auto* clearItem = e->findChild<QAction*>(QStringLiteral("mnuRecentClear"));
+    ASSERT_TRUE(clearItem->isEnabled());
+    clearItem->trigger();
+    EXPECT_FALSE(clearItem->isEnabled());
+    EXPECT_FALSE(e->findChild<QAction*>(QStringLiteral("mnuRecentFiles_0"))->isEnabled()) << "the placeholder";
+    EXPECT_TRUE(e->findChild<QAction*>(QStringLiteral("mnuRecentFiles_0"))->data().toString().isEmpty());
 }
 
 TEST(DialogsGui, AssociationSaysWhenItFailsAndNothingWhenItWorks) {

@@ -61,7 +61,7 @@ void ExpectProgramIcon(MainWindow& form, Color transparent) {
     EXPECT_EQ(doc.image().pixel(5, 30), transparent);
     EXPECT_EQ(doc.image().pixel(5, 31), AppIconColour(5, 31));
     EXPECT_EQ(form.canvas().real()->size(), QSize(32, 32));
-    EXPECT_TRUE(form.statusReadouts().sizeReadout()->text().contains(QStringLiteral("=32")));
+    EXPECT_EQ(form.statusReadouts().sizeReadout()->text(), QStringLiteral("Width 32, height 32"));
     EXPECT_EQ(form.session().tools().tool(), gw::tools::Tool::Pencil);
     EXPECT_FALSE(doc.modified());
     EXPECT_FALSE(form.commandTable().button(QStringLiteral("Undo"))->isEnabled());
