@@ -48,8 +48,8 @@ std::string DescribeExtras(const std::vector<std::string>& extras) {
 
 int Run(int argc, char** argv) {
     CLI::App app{"Converts pictures to icons, cursors, bitmaps and PNG, packs and unpacks multi-image icons,\n"
-                 "makes animated cursors and Linux pointer themes, takes the icon of any file,\n"
-                 "and lists what icon and picture files hold.",
+                 "makes animated cursors and Linux pointer themes, takes the icons of Windows programs\n"
+                 "and libraries, and lists what icon and picture files hold.",
                  "gwtool"};
     app.set_version_flag("--version", "gwtool " + std::string(gw::project::kVersion), "Print the version and exit");
     app.footer(kFooter);
