@@ -44,9 +44,10 @@ void RecentFiles::show(const gw::settings::RecentFilesMenu& menu) {
             // The placeholder of an empty list, in the language's words.
             action->setText(texts_.text("Form1", ItemName(i).toStdString(), QString::fromStdString(entry.caption)));
         } else {
-            // Paths keep their bytes (native_path.h); the caption shows them.
+            // Paths keep their bytes (native_path.h); the caption shows them
+            // after the entry's number, its mnemonic.
             QString caption = gw::platform::DisplayPath(gw::platform::PathFromBytes(entry.caption));
-            action->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+            action->setText(QStringLiteral("&%1 ").arg(i + 1) + caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
         }
         action->setData(gw::platform::PathFromBytes(entry.path));
         action->setEnabled(entry.enabled);

@@ -240,6 +240,8 @@ TEST(DialogsGui, RecentFilesShiftAndSurviveARestart) {
         auto* action = again->findChild<QAction*>(QStringLiteral("mnuRecentFiles_%1").arg(i));
         EXPECT_TRUE(action->isVisible());
         EXPECT_EQ(action->data().toString(), dir.filePath(QStringLiteral("f%1.ico").arg(6 - i)));
+        // The entry's number is its mnemonic.
+        EXPECT_EQ(action->text(), QStringLiteral("&%1 ").arg(i + 1) + action->data().toString());
     }
 }
 

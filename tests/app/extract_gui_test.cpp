@@ -73,7 +73,7 @@ void ExpectCurrentFile(MainWindow& form, const QString& program) {
     EXPECT_EQ(form.fileCommands().currentPath(), iconPath);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("setup.ico - Glyphwright"));
     EXPECT_EQ(FirstRecentFile(program.toStdString()), program.toStdString());
-    EXPECT_EQ(form.commandTable().action(QStringLiteral("mnuRecentFiles_0"))->text(), program);
+    EXPECT_EQ(form.commandTable().action(QStringLiteral("mnuRecentFiles_0"))->text(), QStringLiteral("&1 ") + program);
 }
 
 // An unsaved blue pixel, one step on top of the start.
