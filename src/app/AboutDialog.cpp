@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/NamedWidgets.h"
+#include "gw/project_info.h"
 
 namespace {
 
@@ -74,6 +75,13 @@ AboutDialog::AboutDialog(const QString& version, DialogContext context, QWidget*
         line->setMinimumWidth(320);
         text->addWidget(line);
     }
+    // No name: its text is composed, with the home page as a link.
+    legal_ = new QLabel(this);
+    legal_->setWordWrap(true);
+    legal_->setTextFormat(Qt::RichText);
+    legal_->setOpenExternalLinks(true);
+    legal_->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    text->addWidget(legal_);
     text->addStretch(1);
 
     auto* body = new QHBoxLayout;
@@ -97,3 +105,14 @@ AboutDialog::AboutDialog(const QString& version, DialogContext context, QWidget*
 }
 
 QString AboutDialog::version() const { return version_->text(); }
+
+QString AboutDialog::legalText() const { return legal_->text(); }
+
+void AboutDialog::applyLanguageAndSkin() {
+    LocalizedDialog::applyLanguageAndSkin();
+    const std::string_view home = gw::project::kHomepage;
+    const QString link = QString::fromUtf8(home.data(), static_cast<qsizetype>(home.size())).toHtmlEscaped();
+    // The language's words, the home page in them as a link.
+    const QString words = text("Texts", "AboutLegal").toHtmlEscaped();
+    legal_->setText(words.contains(QLatin1String("%1")) ? words.arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(link)) : words);
+}

@@ -18,8 +18,10 @@
 #include "anicursor/interval.h"
 #include "app/AppSettings.h"
 #include "app/CursorFileBrowser.h"
+#include "app/LanguageTexts.h"
 #include "app/NamedWidgets.h"
 #include "app/PointerTryOut.h"
+#include "app/SkinIcons.h"
 #include "core/file_read.h"
 #include "iconfile/decode.h"
 #include "core/message_numbers.h"
@@ -32,15 +34,16 @@ using gw::core::kMessageNoFrames;
 
 namespace {
 
-const QString kTitle = QStringLiteral(" Glyphwright ");
+const QString kTitle = QStringLiteral("Glyphwright");
 
 using gw::platform::FsPath;
 
-// The picture of a file at actual size over white, or a null image.
-QImage PictureOf(const QString& path) {
+// The picture of a file at actual size over `background`, or a null image.
+QImage PictureOf(const QString& path, const QColor& background) {
     const auto picture = gw::iconfile::DecodePictureFile(FsPath(path));
     if (!picture) return {};
-    return gw::platform::ToQImage(gw::iconfile::ComposeOver(picture.value(), gw::core::Rgb(255, 255, 255)));
+    return gw::platform::ToQImage(gw::iconfile::ComposeOver(
+        picture.value(), gw::core::Rgb(background.red(), background.green(), background.blue())));
 }
 
 }  // namespace
@@ -64,7 +67,10 @@ AniWriterDialog::AniWriterDialog(DialogContext context, QSize previewSize, QWidg
         {"cmdDeleteAll", &AniWriterDialog::deleteAllFrames}};
     for (const auto& [name, handler] : buttons) {
         auto* button = Named<QPushButton>(name, this);
+        // Arrows in the accent colour, which reads on light and dark panels.
+        button->setIcon(SkinIcon(QLatin1String(name)));
         button->setAutoDefault(false);
+        moveButtons_.push_back(button);
         // Never narrower than its caption, whatever the skin's padding.
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this, handler);
@@ -96,8 +102,10 @@ AniWriterDialog::AniWriterDialog(DialogContext context, QSize previewSize, QWidg
 
     intervalBox_ = Named<QLineEdit>("txtInterval", this);
     intervalBox_->setFixedWidth(64);
+    connect(intervalBox_, &QLineEdit::textChanged, this, &AniWriterDialog::showRate);
     auto* intervalLabel = NamedLabel("Label1", this);
     intervalLabel->setBuddy(intervalBox_);
+    rateLabel_ = NamedLabel("Label2", this);
     auto* create = DialogButton("cmdCreate", this);
     create->setDefault(true);
     connect(create, &QPushButton::clicked, this, &AniWriterDialog::create);
@@ -107,7 +115,7 @@ AniWriterDialog::AniWriterDialog(DialogContext context, QSize previewSize, QWidg
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(intervalLabel);
     bottom->addWidget(intervalBox_);
-    bottom->addWidget(NamedLabel("Label2", this));
+    bottom->addWidget(rateLabel_);
     bottom->addStretch(1);
     bottom->addWidget(create);
     bottom->addWidget(exitButton);
@@ -119,6 +127,25 @@ AniWriterDialog::AniWriterDialog(DialogContext context, QSize previewSize, QWidg
     column->addLayout(bottom);
 
     tryOut_ = new PointerTryOut(this);
+}
+
+void AniWriterDialog::applyLanguageAndSkin() {
+    LocalizedDialog::applyLanguageAndSkin();
+    // The move buttons say in their tooltips what their captions say.
+    for (QPushButton* button : moveButtons_) button->setToolTip(LanguageTexts::PlainCaption(button->text()));
+    showRate();
+}
+
+void AniWriterDialog::showRate() {
+    // What the typed interval becomes in the file: the display rate in sixtieths of a second.
+    // An interval the writer refuses shows the unit alone.
+    QString shown = text("frmAni", "Label2");
+    if (const std::optional<double> interval = gw::anicursor::ParseInterval(intervalBox_->text().toStdString())) {
+        const QString rateText = text("Texts", "IntervalRate");
+        if (const auto rate = gw::anicursor::DisplayRateFor(*interval); rate && !rateText.isEmpty())
+            shown = rateText.arg(rate.value());
+    }
+    rateLabel_->setText(shown);
 }
 
 void AniWriterDialog::prepareShowing() {
@@ -150,7 +177,7 @@ void AniWriterDialog::showFrames() {
 void AniWriterDialog::addFile() {
     const QString name = browser_->selectedFile();
     if (name.isEmpty()) {
-        tell(QStringLiteral("You must select a file to add !"), false);
+        tell(text("Texts", "AniChooseFile"), false);
         return;
     }
     frames_.add(name.toStdString(), browser_->folder().toStdString());
@@ -176,7 +203,7 @@ void AniWriterDialog::deleteAllFrames() {
 void AniWriterDialog::preview(const QString& name) { showFile(browser_->folder() + QLatin1Char('/') + name); }
 
 void AniWriterDialog::showFile(const QString& path) {
-    const QImage picture = PictureOf(path);
+    const QImage picture = PictureOf(path, palette().color(QPalette::Base));
     if (!picture.isNull()) showPreview(picture);
 }
 
@@ -186,13 +213,13 @@ QString AniWriterDialog::framePath(std::size_t index) const {
 }
 
 void AniWriterDialog::showPreview(const QImage& picture) {
-    // The icon-sized white box inside a one-pixel outline, drawn here rather
-    // than by the skin so that it shows on any panel colour.
+    // The icon-sized box of the palette's base colour (white, or dark under a
+    // dark palette) inside a one-pixel outline that shows on either.
     QPixmap box(previewSize_ + QSize(2, 2));
-    box.fill(QColor(0xA0, 0xA8, 0xB4));
+    box.fill(QColor(0x80, 0x8C, 0x9B));
     QPainter painter(&box);
     const QRect inside(QPoint(1, 1), previewSize_);
-    painter.fillRect(inside, Qt::white);
+    painter.fillRect(inside, palette().color(QPalette::Base));
     if (!picture.isNull()) {
         // A picture larger than the box is shown whole, scaled down.
         const bool fits = picture.width() <= inside.width() && picture.height() <= inside.height();
@@ -216,7 +243,7 @@ void AniWriterDialog::create() {
     }
     AppSettings settings;
     const auto chosen = prompts().saveFile(this, QString::fromStdString(settings.table().aniWriterFolder()),
-                                         QStringLiteral("My Ani"), {QStringLiteral("Animated Cursors (*.ani)")}, 1);
+                                         QStringLiteral("My Ani"), {text("Texts", "AniFiles") + QStringLiteral(" (*.ani)")}, 1);
     if (!chosen) return;
     QString path = chosen->path;
     if (QFileInfo(path).suffix().isEmpty()) path += QLatin1String(".ani");

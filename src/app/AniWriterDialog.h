@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 #include "anicursor/frame_list.h"
 #include "app/LocalizedDialog.h"
@@ -16,6 +17,7 @@ class PointerTryOut;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 class AniWriterDialog : public LocalizedDialog {
     Q_OBJECT
@@ -23,13 +25,13 @@ public:
     // `previewSize`: the editor's icon size, the size of the preview box.
     AniWriterDialog(DialogContext context, QSize previewSize, QWidget* parent = nullptr);
 
-    // ->: appends the file selected in the file list, or says that none is.
+    // Add: appends the file selected in the file list, or says that none is.
     void addFile();
-    // ->>>: appends every listed file, in the list's order.
+    // Add all: appends every listed file, in the list's order.
     void addAllFiles();
-    // <-: removes the selected frame (the previous one, or the new first, is then selected).
+    // Remove: removes the selected frame (the previous one, or the new first, is then selected).
     void deleteFrame();
-    // <<<-: removes every frame.
+    // Remove all: removes every frame.
     void deleteAllFrames();
     // Create ANI & Test: checks the interval (message 30) and the frame list
     // (message 31), asks where to save, writes the file with each frame read
@@ -51,9 +53,13 @@ public:
     PointerTryOut* tryOut() const { return tryOut_; }
 
 protected:
+    // The texts, then the move buttons' tooltips and the rate beside the interval.
+    void applyLanguageAndSkin() override;
     void prepareShowing() override;
 
 private:
+    // Beside the interval, the display rate it gives ("ms = 6/60 s").
+    void showRate();
     void showFrames();
     void showPreview(const QImage& picture);
     // Shows the picture of the file at `path`; one that cannot be read leaves the preview as it was.
@@ -69,6 +75,8 @@ private:
     QListWidget* frameList_ = nullptr;
     QLabel* previewBox_ = nullptr;
     QLineEdit* intervalBox_ = nullptr;
+    QLabel* rateLabel_ = nullptr;
+    std::vector<QPushButton*> moveButtons_;
     PointerTryOut* tryOut_ = nullptr;
     gw::anicursor::FrameList frames_;
 };

@@ -199,8 +199,10 @@ void Canvas::placeText(const gw::tools::TextRequest& request) {
     // Hidden, not destroyed, between uses: the text and the font stay.
     if (textDialog_ == nullptr) textDialog_ = new TextDialog(dialogs_, {}, window_);
     session_.placeText([&](gw::core::Image& image) {
-        if (auto choice = textDialog_->ask(request.color))
-            gw::platform::DrawTextAt(image, choice->text, choice->font, request.cellX, request.cellY, choice->color);
+        const auto choice = textDialog_->ask(request.color);
+        if (!choice || choice->text.isEmpty()) return false;
+        gw::platform::DrawTextAt(image, choice->text, choice->font, request.cellX, request.cellY, choice->color);
+        return true;
     });
 }
 

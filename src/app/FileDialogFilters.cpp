@@ -11,7 +11,8 @@ QString Filter(const LanguageTexts& texts, const char* key, const char* patterns
 }  // namespace
 
 QStringList OpenFilters(const LanguageTexts& texts) {
-    return {Filter(texts, "IconFiles", "*.ico *.cur"), Filter(texts, "ImageFiles", "*.bmp *.png *.jpg *.jpeg *.gif *.wmf")};
+    return {Filter(texts, "SupportedFiles", "*.ico *.cur *.bmp *.png *.jpg *.jpeg *.gif *.wmf"),
+            Filter(texts, "IconFiles", "*.ico *.cur"), Filter(texts, "ImageFiles", "*.bmp *.png *.jpg *.jpeg *.gif *.wmf")};
 }
 
 QStringList SaveFilters(const LanguageTexts& texts) {

@@ -11,7 +11,9 @@
 #include "app/LanguageTexts.h"
 #include "gw/project_info.h"
 #include "core/message_numbers.h"
+#include "platform/data_paths.h"
 #include "platform/help.h"
+#include "platform/native_path.h"
 #include "platform/user_prompts.h"
 #include "settings/association.h"
 
@@ -47,8 +49,10 @@ HelpCommands::HelpCommands(gw::platform::UserPrompts& prompts, const LanguageTex
       associate_(associate ? std::move(associate) : AssociateFiles(&AssociateForThisUser)), work_(this) {}
 
 void HelpCommands::openContents() {
-    // A desktop without a browser: no message, as with a missing guide.
-    gw::platform::OpenHelp();
+    // A missing guide or a desktop without a browser: the user is told where the guide is.
+    if (!gw::platform::OpenHelp())
+        prompts_.warn(window_, texts_.text("Texts", "HelpNotOpened").arg(gw::platform::DisplayPath(gw::platform::HelpPath())),
+                      QStringLiteral("Glyphwright"));
 }
 
 void HelpCommands::showAbout() {

@@ -119,7 +119,7 @@ bool HotSpotDialog::load(const QString& tempIconPath, const QString& targetPath)
     gw::iconfile::Result<gw::iconfile::Picture> picture = gw::iconfile::DecodeIcon(bytes.value());
     if (!picture) return fail(picture.error());
 
-    iconView_->setPicture(IconOver(picture.value(), palette().color(QPalette::Window)));
+    iconView_->setPicture(IconOverCheckerboard(picture.value()));
     tempIcon_ = std::move(icon).value();
     return true;
 }

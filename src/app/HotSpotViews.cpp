@@ -105,6 +105,14 @@ QImage IconOver(const gw::iconfile::Picture& picture, QColor background) {
     return gw::platform::ToQImage(gw::iconfile::ComposeOver(picture, under));
 }
 
+QImage IconOverCheckerboard(const gw::iconfile::Picture& picture) {
+    QImage shown = IconOver(picture, QColor::fromRgb(kCheckLight));
+    const QImage overDark = IconOver(picture, QColor::fromRgb(kCheckDark));
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = (y + 1) % 2; x < shown.width(); x += 2) shown.setPixel(x, y, overDark.pixel(x, y));
+    return shown;
+}
+
 QCursor PointerFrom(const gw::iconfile::Picture& cursor) {
     if (!cursor.hotSpot || cursor.image.empty()) return QCursor(Qt::ArrowCursor);
     QImage image(cursor.width(), cursor.height(), QImage::Format_ARGB32);

@@ -85,6 +85,12 @@ private:
 
 // The icon rule over `background`, as a QImage at actual size.
 QImage IconOver(const gw::iconfile::Picture& picture, QColor background);
+// The icon over a checkerboard of one icon pixel a square (kCheckLight at
+// even x + y, kCheckDark at odd), so that its transparent pixels, and a
+// wholly transparent cursor, show where the icon lies.
+inline constexpr QRgb kCheckLight = 0xFFFFFFFF;
+inline constexpr QRgb kCheckDark = 0xFFCCCCCC;
+QImage IconOverCheckerboard(const gw::iconfile::Picture& picture);
 
 // A mouse pointer showing `cursor` (opaque pixels in their colour, transparent
 // ones see-through) with its hot spot; the standard arrow when the picture

@@ -166,7 +166,7 @@ void ImportWindow::applyLanguageAndSkin() {
     LocalizedDialog::applyLanguageAndSkin();
     applyLanguageTo(picturePane_);
     applyLanguageTo(fittingPanel_);
-    targetSizeLabel_->setText(QStringLiteral("%1 %2X%3 %4")
+    targetSizeLabel_->setText(QStringLiteral("%1 %2 × %3 %4")
                                   .arg(message(kMessageAreaFittedTo))
                                   .arg(request_.iconWidth)
                                   .arg(request_.iconHeight)

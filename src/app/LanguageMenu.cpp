@@ -12,6 +12,7 @@
 #include "app/LanguageTexts.h"
 #include "app/NamedWidgets.h"
 #include "app/WindowAreas.h"
+#include "language/ini_file.h"
 #include "platform/data_paths.h"
 #include "platform/user_prompts.h"
 #include "platform/qt_image.h"
@@ -23,7 +24,7 @@ LanguageMenu::LanguageMenu(LanguageTexts& texts, gw::platform::UserPrompts& prom
     list_ = Named<QComboBox>("LstLang", areas.main);
     list_->setMinimumWidth(120);
     connect(list_, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0) setLanguage(list_->itemText(index));
+        if (index >= 0) setLanguage(list_->itemData(index).toString());
     });
 }
 
@@ -47,7 +48,7 @@ void LanguageMenu::setLanguage(const QString& name) {
 }
 
 void LanguageMenu::selectShownLanguage() {
-    const int index = list_->findText(texts_.name());
+    const int index = list_->findData(texts_.name());
     if (index >= 0 && list_->currentIndex() != index) {
         const QSignalBlocker block(list_);
         list_->setCurrentIndex(index);
@@ -90,7 +91,10 @@ void LanguageMenu::fillList() {
         const QString flag = folder.filePath(name + QStringLiteral(".bmp"));
         QIcon icon;
         if (QFileInfo::exists(flag)) icon = QIcon(QPixmap::fromImage(gw::platform::ReadBmpFile(flag)));
-        list_->addItem(icon, name);
+        // Each language is listed by its own name; the file's name stands in without one.
+        const auto ownName =
+            gw::language::IniFile::Load(folder.filePath(file).toStdString()).value("Language", "Name");
+        list_->addItem(icon, ownName && !ownName->empty() ? QString::fromStdString(*ownName) : name, name);
         if (name == texts_.name()) selected = list_->count() - 1;
     }
     // A saved language whose file is gone: English stands in for it and is

@@ -1,5 +1,7 @@
 #pragma once
-// The language list beside the tool bar: every language file with its flag.
+// The language list beside the tool bar: every language file with its flag,
+// listed by the name the file gives itself ([Language] Name, "Deutsch"); the
+// item's data is the file's name ("German"), which the settings keep.
 // Choosing one loads its texts, gives them to the window and remembers the
 // choice in the settings. A language whose file cannot be used is shown in
 // English, and the user is told so once.

@@ -51,3 +51,14 @@ void LanguageTexts::applyTo(QWidget* window) const { ApplyLanguage(window, file_
 QString LanguageTexts::toolTip(const QString& name) const {
     return QString::fromStdString(gw::language::GetToolTip(file_, name.toStdString()));
 }
+
+QString LanguageTexts::PlainCaption(const QString& caption) {
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" is a literal ampersand; a single '&' marks the next letter.
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size()) break;
+        plain += caption[i];
+    }
+    return plain;
+}

@@ -45,6 +45,9 @@ public:
     void applyTo(QWidget* window) const;
     // The tooltip of named button `name`, or the name itself.
     QString toolTip(const QString& name) const;
+    // A caption as read, without its mnemonic marks ("Save &As" reads
+    // "Save As", "A && B" reads "A & B"): for titles and tooltips.
+    static QString PlainCaption(const QString& caption);
 
 private:
     QString name_;

@@ -9,9 +9,11 @@
 #include "anicursor/pointer_image.h"
 #include "anicursor/xcursor_writer.h"
 #include "app/HotSpotDialog.h"
+#include "app/LanguageTexts.h"
 #include "core/atomic_replace.h"
 #include "iconfile/decode.h"
 #include "platform/data_paths.h"
+#include "platform/file_error_box.h"
 #include "platform/native_path.h"
 #include "platform/user_prompts.h"
 
@@ -40,6 +42,12 @@ std::optional<gw::iconfile::HotSpot> AskHotSpot(const DialogContext& context, QW
     return written ? dialog.hotSpot() : std::nullopt;
 }
 
+// Key `key` of `section` in the current language, "" without one.
+QString Words(const DialogContext& context, const char* section, const char* key) {
+    static const gw::language::IniFile kNone;
+    return QString::fromStdString((context.words ? context.words() : kNone).value(section, key, ""));
+}
+
 }  // namespace
 
 bool ExportLinuxPointer(const DialogContext& context, QWidget* parent, const LinuxPointerSource& source) {
@@ -51,8 +59,11 @@ bool ExportLinuxPointer(const DialogContext& context, QWidget* parent, const Lin
 
     const QFileInfo current(source.currentPath);
     const QString name = source.currentPath.isEmpty() ? QStringLiteral("pointer") : current.completeBaseName();
+    // Xcursor files carry no extension of their own: the filter shows every file.
+    const QString filter = QStringLiteral("%1 (*)").arg(Words(context, "Texts", "XcursorFiles"));
+    const QString title = LanguageTexts::PlainCaption(Words(context, "Form1", "mnuExportXcursor"));
     const auto chosen = prompts.saveFile(parent, source.currentPath.isEmpty() ? QString() : current.absolutePath(), name,
-                                         {QStringLiteral("Linux pointers (*)")}, 1);
+                                         {filter}, 1, title);
     if (!chosen) return false;
 
     const gw::anicursor::XcursorImage image{
@@ -61,9 +72,12 @@ bool ExportLinuxPointer(const DialogContext& context, QWidget* parent, const Lin
     gw::iconfile::Status status = bytes ? gw::core::WriteFileAtomically(FsPath(chosen->path), bytes.value())
                                         : gw::iconfile::Status(bytes.error());
     if (!status) {
-        prompts.inform(parent, QStringLiteral("Error # 75 - %1").arg(QString::fromStdString(status.error().message())),
-                       QStringLiteral("Glyphwright"));
+        static const gw::language::IniFile kNone;
+        gw::platform::ShowFileError(prompts, parent, context.words ? context.words() : kNone,
+                                    gw::language::FileAction::Save, chosen->path, status.error());
         return false;
     }
+    prompts.inform(parent, Words(context, "Texts", "PointerExported").arg(gw::platform::DisplayPath(chosen->path)),
+                   QStringLiteral("Glyphwright"));
     return true;
 }

@@ -2,8 +2,9 @@
 // File > Export as Linux pointer: the editor's image as an Xcursor file, the
 // pointer format of the Linux desktop. The hot spot is the one of the cursor
 // file being edited; an image that is not a cursor file gets one picked in
-// the hot-spot dialog first. The file name is asked for; a file that exists
-// is replaced only by a complete new one.
+// the hot-spot dialog first. The file name is asked for in a dialog titled
+// as the menu item; a file that exists is replaced only by a complete new
+// one, and a message says where the pointer was written.
 #include <QString>
 
 #include "app/LocalizedDialog.h"

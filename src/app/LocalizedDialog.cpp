@@ -2,7 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "app/NamedWidgets.h"
 #include "language/ini_file.h"
@@ -61,6 +63,23 @@ void LocalizedDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         applyLanguageAndSkin();
         prepareShowing();
+        centreOnOwner();
     }
     QDialog::showEvent(event);
+}
+
+void LocalizedDialog::centreOnOwner() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner == nullptr || !owner->isVisible()) return;
+    QRect placed(QPoint(), frameGeometry().size());
+    placed.moveCenter(owner->frameGeometry().center());
+    // Kept on the owner's screen, its top-left corner first.
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveRight(std::min(placed.right(), room.right()));
+        placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+        placed.moveLeft(std::max(placed.left(), room.left()));
+        placed.moveTop(std::max(placed.top(), room.top()));
+    }
+    move(placed.topLeft());
 }

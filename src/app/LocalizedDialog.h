@@ -4,7 +4,7 @@
 // every control the language files address, and end the layout with
 // okCancelRow(). Each time the program shows the dialog it takes the texts of
 // the current language and then the skin, so a language switch since the
-// last showing takes effect.
+// last showing takes effect, and it opens centred on the window that owns it.
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -68,6 +68,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Centres the dialog on its owner's window, kept on that window's screen.
+    void centreOnOwner();
+
     DialogContext context_;
     std::unique_ptr<gw::platform::UserPrompts> ownPrompts_;
 };

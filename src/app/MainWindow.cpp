@@ -113,7 +113,7 @@ void MainWindow::buildParts(const WindowAreas& areas) {
     palette_ = new PalettePanel(session_, prompts(), texts_, areas);
     files_ = new FileCommands(session_, prompts(), texts_, dialogContext(), this);
     extract_ = new ExtractCommand(session_, prompts(), *commands_, [this] { return files_->askSaveChanges(); }, this);
-    recent_ = new RecentFiles(*commands_, this);
+    recent_ = new RecentFiles(*commands_, texts_, this);
     edit_ = new EditCommands(session_, *commands_, dialogContext(), this);
     effects_ = new EffectsCommands(session_, this);
     help_ = new HelpCommands(prompts(), texts_, dialogContext(), this);

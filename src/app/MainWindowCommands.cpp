@@ -59,6 +59,7 @@ std::vector<CommandRow> MainWindow::commandRows() {
         {"mnuFile", "mnuRecentFiles_3", {}, nullptr, [this] { recent_->open(3); }},
         {"mnuFile", "mnuRecentFiles_4", {}, nullptr, [this] { recent_->open(4); }},
         {"mnuFile", "mnuRecentFiles_5", {}, nullptr, [this] { recent_->open(5); }},
+        {"mnuFile", "mnuRecentClear", {}, nullptr, [this] { recent_->clear(); }},
         Separator("mnuFile", "sep"),
         {"mnuFile", "mnuAssoc", {}, nullptr, [this] { help_->associateIcoFiles(); }},
         Separator("mnuFile", "sep5"),

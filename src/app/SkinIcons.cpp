@@ -1,6 +1,8 @@
 #include "app/SkinIcons.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPainterPath>
 #include <functional>
 #include <map>
@@ -12,10 +14,17 @@ namespace {
 using Draw = std::function<void(QPainter&)>;
 
 const QColor kInk(0x30, 0x36, 0x40);
+
+// The ink of the pictures: dark on a light panel, the palette's own text
+// colour on a dark one, so the lines read on either.
+QColor InkColor() {
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Base).lightness() >= 128 ? kInk : palette.color(QPalette::Text);
+}
 const QColor kAccent(0x2f, 0x7d, 0xd1);
 const QColor kWarm(0xe0, 0x6c, 0x3c);
 
-QPen Ink(qreal width = 1.6) { return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Ink(qreal width = 1.6) { return QPen(InkColor(), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 void Arrow(QPainter& p, QPointF from, QPointF to) {
     p.setPen(QPen(kAccent, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -85,7 +94,7 @@ const std::map<QString, Draw>& Drawings() {
              p.drawRoundedRect(QRectF(3, 4, 12, 14), 1.5, 1.5);
              p.setBrush(Qt::white);
              p.drawRect(QRectF(8, 8, 9, 10));
-             p.setBrush(kInk);
+             p.setBrush(InkColor());
              p.drawRect(QRectF(6, 2.5, 6, 3));
          }},
         {"Delete",
@@ -133,7 +142,7 @@ const std::map<QString, Draw>& Drawings() {
              p.setBrush(QColor(0xf2, 0xc9, 0x4c));
              QPolygonF body({{14, 2}, {18, 6}, {7, 17}, {3, 13}});
              p.drawPolygon(body);
-             p.setBrush(kInk);
+             p.setBrush(InkColor());
              QPolygonF tip({{3, 13}, {7, 17}, {2, 18}});
              p.drawPolygon(tip);
          }},
@@ -149,7 +158,7 @@ const std::map<QString, Draw>& Drawings() {
          }},
         {"Line",
          [](QPainter& p) {
-             p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap));
+             p.setPen(QPen(InkColor(), 2.2, Qt::SolidLine, Qt::RoundCap));
              p.drawLine(QPointF(3, 17), QPointF(17, 3));
          }},
         {"Flood",
@@ -193,23 +202,23 @@ const std::map<QString, Draw>& Drawings() {
         {"Text",
          [](QPainter& p) {
              // A bold serif "A" drawn as lines: no font file to load for one letter.
-             p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+             p.setPen(QPen(InkColor(), 2.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.drawPolyline(QPolygonF({QPointF(4.5, 16.5), QPointF(10, 3), QPointF(15.5, 16.5)}));
-             p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::FlatCap));
+             p.setPen(QPen(InkColor(), 1.6, Qt::SolidLine, Qt::FlatCap));
              p.drawLine(QPointF(6.8, 11.5), QPointF(13.2, 11.5));
              p.drawLine(QPointF(2.5, 16.7), QPointF(7, 16.7));
              p.drawLine(QPointF(13, 16.7), QPointF(17.5, 16.7));
          }},
         {"Region",
          [](QPainter& p) {
-             p.setPen(QPen(kInk, 1.5, Qt::DashLine));
+             p.setPen(QPen(InkColor(), 1.5, Qt::DashLine));
              p.setBrush(Qt::NoBrush);
              p.drawRect(QRectF(3, 3, 14, 14));
          }},
         {"Picker",
          [](QPainter& p) {
              p.setPen(Ink(1.2));
-             p.setBrush(kInk);
+             p.setBrush(InkColor());
              p.drawEllipse(QPointF(15, 5), 3, 3);
              p.setBrush(Qt::white);
              QPolygonF glass({{12, 6}, {14, 8}, {5, 17}, {3, 17}, {3, 15}});
@@ -223,7 +232,7 @@ const std::map<QString, Draw>& Drawings() {
              p.setBrush(kAccent);
              p.drawRect(QRectF(11, 10, 7, 7));
              Arrow(p, QPointF(6, 13), QPointF(9, 16));
-             p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap));
+             p.setPen(QPen(InkColor(), 1.6, Qt::SolidLine, Qt::RoundCap));
              p.drawLine(QPointF(5, 12), QPointF(5, 16));
          }},
         {"Gray",
@@ -240,6 +249,7 @@ const std::map<QString, Draw>& Drawings() {
              p.setPen(Ink(1.2));
              p.setBrush(Qt::white);
              p.drawEllipse(QRectF(2.5, 2.5, 15, 15));
+             // Black and white halves, whatever the panel: the picture of inverting.
              p.setBrush(kInk);
              p.drawPie(QRectF(2.5, 2.5, 15, 15), 90 * 16, 180 * 16);
          }},
@@ -263,6 +273,19 @@ const std::map<QString, Draw>& Drawings() {
         {"MoveR", [](QPainter& p) { Arrow(p, QPointF(3, 10), QPointF(17, 10)); }},
         {"MoveU", [](QPainter& p) { Arrow(p, QPointF(10, 17), QPointF(10, 3)); }},
         {"MoveD", [](QPainter& p) { Arrow(p, QPointF(10, 3), QPointF(10, 17)); }},
+        // The animated-cursor writer's buttons between its two lists.
+        {"cmdAdd", [](QPainter& p) { Arrow(p, QPointF(3, 10), QPointF(17, 10)); }},
+        {"cmdAddAll",
+         [](QPainter& p) {
+             Arrow(p, QPointF(2, 10), QPointF(11, 10));
+             Arrow(p, QPointF(9, 10), QPointF(18, 10));
+         }},
+        {"cmdDelete", [](QPainter& p) { Arrow(p, QPointF(17, 10), QPointF(3, 10)); }},
+        {"cmdDeleteAll",
+         [](QPainter& p) {
+             Arrow(p, QPointF(18, 10), QPointF(9, 10));
+             Arrow(p, QPointF(11, 10), QPointF(2, 10));
+         }},
     };
     return kDrawings;
 }

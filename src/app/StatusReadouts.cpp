@@ -11,8 +11,6 @@
 #include "tools/readout.h"
 
 using gw::core::kMessageColorValue;
-using gw::core::kMessageHeight;
-using gw::core::kMessageWidth;
 
 StatusReadouts::StatusReadouts(gw::tools::EditSession& session, const LanguageTexts& texts, const WindowAreas& areas)
     : QObject(areas.window), session_(session), texts_(texts) {
@@ -36,11 +34,7 @@ void StatusReadouts::applyTexts() {
 
 void StatusReadouts::showSize() {
     const auto& g = session_.document().geometry();
-    size_->setText(QStringLiteral(" %1 =%2 ; %3 = %4")
-                       .arg(texts_.message(kMessageWidth))
-                       .arg(g.iconWidth)
-                       .arg(texts_.message(kMessageHeight))
-                       .arg(g.iconHeight));
+    size_->setText(texts_.text("Texts", "SizeIs").arg(g.iconWidth).arg(g.iconHeight));
 }
 
 void StatusReadouts::showPointer(const std::string& position, const std::string& color) {

@@ -28,7 +28,7 @@ public:
     // The texts of the current language: the size read-out anew, and the
     // colour read-out sized for its longest text.
     void applyTexts();
-    // " <message 2> =W ; <message 3> = H" of the current size.
+    // The current size in the words of [Texts] SizeIs ("Width 32, height 32").
     void showSize();
     // The texts the grid's pointer handlers made (lines end in "\r\n").
     void showPointer(const std::string& position, const std::string& color);

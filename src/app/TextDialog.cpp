@@ -5,7 +5,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -105,8 +104,6 @@ void TextDialog::applyLanguageAndSkin() {
 void TextDialog::prepareShowing() {
     layout()->activate();
     adjustSize();
-    const QWidget* owner = parentWidget();
-    if (QScreen* s = owner ? owner->screen() : screen()) move(s->availableGeometry().center() - rect().center());
     textBox_->selectAll();
     textBox_->setFocus();
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/AppSettings.h"
+#include "app/LanguageTexts.h"
 #include "app/MainWindow.h"
 #include "core/editor_arguments.h"
 #include "gw/project_info.h"
@@ -18,6 +20,15 @@
 namespace {
 
 QString FromView(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// What a later start says on the terminal once the running editor took its
+// file: in the words of the language chosen in the settings.
+QString HandedOverText(const QString& fallback) {
+    LanguageTexts texts;
+    texts.load(AppSettings().language());
+    const QString text = texts.text("Texts", "HandedOver");
+    return text.isEmpty() ? fallback : text;
+}
 
 }  // namespace
 
@@ -74,7 +85,7 @@ int main(int argc, char** argv) {
     gw::platform::SingleInstance instance(gw::platform::RuntimeDir());
     switch (instance.start(rawArguments)) {
         case gw::platform::SingleInstance::Outcome::HandedOver:
-            std::fprintf(stderr, "glyphwright: %s\n", qPrintable(instance.message()));
+            std::fprintf(stderr, "glyphwright: %s\n", qPrintable(HandedOverText(instance.message())));
             return 0;
         case gw::platform::SingleInstance::Outcome::Failed:
             std::fprintf(stderr, "glyphwright: %s\n", qPrintable(instance.message()));

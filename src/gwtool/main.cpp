@@ -48,8 +48,9 @@ std::string DescribeExtras(const std::vector<std::string>& extras) {
 
 int Run(int argc, char** argv) {
     CLI::App app{"Converts pictures to icons, cursors, bitmaps and PNG, packs and unpacks multi-image icons,\n"
-                 "makes animated cursors, Linux pointer themes and Windows pointer schemes, takes the icon\n"
-                 "of any file, and lists what icon, picture and Xcursor files hold.",
+                 "makes animated cursors, Linux pointer themes and Windows pointer schemes, takes the icons\n"
+                 "of Windows programs and libraries and of any file, and lists what icon, picture and\n"
+                 "Xcursor files hold.",
                  "gwtool"};
     app.set_version_flag("--version", "gwtool " + std::string(gw::project::kVersion), "Print the version and exit");
     app.footer(kFooter);

@@ -53,9 +53,9 @@ Result<IconSize> ReadIconFileSize(ByteSpan file, std::string_view path) {
             return MakeError(ErrorKind::CutShort, "icon directory", "file is " + std::to_string(file.size()) +
                                                    " bytes, shorter than the 22-byte directory record");
         }
-        const int width = file[6], height = file[7];
-        if (width >= 1 && width <= kMaxSide && height >= 1 && height <= kMaxSide) return IconSize{width, height};
-        return IconSize{};  // 0 (meaning 256) or more than 64: 32 x 32
+        // An entry of 0 means 256; like any picture, a side above 64 becomes 64.
+        const int width = file[6] == 0 ? 256 : file[6], height = file[7] == 0 ? 256 : file[7];
+        return IconSize{std::min(width, kMaxSide), std::min(height, kMaxSide)};
     }
     if (!content) return MakeError("", "not a picture this program reads (ICO, CUR, BMP, PNG, JPEG, GIF or WMF)");
     if (*content == PictureFormat::Bmp) return BitmapSize(file);
@@ -67,9 +67,9 @@ Result<IconSize> ReadIconFileSize(ByteSpan file, std::string_view path) {
 IconSize IconSizeOfPicture(const Picture& picture) {
     if (picture.format == PictureFormat::Icon || picture.format == PictureFormat::Cursor) {
         if (!picture.entry) return IconSize{};
-        const int width = picture.entry->width, height = picture.entry->height;
-        if (width >= 1 && width <= kMaxSide && height >= 1 && height <= kMaxSide) return IconSize{width, height};
-        return IconSize{};
+        const int width = picture.entry->width == 0 ? 256 : picture.entry->width;
+        const int height = picture.entry->height == 0 ? 256 : picture.entry->height;
+        return IconSize{std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide)};
     }
     return IconSize{std::clamp(picture.width(), 1, kMaxSide), std::clamp(picture.height(), 1, kMaxSide)};
 }

@@ -14,8 +14,9 @@ struct IconSize {
     bool operator==(const IconSize&) const = default;
 };
 
-// Icons and cursors: the first directory entry's width and height when both
-// lie in 1..64, else 32 x 32 (an entry of 0 means 256). Bitmaps: the header's
+// One rule for every source: its size, each side above 64 becoming 64.
+// Icons and cursors: the first directory entry's width and height (an entry
+// of 0 means 256, so a 256-pixel image opens at 64 x 64). Bitmaps: the header's
 // width and height (rows stored top first counted alike), each above 64
 // becoming 64. PNG, JPEG and GIF pictures: their size, clamped the same way.
 // The content decides the kind; the name's extension (ICO or CUR, any case)
@@ -26,8 +27,8 @@ Result<IconSize> ReadIconFileSize(const std::filesystem::path& path);
 
 struct Picture;
 // The same size for a picture already decoded, without reading it again: an
-// icon or cursor's first directory entry when it lies in 1..64 each way, else
-// 32 x 32; any other picture its own size with each side above 64 made 64.
+// icon or cursor's first directory entry, any other picture its own size,
+// each side above 64 made 64.
 IconSize IconSizeOfPicture(const Picture& picture);
 
 }  // namespace gw::iconfile

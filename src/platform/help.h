@@ -5,8 +5,8 @@
 namespace gw::platform {
 
 // Asks the desktop to open the guide at `path` (HelpPath() when empty).
-// False when the file is missing or the desktop refused; nothing is shown
-// to the user either way.
+// False when the file is missing or the desktop refused (no browser); the
+// caller tells the user.
 bool OpenHelp(const QString& path = {});
 
 }  // namespace gw::platform

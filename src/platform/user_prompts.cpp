@@ -89,8 +89,8 @@ std::optional<FileChoice> QtUserPrompts::openFile(QWidget* parent, const QString
 }
 
 std::optional<FileChoice> QtUserPrompts::saveFile(QWidget* parent, const QString& folder, const QString& name,
-                                                  const QStringList& filters, int filterIndex) {
-    QFileDialog dialog(parent, QString(), StartFolder(folder));
+                                                  const QStringList& filters, int filterIndex, const QString& title) {
+    QFileDialog dialog(parent, title, StartFolder(folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(DisplayPath(name));

@@ -36,9 +36,10 @@ public:
     // that are not UTF-8 keep their bytes.
     virtual std::optional<FileChoice> openFile(QWidget* parent, const QString& folder, const QStringList& filters,
                                                int filterIndex) = 0;
-    // Asks before replacing an existing file.
+    // Asks before replacing an existing file. An empty `title` leaves the dialog's own.
     virtual std::optional<FileChoice> saveFile(QWidget* parent, const QString& folder, const QString& name,
-                                               const QStringList& filters, int filterIndex) = 0;
+                                               const QStringList& filters, int filterIndex,
+                                               const QString& title = QString()) = 0;
 };
 
 // The real thing: QMessageBox.
@@ -53,7 +54,8 @@ public:
     std::optional<FileChoice> openFile(QWidget* parent, const QString& folder, const QStringList& filters,
                                        int filterIndex) override;
     std::optional<FileChoice> saveFile(QWidget* parent, const QString& folder, const QString& name,
-                                       const QStringList& filters, int filterIndex) override;
+                                       const QStringList& filters, int filterIndex,
+                                       const QString& title = QString()) override;
 };
 
 }  // namespace gw::platform

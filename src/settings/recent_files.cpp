@@ -1,10 +1,32 @@
 #include "settings/recent_files.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "settings/app_settings.h"
 
 namespace gw::settings {
 
 std::string RecentFileKey(int i) { return std::to_string(i); }
+
+namespace {
+
+// Writes `paths` (the newest first) as the list, the keys past them removed.
+// Only keys whose value changes are written: each write may be a write of the
+// whole settings file.
+void WriteList(SettingsStore& store, const std::vector<std::string>& paths) {
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const std::string key = RecentFileKey(i);
+        const auto current = store.get(kRecentFilesSection, key);
+        if (static_cast<std::size_t>(i) < paths.size()) {
+            if (current != paths[static_cast<std::size_t>(i)]) store.set(kRecentFilesSection, key, paths[static_cast<std::size_t>(i)]);
+        } else if (current) {
+            store.remove(kRecentFilesSection, key);
+        }
+    }
+}
+
+}  // namespace
 
 RecentFilesMenu LoadRecentFiles(const SettingsStore& store) {
     RecentFilesMenu menu;
@@ -27,19 +49,19 @@ RecentFilesMenu AddRecentFile(SettingsStore& store, std::string_view path) {
     // An empty top entry would turn entry 0 into the placeholder above real
     // entries; a nameless file is not worth remembering anyway.
     if (path.empty()) return LoadRecentFiles(store);
-    // Only keys whose value changes are written: each write may be a write
-    // of the whole settings file.
-    for (int i = kRecentFileCount - 1; i >= 1; --i) {
-        const auto older = store.get(kRecentFilesSection, RecentFileKey(i - 1));
-        const auto current = store.get(kRecentFilesSection, RecentFileKey(i));
-        if (older && !older->empty()) {
-            if (current != older) store.set(kRecentFilesSection, RecentFileKey(i), *older);
-        } else if (current) {
-            store.remove(kRecentFilesSection, RecentFileKey(i));
-        }
+    // The path first, then the others in their order, each once.
+    std::vector<std::string> paths{std::string(path)};
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const auto entry = store.get(kRecentFilesSection, RecentFileKey(i));
+        if (entry && !entry->empty() && std::find(paths.begin(), paths.end(), *entry) == paths.end())
+            paths.push_back(*entry);
     }
-    if (store.get(kRecentFilesSection, RecentFileKey(0)) != path)
-        store.set(kRecentFilesSection, RecentFileKey(0), path);
+    WriteList(store, paths);
+    return LoadRecentFiles(store);
+}
+
+RecentFilesMenu ClearRecentFiles(SettingsStore& store) {
+    WriteList(store, {});
     return LoadRecentFiles(store);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The six-entry recent-files list (keys "0" to "5" of section RecentFiles,
 // "0" the newest) and the state of the six File-menu entries that show it.
-// Duplicates are kept on purpose: opening one file twice fills two entries
-// with it, and the list is a record of openings rather than of files.
+// Each path is on the list once: opening a listed file again moves it to the
+// top. (The window hands over each file by its real path, so two names of
+// one file count as one.)
 #include <array>
 #include <string>
 #include <string_view>
@@ -37,8 +38,12 @@ std::string RecentFileKey(int i);
 // visible, disabled placeholder.
 RecentFilesMenu LoadRecentFiles(const SettingsStore& store);
 
-// Puts path on top of the list, shifting every entry down by one and dropping
-// the oldest, and returns the rebuilt menu. An empty path changes nothing.
+// Puts path on top of the list, shifting the entries above its old place (or
+// every entry, dropping the oldest) down by one, and returns the rebuilt
+// menu. An empty path changes nothing.
 RecentFilesMenu AddRecentFile(SettingsStore& store, std::string_view path);
+
+// Empties the list; returns the menu with the placeholder alone.
+RecentFilesMenu ClearRecentFiles(SettingsStore& store);
 
 }  // namespace gw::settings

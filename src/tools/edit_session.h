@@ -61,8 +61,9 @@ public:
     GridFeedback move(const PointerEvent& ev);
     GridFeedback release(const PointerEvent& ev);
     // The text dialog of a text press has closed: `draw` puts the text into
-    // the image (or nothing, on Cancel); then one undo step either way.
-    void placeText(const std::function<void(core::Image&)>& draw);
+    // the image and says whether it drew; a drawn text is one undo step, and
+    // nothing drawn (Cancel) leaves the image, its mark and its history alone.
+    void placeText(const std::function<bool(core::Image&)>& draw);
 
     // --- the region selection's steps (edit_session_selection.cpp)
     void selectAll();

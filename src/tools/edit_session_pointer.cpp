@@ -41,10 +41,8 @@ GridFeedback EditSession::release(const PointerEvent& ev) {
     return FeedbackOf(std::move(result));
 }
 
-void EditSession::placeText(const std::function<void(core::Image&)>& draw) {
-    markModified();
-    draw(document_.image());
-    finishEdit();
+void EditSession::placeText(const std::function<bool(core::Image&)>& draw) {
+    if (draw(document_.image())) finishEdit();
 }
 
 }  // namespace gw::tools

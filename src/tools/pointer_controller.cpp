@@ -22,6 +22,15 @@ PointerEvent Sanitized(const PointerEvent& ev) {
 
 const PointerBehaviour& BehaviourOf(Tool tool) { return DescriptorFor(tool).behaviour(); }
 
+// The read-outs of the pointer's place, taken once the step is done so that
+// they show the pixel as the step left it (a click or a fill changes it).
+void ReadOut(const ReadoutTexts& texts, const PointerContext& context, const PointerEvent& ev, PointerResult& out) {
+    const core::GridGeometry g = context.geometry();
+    out.readoutsChanged = true;
+    out.positionReadout = PositionReadout(texts.positionLabel, texts.positionJoin, g, ev.x, ev.y);
+    out.colorReadout = ColorReadout(texts.colorLabel, GridColorAt(context.image, g, context.settings.gridLineColor, ev.x, ev.y));
+}
+
 }  // namespace
 
 PointerController::PointerController(core::Image& image) : context_(image) {}
@@ -34,20 +43,16 @@ PointerResult PointerController::press(const PointerEvent& raw) {
     SelectionHooks* hooks = context_.hooks;
     if (hooks && hooks->floatingActive()) {
         hooks->floatingPress(ev, out);
-        return out;
+    } else if (const auto step = BehaviourOf(context_.tool).press) {
+        step(context_, ev, out);
     }
-    if (const auto step = BehaviourOf(context_.tool).press) step(context_, ev, out);
+    ReadOut(texts_, context_, ev, out);
     return out;
 }
 
 PointerResult PointerController::move(const PointerEvent& raw) {
     const PointerEvent ev = Sanitized(raw);
     PointerResult out;
-    const core::GridGeometry g = geometry();
-    out.readoutsChanged = true;
-    out.positionReadout = PositionReadout(texts_.positionLabel, texts_.positionJoin, g, ev.x, ev.y);
-    out.colorReadout =
-        ColorReadout(texts_.colorLabel, GridColorAt(context_.image, g, context_.settings.gridLineColor, ev.x, ev.y));
     SelectionHooks* hooks = context_.hooks;
     if (hooks) hooks->hover(ev, out);
 
@@ -56,20 +61,22 @@ PointerResult PointerController::move(const PointerEvent& raw) {
     } else if (const auto step = BehaviourOf(context_.tool).move) {
         step(context_, ev, out);
     }
+    ReadOut(texts_, context_, ev, out);
     return out;
 }
 
 PointerResult PointerController::release(const PointerEvent& raw) {
     const PointerEvent ev = Sanitized(raw);
     PointerResult out;
-    const auto step = BehaviourOf(context_.tool).release;
-    if (!step) return out;
-    SelectionHooks* hooks = context_.hooks;
-    if (hooks && hooks->floatingDragging()) {
-        hooks->floatingRelease(ev, out);
-    } else {
-        step(context_, ev, out);
+    if (const auto step = BehaviourOf(context_.tool).release) {
+        SelectionHooks* hooks = context_.hooks;
+        if (hooks && hooks->floatingDragging()) {
+            hooks->floatingRelease(ev, out);
+        } else {
+            step(context_, ev, out);
+        }
     }
+    ReadOut(texts_, context_, ev, out);
     return out;
 }
 

@@ -84,7 +84,7 @@ struct PointerResult {
     PreviewChange preview = PreviewChange::None;
     ShapePreview previewShape;       // valid with PreviewChange::Show
     std::optional<TextRequest> text;
-    bool readoutsChanged = false;    // every move: new texts below
+    bool readoutsChanged = false;    // every move, press and release step: new texts below
     std::string positionReadout;
     std::string colorReadout;
 

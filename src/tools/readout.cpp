@@ -7,9 +7,11 @@ namespace gw::tools {
 
 namespace {
 
-long long OneBasedCell(double unit, int cell) {
+// The 1-based cell under `unit`, kept to the image's `count` cells: a
+// pointer held beyond the image's edge reads as the edge cell.
+long long OneBasedCell(double unit, int cell, int count) {
     const double q = std::floor(unit / cell);
-    return static_cast<long long>(std::clamp(q, -1e15, 1e15)) + 1;
+    return static_cast<long long>(std::clamp(q, 0.0, static_cast<double>(std::max(count, 1) - 1))) + 1;
 }
 
 }  // namespace
@@ -17,8 +19,8 @@ long long OneBasedCell(double unit, int cell) {
 std::string PositionReadout(const std::string& label, const std::string& join, const core::GridGeometry& geometry,
                             double unitX, double unitY) {
     return label + " " + (join.empty() ? std::string() : join + " ") +
-           std::to_string(OneBasedCell(unitX, geometry.cellWidth)) + "," +
-           std::to_string(OneBasedCell(unitY, geometry.cellHeight));
+           std::to_string(OneBasedCell(unitX, geometry.cellWidth, geometry.iconWidth)) + "," +
+           std::to_string(OneBasedCell(unitY, geometry.cellHeight, geometry.iconHeight));
 }
 
 SignedChannels SplitChannels(ReadColor c) {

@@ -16,7 +16,9 @@ struct ReadoutTexts {
 
 // "<label> <join> X,Y" ("Pointer position (X,Y) is 3,4"; without a join one
 // blank) with 1-based X = floor(x / cellWidth) + 1 and Y = floor(y /
-// cellHeight) + 1 from the exact quotient of the grid position.
+// cellHeight) + 1 from the exact quotient of the grid position, kept to the
+// image's cells (1..iconWidth, 1..iconHeight): the grid beyond the image and
+// a pointer dragged off it read as the nearest edge cell.
 std::string PositionReadout(const std::string& label, const std::string& join, const core::GridGeometry& geometry,
                             double unitX, double unitY);
 

@@ -6,11 +6,10 @@ namespace gw::tools {
 namespace {
 
 void Press(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
-    out.imageModified = true;
     const core::CellPos p = c.geometry().pixelAt(ev.x, ev.y);
     out.text = TextRequest{p.x, p.y, c.colorFor(ev.buttons)};
-    // The snapshot and redraw follow the dialog, whether it ends in OK or Cancel:
-    // intended, a cancelled text is an Undo step that changes nothing.
+    // The mark, the snapshot and the redraw follow the dialog
+    // (EditSession::placeText), and only when a text was drawn.
     out.pushUndo = true;
     out.repaintAll = true;
 }

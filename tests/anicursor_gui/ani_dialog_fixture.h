@@ -23,6 +23,8 @@ struct ScriptedPrompts : gw::platform::QtUserPrompts {
     QStringList icons;                               // its icon: "information", "exclamation" or "stop"
     std::deque<gw::platform::FileChoice> files;      // answers of the file dialogs; empty: Cancel
     QString lastFolder, lastName;
+    QStringList lastFilters;  // of the last save dialog
+    QString lastTitle;        // of the last save dialog
     int lastFilterIndex = 0;
     int fileDialogs = 0;
 
@@ -47,8 +49,10 @@ struct ScriptedPrompts : gw::platform::QtUserPrompts {
         return next(folder, index);
     }
     std::optional<gw::platform::FileChoice> saveFile(QWidget*, const QString& folder, const QString& name,
-                                                     const QStringList&, int index) override {
+                                                     const QStringList& filters, int index, const QString& title) override {
         lastName = name;
+        lastFilters = filters;
+        lastTitle = title;
         return next(folder, index);
     }
 };

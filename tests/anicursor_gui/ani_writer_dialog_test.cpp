@@ -72,9 +72,31 @@ TEST_F(AniWriter, ShowsTheLanguageTextsAndTheCursorFilesOfTheFolder) {
     EXPECT_GE(dialog_->browser()->driveList()->findData(QStringLiteral("/")), 0) << "the root volume is listed";
 }
 
+TEST_F(AniWriter, MoveButtonsSayWhatTheyDoAndTheIntervalShowsItsRate) {
+    const struct {
+        const char* name;
+        const char* caption;
+    } moves[] = {{"cmdAdd", "&Add"}, {"cmdAddAll", "Add a&ll"}, {"cmdDelete", "&Remove"}, {"cmdDeleteAll", "Remo&ve all"}};
+    for (const auto& [name, caption] : moves) {
+        EXPECT_EQ(button(name)->text(), QLatin1String(caption)) << name;
+        EXPECT_EQ(button(name)->toolTip(), QString(QLatin1String(caption)).remove('&')) << name;
+        EXPECT_FALSE(button(name)->icon().isNull()) << name;
+    }
+    auto* rate = dialog_->findChild<QLabel*>(QStringLiteral("Label2"));
+    const struct {
+        const char* typed;
+        const char* shown;
+    } rates[] = {{"10", "ms = 1/60 s"}, {"100", "ms = 6/60 s"}, {"2.5", "ms = 1/60 s"}, {"1000", "ms = 60/60 s"},
+                 {"0", "ms"}, {"abc", "ms"}};
+    for (const auto& [typed, shown] : rates) {
+        dialog_->intervalBox()->setText(QLatin1String(typed));
+        EXPECT_EQ(rate->text(), QLatin1String(shown)) << typed;
+    }
+}
+
 TEST_F(AniWriter, AddNeedsASelectedFileAndAddAllTakesTheListsOrder) {
     dialog_->addFile();
-    EXPECT_EQ(side_.prompts.told, QStringList{" Glyphwright |You must select a file to add !"});
+    EXPECT_EQ(side_.prompts.told, QStringList{"Glyphwright|" + side_.text("Texts", "AniChooseFile")});
     EXPECT_EQ(side_.prompts.icons, QStringList{"exclamation"});
     addFrames({"b.cur", "b.cur"});
     dialog_->addAllFiles();
@@ -141,7 +163,7 @@ TEST_F(AniWriter, CreateRefusesABadIntervalThenAnEmptyListBeforeAskingForAName) 
         if (c.frames) addFrames({"a.cur"});
         dialog_->intervalBox()->setText(QLatin1String(c.interval));
         dialog_->create();
-        EXPECT_EQ(side_.prompts.told, QStringList{" Glyphwright |" + side_.message(c.message)}) << c.interval;
+        EXPECT_EQ(side_.prompts.told, QStringList{"Glyphwright|" + side_.message(c.message)}) << c.interval;
         EXPECT_EQ(side_.prompts.icons, QStringList{QLatin1String(c.icon)}) << c.interval;
     }
     EXPECT_EQ(side_.prompts.fileDialogs, 0);
@@ -201,7 +223,7 @@ TEST_F(AniWriter, AFrameMissingFromItsFolderIsReportedAndNothingIsWritten) {
     side_.prompts.files.push_back({path(QStringLiteral("out.ani")), 1});
     dialog_->create();
     ASSERT_EQ(side_.prompts.told.size(), 1);
-    EXPECT_TRUE(side_.prompts.told[0].startsWith(" Glyphwright |" + cursors_ + "/C.CUR: cannot open"))
+    EXPECT_TRUE(side_.prompts.told[0].startsWith("Glyphwright|" + cursors_ + "/C.CUR: cannot open"))
         << side_.prompts.told[0].toStdString();
     EXPECT_EQ(get(QStringLiteral("out.ani")), (gw::iconfile::Bytes{9, 9, 9})) << "the old file stays";
     EXPECT_FALSE(dialog_->tryOut()->running());
@@ -229,7 +251,7 @@ TEST_F(AniWriter, FramesOfDifferentSizesOrHotSpotsAreWrittenWithAWarning) {
         side_.prompts.told.clear();
         side_.prompts.files.push_back({path(QStringLiteral("out.ani")), 1});
         dialog_->create();
-        const QStringList expected = c.warned ? QStringList{" Glyphwright |" + side_.text("Texts", "AniFramesDiffer")}
+        const QStringList expected = c.warned ? QStringList{"Glyphwright|" + side_.text("Texts", "AniFramesDiffer")}
                                               : QStringList{};
         EXPECT_EQ(side_.prompts.told, expected) << c.what;
         EXPECT_TRUE(dialog_->tryOut()->running()) << c.what << ": written and tried out all the same";

@@ -38,6 +38,11 @@ TEST_F(LinuxPointerExport, TakesTheHotSpotOfTheCursorBeingEdited) {
     ASSERT_TRUE(ExportLinuxPointer(side_.context(), nullptr, {image_, gw::core::kDefaultTransparent, path("arrow.cur")}));
     EXPECT_EQ(side_.prompts.lastName, QStringLiteral("arrow"));
     EXPECT_EQ(side_.prompts.lastFolder, dir_.path());
+    // The dialog is titled as the menu item, offers Xcursor files, and the user is told where the pointer went.
+    EXPECT_EQ(side_.prompts.lastTitle, QStringLiteral("Export as Linux Pointer"));
+    EXPECT_EQ(side_.prompts.lastFilters, QStringList{"Linux pointers (Xcursor) (*)"});
+    EXPECT_EQ(side_.prompts.told,
+              QStringList{"Glyphwright|The pointer was written to “" + path(QStringLiteral("arrow-pointer")) + "”."});
     const XcursorSeen seen = Read(get(QStringLiteral("arrow-pointer")));
     EXPECT_EQ(seen.images, 1u);
     EXPECT_EQ(seen.size, 2u);
@@ -61,6 +66,17 @@ TEST_F(LinuxPointerExport, AnImageThatIsNoCursorGetsItsHotSpotFromTheHotSpotDial
     const XcursorSeen seen = Read(get(QStringLiteral("p")));
     EXPECT_EQ(seen.xhot, 0u);
     EXPECT_EQ(seen.yhot, 1u);
+}
+
+TEST_F(LinuxPointerExport, AFileThatCannotBeWrittenIsReportedInTheLanguagesWords) {
+    put(QStringLiteral("arrow.cur"), Cursor({"..", ".#"}, 1, 0));
+    side_.prompts.files.push_back({path(QStringLiteral("gone/arrow-pointer")), 1});
+    EXPECT_FALSE(ExportLinuxPointer(side_.context(), nullptr, {image_, gw::core::kDefaultTransparent, path("arrow.cur")}));
+    ASSERT_EQ(side_.prompts.told.size(), 1);
+    EXPECT_TRUE(side_.prompts.told[0].startsWith("Glyphwright|“" + path(QStringLiteral("gone/arrow-pointer")) +
+                                                 "” could not be saved."))
+        << side_.prompts.told[0].toStdString();
+    EXPECT_EQ(side_.prompts.icons, QStringList{"exclamation"});
 }
 
 TEST_F(LinuxPointerExport, CancelWritesNothing) {

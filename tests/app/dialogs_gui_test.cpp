@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -189,6 +191,44 @@ TEST(DialogsGui, TextIsDrawnWhereTheGridWasClickedAndUndoes) {
     EXPECT_EQ(e->document().image(), gw::core::Image(32, 32, 0xC5C5C5));
 }
 
+TEST(DialogsGui, ATextCancelledOrEmptyLeavesTheImageUnmarkedAndAddsNoUndoStep) {
+    const struct {
+        const char* how;
+        std::function<void(QDialog*)> end;
+    } endings[] = {
+        {"Cancel", [](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); }},
+        {"OK without a text", [](QDialog* d) {
+             d->findChild<QLineEdit*>(QStringLiteral("Text1"))->clear();
+             ClickOk(d);
+         }},
+    };
+    for (const auto& [how, end] : endings) {
+        Editor e;
+        e->session().tools().select(gw::tools::Tool::Text);
+        bool shown = false;
+        OnNextModal([&shown, end = end](QDialog* d) {
+            shown = true;
+            end(d);
+        });
+        QTest::mouseClick(e->canvas().grid(), Qt::LeftButton, Qt::NoModifier, QPoint(55, 55));
+        QTRY_VERIFY_WITH_TIMEOUT(shown, 30000);
+        EXPECT_FALSE(e->document().modified()) << how;
+        EXPECT_EQ(e->document().history().undoCount(), 1u) << how;
+        EXPECT_FALSE(e->windowTitle().contains(QLatin1Char('*'))) << how;
+        EXPECT_EQ(e->document().image(), gw::core::Image(32, 32, 0xC5C5C5)) << how;
+    }
+}
+
+TEST(DialogsGui, HelpWithoutABrowserSaysWhereTheGuideIs) {
+    // The offscreen desktop has no browser: it opens no document.
+    Editor e;
+    e->commandTable().action(QStringLiteral("mnuHelpContent"))->trigger();
+    ASSERT_EQ(e.prompts.warnings.size(), 1);
+    EXPECT_TRUE(e.prompts.warnings[0].startsWith(QStringLiteral("Glyphwright|The user guide could not be opened")));
+    EXPECT_TRUE(e.prompts.warnings[0].endsWith(gw::platform::HelpPath() + QStringLiteral("”.")))
+        << e.prompts.warnings[0].toStdString();
+}
+
 TEST(DialogsGui, RecentFilesShiftAndSurviveARestart) {
     QTemporaryDir dir;
     {
@@ -200,7 +240,31 @@ TEST(DialogsGui, RecentFilesShiftAndSurviveARestart) {
         auto* action = again->findChild<QAction*>(QStringLiteral("mnuRecentFiles_%1").arg(i));
         EXPECT_TRUE(action->isVisible());
         EXPECT_EQ(action->data().toString(), dir.filePath(QStringLiteral("f%1.ico").arg(6 - i)));
+        // The entry's number is its mnemonic.
+        EXPECT_EQ(action->text(), QStringLiteral("&%1 ").arg(i + 1) + action->data().toString());
     }
+}
+
+TEST(DialogsGui, AFileIsListedOnceByItsRealPath) {
+    QTemporaryDir dir;
+    const QString real = QDir(dir.path()).canonicalPath() + QStringLiteral("/a.ico");
+    QFile(real).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(real, dir.filePath(QStringLiteral("link.ico"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("x")));
+    Editor e;
+    e->recentFiles().clear();  // the settings are shared by the tests of this program
+    for (const QString& name : {real, dir.filePath(QStringLiteral("link.ico")), dir.filePath(QStringLiteral("x/../a.ico"))})
+        e->recentFiles().add(name);
+    EXPECT_EQ(e->findChild<QAction*>(QStringLiteral("mnuRecentFiles_0"))->data().toString(), real);
+    EXPECT_FALSE(e->findChild<QAction*>(QStringLiteral("mnuRecentFiles_1"))->isVisible());
+
+    // Clear empties the list, and has nothing more to do.
+    auto* clearItem = e->findChild<QAction*>(QStringLiteral("mnuRecentClear"));
+    ASSERT_TRUE(clearItem->isEnabled());
+    clearItem->trigger();
+    EXPECT_FALSE(clearItem->isEnabled());
+    EXPECT_FALSE(e->findChild<QAction*>(QStringLiteral("mnuRecentFiles_0"))->isEnabled()) << "the placeholder";
+    EXPECT_TRUE(e->findChild<QAction*>(QStringLiteral("mnuRecentFiles_0"))->data().toString().isEmpty());
 }
 
 TEST(DialogsGui, AssociationSaysWhenItFailsAndNothingWhenItWorks) {

@@ -61,7 +61,7 @@ void ExpectProgramIcon(MainWindow& form, Color transparent) {
     EXPECT_EQ(doc.image().pixel(5, 30), transparent);
     EXPECT_EQ(doc.image().pixel(5, 31), AppIconColour(5, 31));
     EXPECT_EQ(form.canvas().real()->size(), QSize(32, 32));
-    EXPECT_TRUE(form.statusReadouts().sizeReadout()->text().contains(QStringLiteral("=32")));
+    EXPECT_EQ(form.statusReadouts().sizeReadout()->text(), QStringLiteral("Width 32, height 32"));
     EXPECT_EQ(form.session().tools().tool(), gw::tools::Tool::Pencil);
     EXPECT_FALSE(doc.modified());
     EXPECT_FALSE(form.commandTable().button(QStringLiteral("Undo"))->isEnabled());
@@ -73,7 +73,7 @@ void ExpectCurrentFile(MainWindow& form, const QString& program) {
     EXPECT_EQ(form.fileCommands().currentPath(), iconPath);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("setup.ico - Glyphwright"));
     EXPECT_EQ(FirstRecentFile(program.toStdString()), program.toStdString());
-    EXPECT_EQ(form.commandTable().action(QStringLiteral("mnuRecentFiles_0"))->text(), program);
+    EXPECT_EQ(form.commandTable().action(QStringLiteral("mnuRecentFiles_0"))->text(), QStringLiteral("&1 ") + program);
 }
 
 // An unsaved blue pixel, one step on top of the start.

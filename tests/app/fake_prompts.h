@@ -67,15 +67,17 @@ struct FakePrompts : gw::platform::UserPrompts {
         return f;
     }
     QStringList lastFilters;
+    QString lastSaveTitle;  // the title the last save dialog was given
     std::optional<gw::platform::FileChoice> openFile(QWidget*, const QString& folder, const QStringList& filters,
                                                      int index) override {
         lastFilters = filters;
         return nextFile(folder, index);
     }
     std::optional<gw::platform::FileChoice> saveFile(QWidget*, const QString& folder, const QString& name,
-                                                     const QStringList& filters, int index) override {
+                                                     const QStringList& filters, int index, const QString& title) override {
         lastName = name;
         lastFilters = filters;
+        lastSaveTitle = title;
         return nextFile(folder, index);
     }
     std::deque<std::optional<QColor>> colors;  // answers of the colour dialog; empty: Cancel

@@ -64,7 +64,7 @@ TEST(ImportGui, APictureFromTheCommandLineIsImportedByDoubleClickAndSavedPixelFo
     Editor e(path);
     const auto ini = LanguageIni(QStringLiteral("English"));
     EXPECT_EQ(title.toStdString(), ini.value("MDIForm1", "MDIForm1", ""));
-    EXPECT_TRUE(targetText.contains(QStringLiteral(" 64X64 "))) << targetText.toStdString();
+    EXPECT_TRUE(targetText.contains(QStringLiteral(" 64 × 64 "))) << targetText.toStdString();
 
     // A 320 x 200 bitmap opens as a 64 x 64 icon, the whole picture squeezed into it.
     const auto& doc = e->document();

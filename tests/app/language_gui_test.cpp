@@ -44,6 +44,10 @@ TEST(LanguageGui, ListHoldsEachLanguageWithItsFlag) {
     ASSERT_GE(list->count(), 2);
     EXPECT_EQ(list->itemText(0), QStringLiteral("English"));
     EXPECT_EQ(list->currentText(), QStringLiteral("English"));
+    // Each language names itself; the settings keep the file's name.
+    const int german = list->findData(QStringLiteral("German"));
+    ASSERT_GE(german, 0);
+    EXPECT_EQ(list->itemText(german), QStringLiteral("Deutsch"));
     for (int i = 0; i < list->count(); ++i) EXPECT_FALSE(list->itemIcon(i).isNull()) << i;
 }
 
@@ -52,7 +56,7 @@ TEST(LanguageGui, SwitchingChangesEveryListedControl) {
     const auto german = LanguageIni(QStringLiteral("German"));
     ASSERT_TRUE(german.loaded());
     auto* list = e->findChild<QComboBox*>(QStringLiteral("LstLang"));
-    list->setCurrentIndex(list->findText(QStringLiteral("German")));
+    list->setCurrentIndex(list->findData(QStringLiteral("German")));
     emit list->activated(list->currentIndex());
 
     EXPECT_EQ(e->languageMenu().languageName(), QStringLiteral("German"));
@@ -69,7 +73,12 @@ TEST(LanguageGui, SwitchingChangesEveryListedControl) {
     EXPECT_EQ(e->message(2).toStdString(), german.value("MSGX", "2", ""));
     EXPECT_EQ(e->commandTable().button(QStringLiteral("Pencil"))->toolTip().toStdString(), german.value("ToolTips", "Pencil", ""));
     // The read-outs that follow the editor are written again in the new language.
-    EXPECT_TRUE(e->findChild<QLineEdit*>(QStringLiteral("lblD"))->text().contains(e->message(2)));
+    // The empty recent-files list's placeholder is in the language too.
+    e->recentFiles().clear();
+    EXPECT_EQ(e->commandTable().action(QStringLiteral("mnuRecentFiles_0"))->text().toStdString(),
+              german.value("Form1", "mnuRecentFiles_0", ""));
+    // The size read-out composed for 32 × 32 reads as the file's own start text.
+    EXPECT_EQ(e->findChild<QLineEdit*>(QStringLiteral("lblD"))->text().toStdString(), german.value("Form1", "lblD", ""));
     EXPECT_EQ(e->windowTitle(), e->message(10) + QStringLiteral(" - Glyphwright"));
 }
 
@@ -151,12 +160,14 @@ TEST(LanguageGui, QtsOwnTextsFollowTheLanguage) {
 TEST(LanguageGui, FileDialogFiltersAreNamedInTheLanguage) {
     Editor e(QString(), QStringLiteral("German"));
     e->fileCommands().open();
-    EXPECT_EQ(e.prompts.lastFilters, (QStringList{QStringLiteral("Symbole (*.ico *.cur)"),
-                                                  QStringLiteral("Bilder (*.bmp *.png *.jpg *.jpeg *.gif *.wmf)")}));
+    EXPECT_EQ(e.prompts.lastFilters,
+              (QStringList{QStringLiteral("Alle unterstützten Dateien (*.ico *.cur *.bmp *.png *.jpg *.jpeg *.gif *.wmf)"),
+                           QStringLiteral("Symbole (*.ico *.cur)"),
+                           QStringLiteral("Bilder (*.bmp *.png *.jpg *.jpeg *.gif *.wmf)")}));
     e->fileCommands().saveAs();
     EXPECT_EQ(e.prompts.lastFilters, (QStringList{QStringLiteral("Symbole (*.ico)"), QStringLiteral("Bitmaps (*.bmp)"),
                                                   QStringLiteral("Cursor (*.cur)"), QStringLiteral("PNG-Bilder (*.png)")}));
     e->languageMenu().setLanguage(QStringLiteral("English"));
     e->fileCommands().open();
-    EXPECT_EQ(e.prompts.lastFilters.value(0), QStringLiteral("Icons (*.ico *.cur)"));
+    EXPECT_EQ(e.prompts.lastFilters.value(0), QStringLiteral("All supported files (*.ico *.cur *.bmp *.png *.jpg *.jpeg *.gif *.wmf)"));
 }

@@ -284,6 +284,20 @@ TEST(SingleInstance, ALaterStartsFileOpensInTheRunningEditor) {
     EXPECT_EQ(editor.process.state(), QProcess::Running);
 }
 
+TEST(SingleInstance, ALaterStartSaysSoInTheChosenLanguage) {
+    RunningEditor editor;
+    gw::platform::QSettingsStore(editor.config.filePath(QStringLiteral("Glyphwright/Glyphwright.ini")))
+        .set("ComDiaSettings", "Lang", "German");
+    ASSERT_TRUE(editor.start());
+    QProcess second;
+    second.setProcessEnvironment(editor.environment());
+    second.start(editor.program, {});
+    ASSERT_TRUE(second.waitForFinished(kPatienceMs));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(second.readAllStandardError()),
+              QStringLiteral("glyphwright: Glyphwright läuft bereits; die Anfrage ging an sein Fenster.\n"));
+}
+
 TEST(SingleInstance, ALaterStartWithoutAFileOpensNothing) {
     RunningEditor editor;
     ASSERT_TRUE(editor.start());

@@ -22,7 +22,7 @@ TEST(Startup, ReadyWithAnEmpty32x32Icon) {
     EXPECT_FALSE(untitled.isEmpty());
     EXPECT_EQ(e->windowTitle(), untitled + QStringLiteral(" - Glyphwright"));
     EXPECT_EQ(e->findChild<QLineEdit*>(QStringLiteral("lblD"))->text(),
-              QStringLiteral(" %1 =32 ; %2 = 32").arg(e->message(2), e->message(3)));
+              QStringLiteral("Width 32, height 32"));
     EXPECT_TRUE(e.prompts.asked.isEmpty());
 }
 

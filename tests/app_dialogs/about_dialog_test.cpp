@@ -21,6 +21,10 @@ TEST(AboutDialog, ShowsTheLanguageTextsAndTheVersion) {
         }
         EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(), side.text("frmAbout", "cmdOK"));
         EXPECT_EQ(about.version(), QStringLiteral("0.1.0"));
+        // The copyright, the licence and the home page, as a link.
+        EXPECT_TRUE(about.legalText().contains(QStringLiteral("Copyright © 2026"))) << about.legalText().toStdString();
+        EXPECT_TRUE(about.legalText().contains(QStringLiteral("MIT"))) << about.legalText().toStdString();
+        EXPECT_TRUE(about.legalText().contains(QStringLiteral("<a href=\"https://"))) << about.legalText().toStdString();
         // The version survives the language step.
         bool shown = false;
         for (auto* label : about.findChildren<QLabel*>()) shown = shown || label->text() == QStringLiteral("0.1.0");

@@ -40,7 +40,7 @@ struct RecordingPrompts : gw::platform::UserPrompts {
         return std::nullopt;
     }
     std::optional<gw::platform::FileChoice> saveFile(QWidget*, const QString&, const QString&, const QStringList&,
-                                                     int) override {
+                                                     int, const QString&) override {
         return std::nullopt;
     }
 };

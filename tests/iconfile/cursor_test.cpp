@@ -78,8 +78,8 @@ Bytes BitmapHeaderOnly(std::int32_t w, std::int32_t h) {
 TEST(ReadIconFileSize, FollowsTheEntryOrTheBitmapHeader) {
     const ProbeCase cases[] = {
         {"icon 48", IconWithEntrySize(48, 48), "a.ico", {48, 48}},
-        {"icon 0 means 256", IconWithEntrySize(0, 0), "a.ico", {32, 32}},
-        {"icon 65", IconWithEntrySize(65, 16), "a.ico", {32, 32}},
+        {"icon 0 means 256", IconWithEntrySize(0, 0), "a.ico", {64, 64}},
+        {"icon 65", IconWithEntrySize(65, 16), "a.ico", {64, 16}},
         {"icon named .bmp", IconWithEntrySize(20, 10), "a.bmp", {20, 10}},
         {"bitmap 300x200", BitmapHeaderOnly(300, 200), "a.bmp", {64, 64}},
         {"bitmap 40x20", BitmapHeaderOnly(40, 20), "a.bmp", {40, 20}},
@@ -97,8 +97,8 @@ TEST(ReadIconFileSize, FollowsTheEntryOrTheBitmapHeader) {
 TEST(ReadIconFileSize, ADecodedPictureGivesTheSameSizeWithoutReadingAgain) {
     const ProbeCase cases[] = {
         {"icon 48", IconWithEntrySize(48, 48), "a.ico", {48, 48}},
-        {"icon 0 means 256", IconWithEntrySize(0, 0), "a.ico", {32, 32}},
-        {"icon 65", IconWithEntrySize(65, 16), "a.ico", {32, 32}},
+        {"icon 0 means 256", IconWithEntrySize(0, 0), "a.ico", {64, 64}},
+        {"icon 65", IconWithEntrySize(65, 16), "a.ico", {64, 16}},
         {"png", test::EncodePng(70, 3, std::vector<std::uint8_t>(70 * 3 * 4, 255)), "a.png", {64, 3}},
         {"png 8000", test::EncodePng(8000, 2, std::vector<std::uint8_t>(8000 * 2 * 4, 255)), "a.png", {64, 2}},
     };

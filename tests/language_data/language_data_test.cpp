@@ -45,7 +45,7 @@ const std::vector<SectionKeys> kWindowKeys = {
       // menus
       "mnuFile", "mnuNew", "mnuOpen", "sep7", "mnuExtract", "sep1", "mnuNormalSave", "mnuSave",
       "mnuExportXcursor", "mnuSize", "sep2", "mnuRecentFiles_0", "mnuRecentFiles_1", "mnuRecentFiles_2",
-      "mnuRecentFiles_3", "mnuRecentFiles_4", "mnuRecentFiles_5", "sep", "mnuAssoc", "sep5",
+      "mnuRecentFiles_3", "mnuRecentFiles_4", "mnuRecentFiles_5", "mnuRecentClear", "sep", "mnuAssoc", "sep5",
       "mnuExit", "MnuEdit", "MnuEditOpts_0", "MnuEditOpts_1", "MnuEditOpts_2", "MnuEditOpts_3",
       "MnuEditOpts_4", "MnuEditOpts_5", "MnuEditOpts_6", "MnuEditOpts_7", "MnuEditOpts_8",
       "MnuEditOpts_9", "mnuSelectAll", "nmuEffects", "mnuHorz", "mnuVert", "mnuRotateLeft",
@@ -82,12 +82,14 @@ const std::vector<SectionKeys> kWindowKeys = {
 // Sections of texts the program composes itself, each key named for its use:
 // the locale of Qt's own texts, and texts with values filled in (%1, %2 ...).
 const std::vector<SectionKeys> kTextKeys = {
-    {"Language", {"Locale"}},
+    {"Language", {"Locale", "Name"}},
     {"Family", {"Bits", "Png", "TooLarge", "AddSize", "Duplicate", "Remove", "StoredAs"}},
     {"Texts",
      {"PositionIs", "FontTitle", "FontColor", "TextColorTitle", "PictureTooLarge", "ScreenTooSmall",
       "AdjustResolution", "TooFewColors", "AdjustColors", "ErrorTitle", "IconFiles", "ImageFiles",
-      "BitmapFiles", "CursorFiles", "PngFiles", "PasteTooLarge", "AniFramesDiffer"}},
+      "BitmapFiles", "CursorFiles", "PngFiles", "PasteTooLarge", "AniFramesDiffer", "SizeIs", "IntervalRate",
+      "XcursorFiles", "PointerExported", "AniChooseFile", "AniFiles",
+      "HandedOver", "HelpNotOpened", "AboutLegal", "SupportedFiles"}},
     {"FileErrors",
      {"CannotOpen", "CannotSave", "CannotUseTemporaryIcon", "NotFound", "NoReadPermission",
       "NoWritePermission", "NotAFile", "NoSpace", "TooLarge", "ReadFailed", "WriteFailed", "CutShort",
@@ -306,7 +308,9 @@ TEST(LanguageData, MenusKeepSeparatorsAndShowNoShortcutText) {
 // show paths, not language texts. The menu bar itself is a menu too.
 const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> kMenus = {
     {"menu bar", {"mnuFile", "MnuEdit", "nmuEffects", "mnuOther", "mnuHelp"}},
-    {"File", {"mnuNew", "mnuOpen", "mnuExtract", "mnuNormalSave", "mnuSave", "mnuSize", "mnuAssoc", "mnuExit"}},
+    {"File",
+     {"mnuNew", "mnuOpen", "mnuExtract", "mnuNormalSave", "mnuSave", "mnuExportXcursor", "mnuSize",
+      "mnuRecentClear", "mnuAssoc", "mnuExit"}},
     {"Edit",
      {"MnuEditOpts_0", "MnuEditOpts_1", "MnuEditOpts_3", "MnuEditOpts_4", "MnuEditOpts_5", "MnuEditOpts_7",
       "MnuEditOpts_8", "MnuEditOpts_9", "mnuSelectAll"}},
@@ -339,13 +343,16 @@ std::string Mnemonic(std::string_view caption) {
   return {};
 }
 
-TEST(LanguageData, NoTwoItemsOfAMenuShareAMnemonic) {
+TEST(LanguageData, EveryMenuItemHasAMnemonicOfItsOwn) {
   for (const auto& lang : Languages()) {
     for (const auto& [menu, items] : kMenus) {
       std::map<std::string, std::string_view> taken;
       for (const auto item : items) {
         const std::string letter = Mnemonic(ValueOf(lang, "Form1", item));
-        if (letter.empty()) continue;
+        if (letter.empty()) {
+          ADD_FAILURE() << lang.name << ".ini, " << menu << " menu: " << item << " has no mnemonic";
+          continue;
+        }
         const auto [it, fresh] = taken.emplace(letter, item);
         EXPECT_TRUE(fresh) << lang.name << ".ini, " << menu << " menu: " << item << " and " << it->second
                            << " both use '" << letter << "'";

@@ -39,7 +39,7 @@ struct WarningRecorder : gw::platform::UserPrompts {
         return std::nullopt;
     }
     std::optional<gw::platform::FileChoice> saveFile(QWidget*, const QString&, const QString&, const QStringList&,
-                                                     int) override {
+                                                     int, const QString&) override {
         return std::nullopt;
     }
 };

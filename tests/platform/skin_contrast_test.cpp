@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,8 @@ struct Case {
     // sets its text (an empty text for the second drawing).
     std::function<std::function<void(const QString&)>(QWidget* holder)> build;
     bool disabled = false;
+    // Not text but a part of a control (an option's ring): 3, as for disabled text.
+    bool graphic = false;
 };
 
 QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -121,6 +124,22 @@ const std::vector<Case>& Cases() {
              (new QVBoxLayout(g))->addWidget(l);
              return std::function<void(const QString&)>([l](const QString& t) { l->setText(t); });
          }},
+        // The tool panels take the palette's base colour, and text on them its text colour.
+        {"label on the tool box", [](QWidget* h) {
+             auto* panel = new QFrame(h);
+             panel->setObjectName(QStringLiteral("ToolBox"));
+             auto* l = new QLabel(panel);
+             (new QVBoxLayout(panel))->addWidget(l);
+             return std::function<void(const QString&)>([l](const QString& t) { l->setText(t); });
+         }},
+        // The ring of an option not chosen, on a group box: drawn, then hidden.
+        {"ring of an option", [](QWidget* h) {
+             auto* g = new QGroupBox(h);
+             g->setFixedSize(180, 60);
+             auto* r = new QRadioButton(g);
+             (new QVBoxLayout(g))->addWidget(r);
+             return std::function<void(const QString&)>([r](const QString& t) { r->setVisible(!t.isEmpty()); });
+         }, false, true},
         {"list", [](QWidget* h) {
              auto* c = new QComboBox(h);
              c->addItem(QString());
@@ -172,7 +191,7 @@ TEST_P(SkinContrast, EveryTextReadsOnItsBackground) {
         setText(QString());
         const QImage without = Grab(holder);
         const double contrast = TextContrast(withText, without);
-        EXPECT_GE(contrast, Needed(c.disabled)) << c.name;
+        EXPECT_GE(contrast, Needed(c.disabled || c.graphic)) << c.name;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "core/color.h"
 #include "core/image.h"
 #include "iconfile/decode.h"
+#include "iconfile/write_icon.h"
 #include "platform/qt_image.h"
 #include "save_fixture.h"
 
@@ -182,6 +183,20 @@ TEST(HotSpotDialog, ShowsTheLanguageTextsAndTheIconEnlarged) {
     d.side.setLanguage(QStringLiteral("German"));
     d.open();
     EXPECT_EQ(d.dialog.windowTitle(), QString::fromUtf8("Cursor-Hotspot festlegen"));
+}
+
+TEST(HotSpotDialog, TransparentPixelsShowACheckerboardSoAnEmptyCursorShowsWhereItLies) {
+    Image picture(4, 2, kTransparent);
+    picture.setPixel(3, 1, kBlack);
+    const auto bytes = gw::iconfile::WriteIconFile(picture, kTransparent, 24).value();
+    const QImage shown = IconOverCheckerboard(
+        Decode(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))));
+    ASSERT_EQ(shown.size(), QSize(4, 2));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const QRgb expected = x == 3 && y == 1 ? 0xFF000000 : (x + y) % 2 == 0 ? kCheckLight : kCheckDark;
+            EXPECT_EQ(shown.pixel(x, y), expected) << x << "," << y;
+        }
 }
 
 TEST(HotSpotDialog, ReadoutsFollowThePointerOverTheIconOnly) {

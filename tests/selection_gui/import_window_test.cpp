@@ -51,7 +51,7 @@ TEST_F(ImportFixture, TextsComeFromTheLanguageFile) {
     EXPECT_EQ(Child<QPushButton>(window, "Command1")->text(), side.text("frmSelect", "Command1"));
     EXPECT_EQ(Child<QPushButton>(window, "Command2")->text(), side.text("frmSelect", "Command2"));
     EXPECT_EQ(Child<QRadioButton>(window, "OptRatio")->text(), side.text("frmSelect", "OptRatio"));
-    EXPECT_EQ(Child<QLabel>(window, "Label1")->text(), side.message(32) + QStringLiteral(" 32X32 ") + side.message(33));
+    EXPECT_EQ(Child<QLabel>(window, "Label1")->text(), side.message(32) + QStringLiteral(" 32 × 32 ") + side.message(33));
     EXPECT_EQ(Child<QLabel>(window, "Label2")->text(), side.message(0) + QStringLiteral(" - RGB (197, 197, 197)"));
     EXPECT_TRUE(Child<QPushButton>(window, "Command1")->isDefault());
     EXPECT_TRUE(Child<QRadioButton>(window, "OptFill")->isChecked());

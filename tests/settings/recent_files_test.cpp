@@ -33,12 +33,23 @@ TEST(RecentFiles, SevenOpensKeepTheLastSixNewestFirst) {
     EXPECT_FALSE(store.get("RecentFiles", "6"));
 }
 
-TEST(RecentFiles, DuplicatesAreKept) {
+TEST(RecentFiles, EachFileIsListedOnceAndAReopenedOneMovesToTheTop) {
     MemorySettingsStore store;
-    AddRecentFile(store, "/i/a.ico");
-    AddRecentFile(store, "/i/b.ico");
-    RecentFilesMenu expected{Shown("/i/b.ico"), Shown("/i/b.ico"), Shown("/i/a.ico"), Hidden(), Hidden(), Hidden()};
-    EXPECT_EQ(AddRecentFile(store, "/i/b.ico"), expected);
+    for (std::string name : {"a", "b", "c"}) AddRecentFile(store, "/i/" + name + ".ico");
+    RecentFilesMenu expected{Shown("/i/c.ico"), Shown("/i/b.ico"), Shown("/i/a.ico"), Hidden(), Hidden(), Hidden()};
+    EXPECT_EQ(AddRecentFile(store, "/i/c.ico"), expected) << "the newest again";
+    expected = {Shown("/i/a.ico"), Shown("/i/c.ico"), Shown("/i/b.ico"), Hidden(), Hidden(), Hidden()};
+    EXPECT_EQ(AddRecentFile(store, "/i/a.ico"), expected) << "the oldest again";
+    EXPECT_FALSE(store.get("RecentFiles", "3"));
+}
+
+TEST(RecentFiles, ClearEmptiesTheList) {
+    MemorySettingsStore store;
+    for (std::string name : {"a", "b"}) AddRecentFile(store, "/i/" + name + ".ico");
+    RecentFilesMenu expected{Placeholder(), Hidden(), Hidden(), Hidden(), Hidden(), Hidden()};
+    EXPECT_EQ(ClearRecentFiles(store), expected);
+    EXPECT_EQ(store.size(), 0u);
+    EXPECT_EQ(LoadRecentFiles(store), expected) << "as read back after a restart";
 }
 
 TEST(RecentFiles, EmptyPathChangesNothing) {
@@ -79,7 +90,7 @@ TEST(RecentFiles, WritesOnlyTheKeysThatChange) {
     EXPECT_EQ(store.writes, 1) << "first file of an empty list: key 0 only";
     store.writes = 0;
     AddRecentFile(store, "/i/a.ico");
-    EXPECT_EQ(store.writes, 1) << "the same file again: key 1 gets it, key 0 stays";
+    EXPECT_EQ(store.writes, 0) << "the same file again: it is on top already";
     for (std::string name : {"b", "c", "d", "e", "f"}) AddRecentFile(store, "/i/" + name + ".ico");
     store.writes = 0;
     AddRecentFile(store, "/i/g.ico");

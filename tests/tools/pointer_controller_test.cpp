@@ -349,6 +349,24 @@ TEST_F(ControllerTest, MoveFillsBothReadouts) {
     EXPECT_EQ(ctl.move(PointerEvent{0, -40, 5}).colorReadout, "R=-1\r\nG=0\r\nB=0\r\nColor: -1");
 }
 
+TEST_F(ControllerTest, AClickOrAFillShowsThePixelItLeft) {
+    ctl.setReadoutTexts({"Mouse Position", "Color: ", "(X,Y) is"});
+    const auto shown = [this](int x, int y) {
+        return ColorReadout("Color: ", static_cast<ReadColor>(image.pixel(x, y) & 0xFFFFFF));
+    };
+    for (const Tool tool : {Tool::Pencil, Tool::FloodFill}) {
+        image = core::Image(32, 32, kClear);
+        ctl.setTool(tool);
+        const PointerResult pressed = ctl.press(at(4, 6));
+        ASSERT_NE(image.pixel(4, 6), kClear) << static_cast<int>(tool);
+        EXPECT_TRUE(pressed.readoutsChanged);
+        EXPECT_EQ(pressed.positionReadout, "Mouse Position (X,Y) is 5,7");
+        EXPECT_EQ(pressed.colorReadout, shown(4, 6)) << static_cast<int>(tool);
+        const PointerResult released = ctl.release(at(4, 6));
+        EXPECT_EQ(released.colorReadout, shown(4, 6)) << static_cast<int>(tool);
+    }
+}
+
 TEST_F(ControllerTest, TextPressAsksForTheDialog) {
     ctl.setTool(Tool::Text);
     const PointerResult r = ctl.press(at(10, 12));
@@ -356,7 +374,8 @@ TEST_F(ControllerTest, TextPressAsksForTheDialog) {
     EXPECT_EQ(r.text->cellX, 10);
     EXPECT_EQ(r.text->cellY, 12);
     EXPECT_EQ(r.text->color, kLeft);
-    EXPECT_TRUE(r.pushUndo && r.repaintAll && r.imageModified);
+    EXPECT_TRUE(r.pushUndo && r.repaintAll);
+    EXPECT_FALSE(r.imageModified) << "the image is marked once a text is drawn";
     EXPECT_FALSE(ctl.release(at(10, 12)).pushUndo);
 }
 

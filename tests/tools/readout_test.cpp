@@ -43,10 +43,16 @@ TEST(Readout, PositionIsOneBasedFloorOfTheExactQuotient) {
         {9.9, 19.9, "Position (X,Y) is 1,1"},  // the painted pixel would be column 1
         {10, 20, "Position (X,Y) is 2,2"},
         {319, 319, "Position (X,Y) is 32,16"},
-        {-3, 5, "Position (X,Y) is 0,1"},      // captured pointer left of the grid
-        {-13, -21, "Position (X,Y) is -1,-1"},
+        {-3, 5, "Position (X,Y) is 1,1"},      // captured pointer left of the grid: the edge cell
+        {-13, -21, "Position (X,Y) is 1,1"},
+        {400, 330, "Position (X,Y) is 32,16"},  // right of and below the grid
     };
     for (const Case& c : cases) EXPECT_EQ(PositionReadout("Position", "(X,Y) is", g, c.x, c.y), c.text);
+    // A picture narrower than the grid: its cells leave a strip of grid
+    // beyond the last column and row, which reads as the image's edge.
+    const gw::core::GridGeometry narrow = gw::core::GridGeometry::ForIcon(28, 20);
+    EXPECT_EQ(PositionReadout("Position", "", narrow, narrow.cellWidth * 28.5, narrow.cellHeight * 2.5), "Position 28,3");
+    EXPECT_EQ(PositionReadout("Position", "", narrow, narrow.cellWidth * 27.5, narrow.cellHeight * 20.5), "Position 28,20");
     // Each language says it in its own words, or not at all.
     EXPECT_EQ(PositionReadout("Zeigerposition", "(X,Y):", g, 5, 5), "Zeigerposition (X,Y): 1,1");
     EXPECT_EQ(PositionReadout("Position", "", g, 5, 5), "Position 1,1");
