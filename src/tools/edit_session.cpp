@@ -106,8 +106,19 @@ void EditSession::resize(int width, int height) {
 }
 
 void EditSession::setTransparentColor(core::Color color) {
+    if (!document_.savesWholeFamily()) {
+        document_.setTransparentColor(color);
+        notify(kColorsChanged);
+        return;
+    }
+    // A family's images hold real alpha; the grid shows its clear pixels in
+    // the transparent colour. The edits so far are kept under the old colour,
+    // then the image is shown anew under the new one, so that no clear pixel
+    // turns into an opaque one of the old colour.
+    document_.commitImage();
     document_.setTransparentColor(color);
-    notify(kColorsChanged);
+    document_.setFamily(document_.family(), document_.currentIndex());
+    notify(kColorsChanged | kImageChanged);
 }
 
 void EditSession::pushUndo() {

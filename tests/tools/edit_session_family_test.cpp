@@ -192,6 +192,25 @@ TEST_F(FamilySessionTest, SavedFileKeepsUneditedImagesAndReadsBack) {
     EXPECT_EQ(core::KeyedPixels(read->image(0), kClear).pixel(1, 0), kClear);
 }
 
+TEST_F(FamilySessionTest, AnotherTransparentColourKeepsClearPixelsClear) {
+    IconFamily family;
+    family.append(core::EmptyFamilyImage(16, 16, StoredForm::Bits32));
+    family.append(core::EmptyFamilyImage(32, 32, StoredForm::Bits32));
+    ASSERT_TRUE(OpenFamily(session, std::move(family), "/icons/c.ico"));
+    doc.image().setPixel(3, 4, kRed);  // not finished: the change of colour keeps it
+    notices.clear();
+    session.setTransparentColor(core::Rgb(0, 128, 128));
+    EXPECT_EQ(notices, std::vector<unsigned>{kColorsChanged | kImageChanged});
+    EXPECT_EQ(doc.image().pixel(0, 0), core::Rgb(0, 128, 128)) << "clear pixels show the new colour";
+    doc.image().setPixel(5, 5, kRed);
+    session.finishEdit();
+    iconfile::Result<IconFamily> read = iconfile::ReadIconFamily(FamilyFileBytes(session).value());
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->image(1).at(0, 0), 0u) << "still clear, not the old colour";
+    EXPECT_EQ(read->image(1).at(3, 4), core::OpaquePixel(kRed));
+    EXPECT_EQ(read->image(1).at(5, 5), core::OpaquePixel(kRed));
+}
+
 }  // namespace
 }  // namespace gw::tools
 
