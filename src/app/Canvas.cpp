@@ -137,11 +137,12 @@ void Canvas::release(int x, int y, int button) { show(session_.release(eventAt(x
 void Canvas::show(const gw::tools::GridFeedback& r) {
     const auto g = session_.tools().pointer().geometry();
     if (r.stamped) {
-        for (int cy = r.stamped->cells.y0; cy < r.stamped->cells.y1; ++cy)
-            for (int cx = r.stamped->cells.x0; cx < r.stamped->cells.x1; ++cx) {
-                const auto cell = g.cellInterior(cx, cy);
-                grid_->paintCell(cell.x0, cell.y0, cell.x1 - 1, cell.y1 - 1, r.stamped->color);
-            }
+        for (const gw::core::IntRect& stamp : r.stamped->stamps)
+            for (int cy = stamp.y0; cy < stamp.y1; ++cy)
+                for (int cx = stamp.x0; cx < stamp.x1; ++cx) {
+                    const auto cell = g.cellInterior(cx, cy);
+                    grid_->paintCell(cell.x0, cell.y0, cell.x1 - 1, cell.y1 - 1, r.stamped->color);
+                }
         real_->showImage(session_.document().image());
     }
     if (r.preview == gw::tools::GridFeedback::PreviewChange::Show) {

@@ -1,8 +1,11 @@
 #include "tools/pointer_context.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tools/brush.h"
+#include "tools/raster.h"
 
 namespace gw::tools {
 
@@ -50,14 +53,43 @@ void PreviewMove(PointerContext& c, const PointerEvent& ev, PointerResult& out) 
     out.previewShape = p;
 }
 
+core::Color StrokeColor(const PointerContext& c, int buttons) {
+    return c.tool == Tool::Eraser ? c.settings.transparentColor : c.colorFor(buttons);
+}
+
+// Stamps the brush at every pixel of the line from the last stamp (already
+// painted, so left alone) to the pointer, so a fast drag leaves no gaps. A
+// move within the last stamp's pixel stamps it once more.
+void StampLineToPointer(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
+    out.imageModified = true;
+    const core::Color color = StrokeColor(c, ev.buttons);
+    const core::CellPos from = c.stroke.lastStampPixel;
+    const core::CellPos to = c.geometry().pixelAt(ev.x, ev.y);
+    c.stroke.lastStampPixel = to;
+    StampedCells stamped{{}, color, {}};
+    RasterLine(from.x, from.y, to.x, to.y, [&](int x, int y) {
+        if (core::CellPos{x, y} == from && !(from == to)) return;
+        const core::IntRect cells = StampBrush(c.image, x, y, c.settings.brushRadius, color);
+        if (cells.empty()) return;
+        core::IntRect& box = stamped.cells;
+        box = stamped.stamps.empty()
+                  ? cells
+                  : core::IntRect{std::min(box.x0, cells.x0), std::min(box.y0, cells.y0),
+                                  std::max(box.x1, cells.x1), std::max(box.y1, cells.y1)};
+        stamped.stamps.push_back(cells);
+    });
+    if (!stamped.stamps.empty()) out.stamped = std::move(stamped);
+}
+
 }  // namespace
 
 void Stamp(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
     out.imageModified = true;
-    const core::Color color = c.tool == Tool::Eraser ? c.settings.transparentColor : c.colorFor(ev.buttons);
+    const core::Color color = StrokeColor(c, ev.buttons);
     const core::CellPos p = c.geometry().pixelAt(ev.x, ev.y);
+    c.stroke.lastStampPixel = p;
     const core::IntRect cells = StampBrush(c.image, p.x, p.y, c.settings.brushRadius, color);
-    if (!cells.empty()) out.stamped = StampedCells{cells, color};
+    if (!cells.empty()) out.stamped = StampedCells{cells, color, {cells}};
 }
 
 void DrawingMove(PointerContext& c, const PointerEvent& ev, PointerResult& out) {
@@ -67,7 +99,7 @@ void DrawingMove(PointerContext& c, const PointerEvent& ev, PointerResult& out) 
     if (preview) {
         PreviewMove(c, ev, out);
     } else if (s.canDraw) {
-        Stamp(c, ev, out);
+        StampLineToPointer(c, ev, out);
     }
 }
 

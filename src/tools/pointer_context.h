@@ -20,6 +20,8 @@ struct StrokeState {
     bool ellipseDrag = false;
     double startX = 0;
     double startY = 0;
+    // The pixel of the stroke's last stamp; a move joins it to the pointer.
+    core::CellPos lastStampPixel;
     // Size of the rectangle/oval rubber band as last shown, in grid units.
     double previewWidth = 0;
     double previewHeight = 0;
@@ -53,9 +55,11 @@ struct PointerBehaviour {
 };
 
 // The move every drawing tool shares: the rubber band of a shape drag in
-// progress (whichever tool started it), else the next stamp of a stroke.
+// progress (whichever tool started it), else the stroke's line of stamps from
+// its last stamp to the pointer.
 void DrawingMove(PointerContext& context, const PointerEvent& ev, PointerResult& out);
-// One brush stamp at the pointer in the tool's brush colour.
+// One brush stamp at the pointer in the tool's brush colour; the stroke goes
+// on from there.
 void Stamp(PointerContext& context, const PointerEvent& ev, PointerResult& out);
 
 }  // namespace gw::tools

@@ -2,6 +2,7 @@
 // What the grid's pointer handlers receive and what they hand back.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/color.h"
 #include "core/geometry.h"
@@ -67,10 +68,13 @@ struct TextRequest {
 };
 
 // Cells already repainted into the image by a stroke; the grid repaints the
-// interiors of exactly these cells (icon pixels, half-open) in `color`.
+// interiors of exactly the cells of `stamps` (icon pixels, half-open) in
+// `color`. `cells` is the smallest rectangle holding all of them: one stamp
+// for a press, the stamps of the joining line for a move.
 struct StampedCells {
     core::IntRect cells;
     core::Color color = 0;
+    std::vector<core::IntRect> stamps;
 };
 
 struct PointerResult {

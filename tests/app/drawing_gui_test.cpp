@@ -44,7 +44,8 @@ TEST_F(DrawingTest, PencilStrokePaintsCellsAndOneUndoStep) {
                      Qt::NoModifier);
     QApplication::sendEvent(grid(), &move);
     EXPECT_EQ(at(5, 4), kRed);
-    EXPECT_EQ(at(4, 4), kClear);  // moves are not joined
+    EXPECT_EQ(at(4, 4), kRed);  // the move is joined to the press
+    EXPECT_EQ(grid()->gridImage().pixel(Cell(4, 4)), qRgb(255, 0, 0));
     QTest::mouseRelease(grid(), Qt::LeftButton, Qt::NoModifier, Cell(5, 4));
     EXPECT_EQ(steps(), 2u);
     EXPECT_TRUE(e->document().modified());

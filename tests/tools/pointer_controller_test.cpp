@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,19 +62,77 @@ TEST_F(ControllerTest, PencilStrokeStampsEachMoveAndCommitsOnce) {
     EXPECT_TRUE(r.imageModified);
     EXPECT_FALSE(r.pushUndo || r.repaintAll);
     t.add(r);
-    r = ctl.move(at(5, 1));  // a fast drag: separate stamps, no line between them
+    r = ctl.move(at(5, 1));  // a fast drag: the line from the last stamp on
     ASSERT_TRUE(r.stamped);
-    EXPECT_EQ(r.stamped->cells, (gw::core::IntRect{5, 1, 6, 2}));
+    EXPECT_EQ(r.stamped->cells, (gw::core::IntRect{2, 1, 6, 2}));
     t.add(r);
     t.add(ctl.release(at(5, 1)));
     EXPECT_EQ(t.undoSteps, 1);
     EXPECT_EQ(t.fullRepaints, 1);
     EXPECT_EQ(image.pixel(1, 1), kLeft);
     EXPECT_EQ(image.pixel(5, 1), kLeft);
-    EXPECT_EQ(image.pixel(3, 1), kClear);
-    EXPECT_EQ(countColor(kLeft), 2);
+    EXPECT_EQ(image.pixel(3, 1), kLeft);
+    EXPECT_EQ(countColor(kLeft), 5);
     EXPECT_FALSE(ctl.strokeInProgress());
     EXPECT_FALSE(ctl.move(at(8, 8)).stamped) << "no stroke after release";
+}
+
+TEST_F(ControllerTest, StrokeJoinsItsEventsWithLinesOfStamps) {
+    struct Case {
+        const char* name;
+        Tool tool;
+        int brushRadius;
+        std::vector<core::CellPos> pixels;  // press, moves; the release is at the last one
+        int painted;                        // pixels the stroke changes
+        core::CellPos inside;               // one pixel between two events
+    };
+    const Case cases[] = {
+        {"two events along a row", Tool::Pencil, 0, {{0, 0}, {9, 0}}, 10, {4, 0}},
+        {"down a column", Tool::Pencil, 0, {{3, 9}, {3, 0}}, 10, {3, 5}},
+        {"diagonal", Tool::Pencil, 0, {{0, 0}, {9, 9}}, 10, {5, 5}},
+        {"steep slope, one pixel per row", Tool::Pencil, 0, {{2, 2}, {5, 8}}, 7, {3, 4}},
+        {"three events turn a corner", Tool::Pencil, 0, {{0, 0}, {4, 0}, {4, 4}}, 9, {4, 2}},
+        {"a click stamps once", Tool::Pencil, 0, {{6, 6}}, 1, {6, 6}},
+        {"a move within the pixel", Tool::Pencil, 0, {{6, 6}, {6, 6}}, 1, {6, 6}},
+        {"brush of 3 x 3", Tool::Pencil, 1, {{0, 5}, {9, 5}}, 33, {5, 4}},
+        {"out of the image and back", Tool::Pencil, 0, {{0, 0}, {-5, 0}, {5, 0}}, 6, {3, 0}},
+        {"eraser", Tool::Eraser, 0, {{0, 0}, {9, 0}}, 10, {4, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const core::Color paint = c.tool == Tool::Eraser ? kClear : kLeft;
+        image.fill(c.tool == Tool::Eraser ? kBlue : kClear);
+        ctl.setTool(c.tool);
+        ctl.settings().brushRadius = c.brushRadius;
+        // Every changed pixel lies in a stamp the grid is told to repaint.
+        std::vector<core::CellPos> reported;
+        auto collect = [&](const PointerResult& r) {
+            if (!r.stamped) return;
+            EXPECT_EQ(r.stamped->color, paint);
+            for (const core::IntRect& s : r.stamped->stamps)
+                for (int y = s.y0; y < s.y1; ++y)
+                    for (int x = s.x0; x < s.x1; ++x) reported.push_back({x, y});
+        };
+        Tally t;
+        PointerResult r = ctl.press(at(c.pixels.front().x, c.pixels.front().y));
+        collect(r);
+        t.add(r);
+        for (std::size_t i = 1; i < c.pixels.size(); ++i) {
+            r = ctl.move(at(c.pixels[i].x, c.pixels[i].y));
+            collect(r);
+            t.add(r);
+        }
+        t.add(ctl.release(at(c.pixels.back().x, c.pixels.back().y)));
+        EXPECT_EQ(t.undoSteps, 1) << "one undo step per stroke";
+        EXPECT_EQ(countColor(paint), c.painted);
+        EXPECT_EQ(image.pixel(c.inside.x, c.inside.y), paint);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == paint) {
+                    EXPECT_NE(std::find(reported.begin(), reported.end(), core::CellPos{x, y}), reported.end())
+                        << x << "," << y;
+                }
+    }
 }
 
 TEST_F(ControllerTest, BrushSquareIsClippedAtTheCorner) {
