@@ -94,7 +94,9 @@ const std::vector<SectionKeys> kTextKeys = {
      {"CannotOpen", "CannotSave", "CannotUseTemporaryIcon", "NotFound", "NoReadPermission",
       "NoWritePermission", "NotAFile", "NoSpace", "TooLarge", "ReadFailed", "WriteFailed", "CutShort",
       "CutShortUnknown", "Damaged", "DamagedUnknown", "Unsupported", "UnsupportedUnknown", "NotAPicture",
-      "Detail"}},
+      "Detail", "ENOENT", "ENOTDIR", "EACCES", "EPERM", "EROFS", "EISDIR", "ENXIO", "ENODEV", "ENOSPC",
+      "EDQUOT", "EFBIG", "ENAMETOOLONG", "ELOOP", "EMFILE", "ENFILE", "EIO", "EEXIST", "EBUSY", "ETXTBSY",
+      "EXDEV", "ENOMEM"}},
 };
 
 // Names of the skinned tool-box and tool-bar buttons that ask for a tooltip.
