@@ -50,10 +50,13 @@ HelpCommands::HelpCommands(gw::platform::UserPrompts& prompts, const LanguageTex
 
 void HelpCommands::openContents() {
     // A missing guide or a desktop without a browser: the user is told where the guide is.
-    if (!gw::platform::OpenHelp())
-        prompts_.warn(window_, texts_.text("Texts", "HelpNotOpened").arg(gw::platform::DisplayPath(gw::platform::HelpPath())),
+    const QString guide = guidePath();
+    if (!gw::platform::OpenHelp(guide))
+        prompts_.warn(window_, texts_.text("Texts", "HelpNotOpened").arg(gw::platform::DisplayPath(guide)),
                       QStringLiteral("Glyphwright"));
 }
+
+QString HelpCommands::guidePath() const { return gw::platform::HelpPath(texts_.text("Language", "Guide")); }
 
 void HelpCommands::showAbout() {
     const std::string_view version = gw::project::kVersion;

@@ -27,8 +27,11 @@ public:
     HelpCommands(gw::platform::UserPrompts& prompts, const LanguageTexts& texts, DialogContext dialogs,
                  QWidget* window, AssociateFiles associate = {});
 
-    // The user guide in the desktop's browser.
+    // The user guide in the desktop's browser, in the chosen language when
+    // it has one (see guidePath).
     void openContents();
+    // The guide the chosen language file names ([Language] Guide), else the English one.
+    QString guidePath() const;
     void showAbout();
     // After a Yes, this program opens .ico files for this user. The files
     // are written and the desktop's tool waited for off the GUI thread, the

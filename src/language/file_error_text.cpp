@@ -3,6 +3,7 @@
 #include "iconfile/decode.h"
 #include "iconfile/picture.h"
 #include "language/language_pack.h"
+#include "language/system_error_words.h"
 
 namespace gw::language {
 
@@ -84,7 +85,8 @@ FileErrorText DescribeFileError(const IniFile& language, FileAction action, std:
         AppendSentence(out.summary, FillIn(Text(language, reason.key), {type}));
     }
 
-    const std::string detail = error.message();
+    // The system's own words in the detail are the language's too.
+    const std::string detail = WithSystemWordsOf(language, error.message());
     if (!detail.empty()) {
         const std::string pattern = Text(language, "Detail");
         out.detail = pattern.empty() ? detail : FillIn(pattern, {detail});

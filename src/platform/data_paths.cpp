@@ -48,7 +48,14 @@ QString LanguageFilePath(const QString& languageName) {
 
 QString SkinPath() { return DataDir() + QStringLiteral("/gwsk.skn"); }
 
-QString HelpPath() { return DataDir() + QStringLiteral("/gwed.html"); }
+QString HelpPath(const QString& guideName) {
+    const QString english = DataDir() + QStringLiteral("/gwed.html");
+    // Only a plain file name counts: a language file points into the data folder, nowhere else.
+    if (guideName.isEmpty() || guideName.contains(QLatin1Char('/')) || guideName.startsWith(QLatin1Char('.')))
+        return english;
+    const QString named = DataDir() + QLatin1Char('/') + guideName;
+    return QFileInfo(named).isFile() ? named : english;
+}
 
 QString RuntimeDir() { return CheckedRuntimeDir(); }
 

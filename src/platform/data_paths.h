@@ -18,7 +18,9 @@ QString DataDir();
 QString LanguagesDir();
 QString LanguageFilePath(const QString& languageName);
 QString SkinPath();
-QString HelpPath();
+// The user guide: `guideName`, a file of the data folder as the chosen
+// language file names it, when that file is there; else the English guide.
+QString HelpPath(const QString& guideName = {});
 // The per-user temporary icon that saving and the hot-spot dialog write;
 // never in the program's folder. Its folder is created (mode 0700) on demand;
 // empty when no private folder can be had.

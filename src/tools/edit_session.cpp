@@ -101,8 +101,11 @@ void EditSession::filter(Filter apply) {
 }
 
 void EditSession::resize(int width, int height) {
+    const int oldWidth = document_.image().width();
+    const int oldHeight = document_.image().height();
     document_.resizeTo(width, height);
     finishEdit();
+    applyPointerResult(tools_.selection().imageResized(oldWidth, oldHeight));
 }
 
 void EditSession::setTransparentColor(core::Color color) {

@@ -31,6 +31,7 @@ void PastedPicture::place(core::Image picture, core::Color transparent, const Fi
         picture = CutTo(std::move(*fitted), image_.width(), image_.height());
     }
     floating_.emplace(std::move(picture), transparent);
+    transparent_ = transparent;
     frame_ = floating_->frameAt(geometry(), 0, 0);
     frameVisible_ = true;
     out.selectionChanged = true;
@@ -40,6 +41,20 @@ void PastedPicture::discard() {
     floating_.reset();
     frameVisible_ = false;
     moving_ = false;
+}
+
+void PastedPicture::followResize(int oldWidth, int oldHeight, PointerResult& out) {
+    if (!floating_) return;
+    const core::CellPos at = FloatingPicture::CellFor(core::GridGeometry::ForIcon(oldWidth, oldHeight), frame_);
+    floating_.emplace(CutTo(floating_->picture(), image_.width(), image_.height()), transparent_);
+    const int x = std::clamp(at.x, 0, image_.width() - floating_->width());
+    const int y = std::clamp(at.y, 0, image_.height() - floating_->height());
+    const core::GridGeometry g = geometry();
+    frame_ = floating_->frameAt(g, static_cast<double>(x) * g.cellWidth, static_cast<double>(y) * g.cellHeight);
+    frameVisible_ = true;
+    moving_ = false;
+    out.selectionChanged = true;
+    out.repaintAll = true;
 }
 
 void PastedPicture::hover(const PointerEvent& ev, PointerResult& out) const {

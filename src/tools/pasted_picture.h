@@ -29,6 +29,11 @@ public:
     void place(core::Image picture, core::Color transparent, const FitPicture& fit, PointerResult& out);
     // The floating picture goes without landing; its frame's position stays.
     void discard();
+    // The image took a new size while a picture floats (it was
+    // oldWidth x oldHeight): the picture is cut to the image, as Paste cuts
+    // it, and stays on its cell, moved back just enough to lie within the
+    // image; its frame is laid out for the new cells.
+    void followResize(int oldWidth, int oldHeight, PointerResult& out);
 
     // --- the grid's pointer events while a picture floats
     void hover(const PointerEvent& ev, PointerResult& out) const;
@@ -54,6 +59,7 @@ private:
 
     core::Image& image_;
     std::optional<FloatingPicture> floating_;
+    core::Color transparent_ = 0;  // the floating picture's holes
     FrameRect frame_;
     bool frameVisible_ = false;
     bool moving_ = false;

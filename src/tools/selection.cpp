@@ -50,6 +50,12 @@ void Selection::floatingRelease(const PointerEvent&, PointerResult& out) {
 
 // --- commands
 
+PointerResult Selection::imageResized(int oldWidth, int oldHeight) {
+    PointerResult out;
+    pasted_.followResize(oldWidth, oldHeight, out);
+    return out;
+}
+
 PointerResult Selection::selectAll() {
     PointerResult out;
     enter(out);

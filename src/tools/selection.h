@@ -52,6 +52,9 @@ public:
     // Edit menu, Esc and every effect: the frame, the lifted copy and a
     // floating picture go; the tool stays.
     PointerResult cancelSelect();
+    // The image took a new size (it was oldWidth x oldHeight): a floating
+    // picture stays, cut and kept within the new image (PastedPicture::followResize).
+    PointerResult imageResized(int oldWidth, int oldHeight);
     // The context menu's Cancel Select: selection mode starts again.
     PointerResult cancelFromContextMenu() { return enterSelectionMode(); }
 

@@ -229,6 +229,19 @@ TEST(DialogsGui, HelpWithoutABrowserSaysWhereTheGuideIs) {
         << e.prompts.warnings[0].toStdString();
 }
 
+TEST(DialogsGui, HelpOpensTheGuideOfTheChosenLanguage) {
+    // The offscreen desktop opens nothing, so the warning names the guide asked for.
+    struct Case { const char* language; const char* guide; };
+    for (const Case& c : {Case{"English", "gwed.html"}, Case{"German", "gwed-de.html"}}) {
+        Editor e(QString(), QString::fromLatin1(c.language));
+        e->commandTable().action(QStringLiteral("mnuHelpContent"))->trigger();
+        ASSERT_EQ(e.prompts.warnings.size(), 1) << c.language;
+        const QString guide = gw::platform::DataDir() + QLatin1Char('/') + QLatin1String(c.guide);
+        // The path ends the text, before the language's closing quote and full stop.
+        EXPECT_TRUE(e.prompts.warnings[0].chopped(2).endsWith(guide)) << e.prompts.warnings[0].toStdString();
+    }
+}
+
 TEST(DialogsGui, RecentFilesShiftAndSurviveARestart) {
     QTemporaryDir dir;
     {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "core/system_error.h"
 #include "iconfile/decode.h"
 
 using gw::iconfile::ErrorKind;
@@ -109,4 +112,46 @@ TEST(FileErrorText, RealDecoderErrorsInTheShippedLanguages) {
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(DescribeFileError(Shipped("German"), FileAction::Open, "/nonexistent/folder/x.ico", missing.error()).summary,
               "„/nonexistent/folder/x.ico“ konnte nicht geöffnet werden. Diese Datei oder dieser Ordner existiert nicht.");
+}
+
+TEST(FileErrorText, TheSystemsWordsComeFromTheLanguage) {
+    const IniFile german = Shipped("German");
+    struct Case {
+        int errnoValue;
+        const char* detail;  // what German says after "Einzelheiten: "
+    };
+    const Case cases[] = {
+        {ENOENT, "cannot open: Datei oder Verzeichnis nicht gefunden"},
+        {EACCES, "cannot open: Keine Berechtigung"},
+        {EISDIR, "cannot open: Ist ein Verzeichnis"},
+        {ENOSPC, "cannot open: Auf dem Gerät ist kein Speicherplatz mehr frei"},
+        {EROFS, "cannot open: Das Dateisystem ist nur lesbar"},
+        {ENAMETOOLONG, "cannot open: Der Dateiname ist zu lang"},
+        {ELOOP, "cannot open: Zu viele Ebenen symbolischer Verknüpfungen"},
+        {EMFILE, "cannot open: Zu viele offene Dateien"},
+        {ENFILE, "cannot open: Zu viele offene Dateien im System"},
+        {EIO, "cannot open: Ein-/Ausgabefehler"},
+    };
+    for (const Case& c : cases) {
+        const auto text = DescribeFileError(german, FileAction::Open, "/a/b.ico", gw::core::SystemError("cannot open", c.errnoValue));
+        EXPECT_EQ(text.detail, std::string("Einzelheiten: ") + c.detail) << c.errnoValue;
+    }
+    // The system's text inside parentheses, as a folder that must be writable says it.
+    auto inFolder = gw::core::MakeError(ErrorKind::NoPermission, "",
+                                        std::string("cannot save in /a: the folder must be writable (") + std::strerror(EACCES) + ")");
+    EXPECT_EQ(DescribeFileError(german, FileAction::Save, "/a/b.ico", inFolder).detail,
+              "Einzelheiten: cannot save in /a: the folder must be writable (Keine Berechtigung)");
+    // An errno without a key, and a language without the key, keep the system's text.
+    const std::string pipe = std::string("cannot write: ") + std::strerror(EPIPE);
+    EXPECT_EQ(DescribeFileError(german, FileAction::Save, "/a/b.ico", gw::core::SystemError("cannot write", EPIPE)).detail,
+              "Einzelheiten: " + pipe);
+    EXPECT_EQ(DescribeFileError(kWords, FileAction::Open, "/a/b.ico", gw::core::SystemError("cannot open", ENOENT)).detail,
+              std::string("Details: cannot open: ") + std::strerror(ENOENT));
+    // A real missing file, in English and in German.
+    const auto missing = gw::iconfile::DecodePictureFile("/nonexistent/folder/x.ico");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(DescribeFileError(Shipped("English"), FileAction::Open, "/nonexistent/folder/x.ico", missing.error()).detail,
+              "Details: cannot open: No such file or directory");
+    EXPECT_EQ(DescribeFileError(german, FileAction::Open, "/nonexistent/folder/x.ico", missing.error()).detail,
+              "Einzelheiten: cannot open: Datei oder Verzeichnis nicht gefunden");
 }

@@ -82,7 +82,7 @@ const std::vector<SectionKeys> kWindowKeys = {
 // Sections of texts the program composes itself, each key named for its use:
 // the locale of Qt's own texts, and texts with values filled in (%1, %2 ...).
 const std::vector<SectionKeys> kTextKeys = {
-    {"Language", {"Locale", "Name"}},
+    {"Language", {"Locale", "Name", "Guide"}},
     {"Family", {"Bits", "Png", "TooLarge", "AddSize", "Duplicate", "Remove", "StoredAs"}},
     {"Texts",
      {"PositionIs", "FontTitle", "FontColor", "TextColorTitle", "PictureTooLarge", "ScreenTooSmall",
@@ -94,7 +94,9 @@ const std::vector<SectionKeys> kTextKeys = {
      {"CannotOpen", "CannotSave", "CannotUseTemporaryIcon", "NotFound", "NoReadPermission",
       "NoWritePermission", "NotAFile", "NoSpace", "TooLarge", "ReadFailed", "WriteFailed", "CutShort",
       "CutShortUnknown", "Damaged", "DamagedUnknown", "Unsupported", "UnsupportedUnknown", "NotAPicture",
-      "Detail"}},
+      "Detail", "ENOENT", "ENOTDIR", "EACCES", "EPERM", "EROFS", "EISDIR", "ENXIO", "ENODEV", "ENOSPC",
+      "EDQUOT", "EFBIG", "ENAMETOOLONG", "ELOOP", "EMFILE", "ENFILE", "EIO", "EEXIST", "EBUSY", "ETXTBSY",
+      "EXDEV", "ENOMEM"}},
 };
 
 // Names of the skinned tool-box and tool-bar buttons that ask for a tooltip.
@@ -445,6 +447,29 @@ TEST(LanguageData, EveryLanguageHasAValidFlag) {
     SCOPED_TRACE(flag.string());
     ASSERT_TRUE(fs::is_regular_file(flag)) << "flag bitmap missing";
     EXPECT_EQ(gwtest::FlagBmpProblem(ReadFile(flag)), "");
+  }
+}
+
+// The guide a language names lies in the data folder and has every section of
+// the English guide, so links into it (and between its sections) hold.
+TEST(LanguageData, NamedGuideIsThereWithEverySection) {
+  const auto ids = [](const std::string& html) {
+    std::vector<std::string> out;
+    const std::regex id(R"re(id="([^"]+)")re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), id); it != std::sregex_iterator(); ++it)
+      out.push_back((*it)[1]);
+    return out;
+  };
+  const fs::path data = LanguagesDir().parent_path();
+  const std::vector<std::string> english = ids(ReadFile(data / "gwed.html"));
+  ASSERT_FALSE(english.empty());
+  for (const auto& lang : Languages()) {
+    const std::string guide = ValueOf(lang, "Language", "Guide");
+    SCOPED_TRACE(lang.name + ": " + guide);
+    ASSERT_FALSE(guide.empty());
+    EXPECT_EQ(guide.find('/'), std::string::npos) << "a plain file name";
+    ASSERT_TRUE(fs::is_regular_file(data / guide));
+    EXPECT_EQ(ids(ReadFile(data / guide)), english);
   }
 }
 

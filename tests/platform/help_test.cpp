@@ -44,4 +44,13 @@ TEST(Help, MissingGuideIsNotHandedOn) {
     EXPECT_TRUE(scope.desktop.opened.isEmpty());
 }
 
+TEST(Help, ALanguageGuideIsChosenOnlyWhenItIsAFileOfTheDataFolder) {
+    const QString english = gw::platform::HelpPath();
+    EXPECT_EQ(english, gw::platform::DataDir() + QStringLiteral("/gwed.html"));
+    EXPECT_EQ(gw::platform::HelpPath(QStringLiteral("gwed-de.html")), gw::platform::DataDir() + QStringLiteral("/gwed-de.html"));
+    // Missing, a folder, or a way out of the data folder: the English guide.
+    for (const char* name : {"gwed-xx.html", "Languages", "../gwed.html", "/etc/passwd", ".", ".."})
+        EXPECT_EQ(gw::platform::HelpPath(QString::fromLatin1(name)), english) << name;
+}
+
 #include "help_test.moc"

@@ -280,6 +280,61 @@ TEST_F(SessionTest, APastedPictureFloatsWithTheRegionToolUntilAnotherToolDiscard
     EXPECT_FALSE(selection.crawling());
 }
 
+TEST_F(SessionTest, AFloatingPictureStaysWithinTheImageAcrossAnIconSizeChange) {
+    struct Case {
+        const char* what;
+        int pictureSize;    // a square picture of kBlue
+        int startCell;      // dragged to (startCell, startCell) of the 32 x 32 grid
+        int newWidth, newHeight;
+        int width, height;  // what floats afterwards
+        int cellX, cellY;   // and where
+    };
+    const Case cases[] = {
+        {"kept where it fits", 2, 5, 64, 64, 2, 2, 5, 5},
+        {"moved back inside", 4, 20, 16, 16, 4, 4, 12, 12},
+        {"moved back inside a flat image", 4, 20, 64, 8, 4, 4, 20, 4},
+        {"cut to a smaller image", 8, 0, 4, 4, 4, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.resizeTo(32, 32);
+        doc.image() = core::Image(32, 32, kClear);
+        Selection& selection = session.tools().selection();
+        HeldPicture clipboard;
+        clipboard.held = core::Image(c.pictureSize, c.pictureSize, kBlue);
+        session.applyPointerResult(selection.paste(clipboard, kClear, nullptr));
+        PointerResult ignored;
+        selection.floatingPress(PointerEvent{kLeftButton, 5, 5}, ignored);  // the 32 x 32 grid has cells of 10 units
+        selection.floatingMove(PointerEvent{kLeftButton, c.startCell * 10 + 5.0, c.startCell * 10 + 5.0}, ignored);
+        ASSERT_EQ(selection.floatingCell(), (core::CellPos{c.startCell, c.startCell}));
+
+        notices.clear();
+        session.resize(c.newWidth, c.newHeight);
+        ASSERT_TRUE(selection.floating());
+        EXPECT_EQ(selection.floating()->width(), c.width);
+        EXPECT_EQ(selection.floating()->height(), c.height);
+        EXPECT_EQ(selection.floatingCell(), (core::CellPos{c.cellX, c.cellY}));
+        const core::GridGeometry g = core::GridGeometry::ForIcon(c.newWidth, c.newHeight);
+        EXPECT_EQ(selection.frame().width, g.cellWidth * c.width + 4.0) << "the frame fits the new cells";
+        EXPECT_EQ(selection.frame().height, g.cellHeight * c.height + 4.0);
+        EXPECT_TRUE(selection.frameVisible());
+        ASSERT_FALSE(notices.empty());
+        EXPECT_NE(notices.back() & kSelectionChanged, 0u);
+
+        // A click drops it where it now floats, whole.
+        const FrameRect frame = selection.frame();
+        selection.floatingPress(PointerEvent{kLeftButton, frame.left + 3, frame.top + 3}, ignored);
+        PointerResult dropped;
+        selection.floatingRelease(PointerEvent{kLeftButton, frame.left + 3, frame.top + 3}, dropped);
+        session.applyPointerResult(dropped);
+        int blue = 0;
+        for (core::Color pixel : doc.image().pixels()) blue += pixel == kBlue;
+        EXPECT_EQ(blue, c.width * c.height);
+        EXPECT_EQ(doc.image().pixel(c.cellX, c.cellY), kBlue);
+        EXPECT_EQ(doc.image().pixel(c.cellX + c.width - 1, c.cellY + c.height - 1), kBlue);
+    }
+}
+
 TEST(SaveSteps, FormatOfTheCurrentFile) {
     EXPECT_EQ(SaveFormatOf("/a/b.ico"), SaveFormat::Icon);
     EXPECT_EQ(SaveFormatOf("/a/B.BMP"), SaveFormat::Bitmap);

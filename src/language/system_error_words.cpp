@@ -1,0 +1,60 @@
+#include "language/system_error_words.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "language/file_error_text.h"
+
+namespace gw::language {
+
+namespace {
+
+struct SystemErrorKey {
+    int value;
+    const char* key;
+};
+
+// The errno values that opening, reading and saving a file report.
+constexpr SystemErrorKey kSystemErrorKeys[] = {
+    {ENOENT, "ENOENT"},   {ENOTDIR, "ENOTDIR"}, {EACCES, "EACCES"},           {EPERM, "EPERM"},
+    {EROFS, "EROFS"},     {EISDIR, "EISDIR"},   {ENXIO, "ENXIO"},             {ENODEV, "ENODEV"},
+    {ENOSPC, "ENOSPC"},   {EDQUOT, "EDQUOT"},   {EFBIG, "EFBIG"},             {ENAMETOOLONG, "ENAMETOOLONG"},
+    {ELOOP, "ELOOP"},     {EMFILE, "EMFILE"},   {ENFILE, "ENFILE"},           {EIO, "EIO"},
+    {EEXIST, "EEXIST"},   {EBUSY, "EBUSY"},     {ETXTBSY, "ETXTBSY"},         {EXDEV, "EXDEV"},
+    {ENOMEM, "ENOMEM"},
+};
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+std::string WithSystemWordsOf(const IniFile& language, std::string detail) {
+    // The longest text that fits wins, so "Too many open files in system"
+    // is not taken for "Too many open files".
+    const SystemErrorKey* found = nullptr;
+    std::size_t foundAt = 0;
+    std::size_t foundLength = 0;
+    for (const SystemErrorKey& entry : kSystemErrorKeys) {
+        const std::string system = std::strerror(entry.value);
+        if (system.size() <= foundLength) continue;
+        const std::string_view text(detail);
+        if (EndsWith(text, system)) {
+            foundAt = detail.size() - system.size();
+        } else if (EndsWith(text, system + ")")) {
+            foundAt = detail.size() - system.size() - 1;
+        } else {
+            continue;
+        }
+        found = &entry;
+        foundLength = system.size();
+    }
+    if (found == nullptr) return detail;
+    const std::string words = language.value(kFileErrorsSection, found->key, "");
+    if (!words.empty()) detail.replace(foundAt, foundLength, words);
+    return detail;
+}
+
+}  // namespace gw::language
