@@ -15,7 +15,7 @@ cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 
 expected=(
   bin/glyphwright bin/gwtool
-  share/glyphwright/gwsk.skn share/glyphwright/gwed.html share/glyphwright/gwed-de.html
+  share/glyphwright/gwsk.skn share/glyphwright/gwed.html share/glyphwright/gwed-de.html share/glyphwright/gwed.css
   share/glyphwright/Languages/English.ini share/glyphwright/Languages/English.bmp
   share/glyphwright/Languages/German.ini share/glyphwright/Languages/German.bmp
   "share/applications/$id.desktop"
