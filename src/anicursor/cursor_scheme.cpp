@@ -159,10 +159,15 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
 
 // A file name install.inf may give: a name in its own folder, nothing more,
 // and one Windows can have (none of <>:"/\|?* or a control character).
+// A name Windows takes for a file and an install.inf can carry as it is: no
+// folder part, no character Windows refuses, none of the inf's own syntax
+// (a %KEY%, a list's comma, a comment's semicolon, a key's equals sign), and
+// no blank at either end, which the inf's reader would drop.
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
+    if (name.front() == ' ' || name.back() == ' ' || name.back() == '.') return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
-        return std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos ||
+        return std::string_view("<>:\"/\\|?*%,;=").find(c) != std::string_view::npos ||
                static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
     });
 }

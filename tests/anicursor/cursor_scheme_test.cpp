@@ -105,6 +105,10 @@ TEST(CursorSchemeInf, RefusesNamesOutsideItsFolderAndFilesWithoutAScheme) {
         {schemeLine("%10%\\..\\..\\%ok%"), "not a plain file name"},
         {schemeLine("%ok%,.."), "entry 2 (Help"},
         {"[Strings]\npointer=\"../x.cur\"\n", "[Strings] pointer (Arrow)"},
+        // Names an install.inf could not write back as they are.
+        {"[Strings]\npointer=\"%help%\"\n", "'%help%' is not a plain file name"},
+        {"[Strings]\npointer=\" = move.cur\"\n", "'= move.cur' is not a plain file name"},
+        {"[Strings]\npointer=\"a,b.cur\"\n", "'a,b.cur' is not a plain file name"},
         {"[Version]\nsignature=\"$CHICAGO$\"\n", "holds no pointer scheme"},
         {"", "holds no pointer scheme"},
     };
