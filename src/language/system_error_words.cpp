@@ -25,6 +25,34 @@ constexpr SystemErrorKey kSystemErrorKeys[] = {
     {ENOMEM, "ENOMEM"},
 };
 
+struct StepKey {
+    std::string_view words;
+    const char* key;
+};
+
+// The steps a failed call names at the start of a detail ("cannot open: ...").
+constexpr StepKey kStepKeys[] = {
+    {"cannot open", "StepOpen"},
+    {"cannot read", "StepRead"},
+    {"cannot write", "StepWrite"},
+    {"cannot replace the file", "StepReplace"},
+    {"cannot set permissions", "StepPermissions"},
+};
+
+// `detail` with the step it starts with in the language's words.
+std::string WithStepWordsOf(const IniFile& language, std::string detail) {
+    for (const StepKey& step : kStepKeys) {
+        if (detail.size() <= step.words.size() + 1 || detail.compare(0, step.words.size(), step.words) != 0 ||
+            detail.compare(step.words.size(), 2, ": ") != 0) {
+            continue;
+        }
+        const std::string words = language.value(kFileErrorsSection, step.key, "");
+        if (!words.empty()) detail.replace(0, step.words.size(), words);
+        break;
+    }
+    return detail;
+}
+
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -51,10 +79,11 @@ std::string WithSystemWordsOf(const IniFile& language, std::string detail) {
         found = &entry;
         foundLength = system.size();
     }
-    if (found == nullptr) return detail;
-    const std::string words = language.value(kFileErrorsSection, found->key, "");
-    if (!words.empty()) detail.replace(foundAt, foundLength, words);
-    return detail;
+    if (found != nullptr) {
+        const std::string words = language.value(kFileErrorsSection, found->key, "");
+        if (!words.empty()) detail.replace(foundAt, foundLength, words);
+    }
+    return WithStepWordsOf(language, std::move(detail));
 }
 
 }  // namespace gw::language

@@ -11,8 +11,9 @@
 
 namespace gw::language {
 
-// `detail` with the system's text of a known errno replaced by the language's
-// words for it; unchanged when none is recognised or the language lacks the key.
+// `detail` with the system's text of a known errno, and the failed step it
+// starts with ("cannot open", keys Step...), replaced by the language's words
+// for them; unchanged where none is recognised or the language lacks the key.
 std::string WithSystemWordsOf(const IniFile& language, std::string detail);
 
 }  // namespace gw::language

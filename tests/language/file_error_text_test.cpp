@@ -121,16 +121,16 @@ TEST(FileErrorText, TheSystemsWordsComeFromTheLanguage) {
         const char* detail;  // what German says after "Einzelheiten: "
     };
     const Case cases[] = {
-        {ENOENT, "cannot open: Datei oder Verzeichnis nicht gefunden"},
-        {EACCES, "cannot open: Keine Berechtigung"},
-        {EISDIR, "cannot open: Ist ein Verzeichnis"},
-        {ENOSPC, "cannot open: Auf dem Gerät ist kein Speicherplatz mehr frei"},
-        {EROFS, "cannot open: Das Dateisystem ist nur lesbar"},
-        {ENAMETOOLONG, "cannot open: Der Dateiname ist zu lang"},
-        {ELOOP, "cannot open: Zu viele Ebenen symbolischer Verknüpfungen"},
-        {EMFILE, "cannot open: Zu viele offene Dateien"},
-        {ENFILE, "cannot open: Zu viele offene Dateien im System"},
-        {EIO, "cannot open: Ein-/Ausgabefehler"},
+        {ENOENT, "Öffnen nicht möglich: Datei oder Verzeichnis nicht gefunden"},
+        {EACCES, "Öffnen nicht möglich: Keine Berechtigung"},
+        {EISDIR, "Öffnen nicht möglich: Ist ein Verzeichnis"},
+        {ENOSPC, "Öffnen nicht möglich: Auf dem Gerät ist kein Speicherplatz mehr frei"},
+        {EROFS, "Öffnen nicht möglich: Das Dateisystem ist nur lesbar"},
+        {ENAMETOOLONG, "Öffnen nicht möglich: Der Dateiname ist zu lang"},
+        {ELOOP, "Öffnen nicht möglich: Zu viele Ebenen symbolischer Verknüpfungen"},
+        {EMFILE, "Öffnen nicht möglich: Zu viele offene Dateien"},
+        {ENFILE, "Öffnen nicht möglich: Zu viele offene Dateien im System"},
+        {EIO, "Öffnen nicht möglich: Ein-/Ausgabefehler"},
     };
     for (const Case& c : cases) {
         const auto text = DescribeFileError(german, FileAction::Open, "/a/b.ico", gw::core::SystemError("cannot open", c.errnoValue));
@@ -142,7 +142,7 @@ TEST(FileErrorText, TheSystemsWordsComeFromTheLanguage) {
     EXPECT_EQ(DescribeFileError(german, FileAction::Save, "/a/b.ico", inFolder).detail,
               "Einzelheiten: cannot save in /a: the folder must be writable (Keine Berechtigung)");
     // An errno without a key, and a language without the key, keep the system's text.
-    const std::string pipe = std::string("cannot write: ") + std::strerror(EPIPE);
+    const std::string pipe = std::string("Schreiben nicht möglich: ") + std::strerror(EPIPE);
     EXPECT_EQ(DescribeFileError(german, FileAction::Save, "/a/b.ico", gw::core::SystemError("cannot write", EPIPE)).detail,
               "Einzelheiten: " + pipe);
     EXPECT_EQ(DescribeFileError(kWords, FileAction::Open, "/a/b.ico", gw::core::SystemError("cannot open", ENOENT)).detail,
@@ -153,5 +153,5 @@ TEST(FileErrorText, TheSystemsWordsComeFromTheLanguage) {
     EXPECT_EQ(DescribeFileError(Shipped("English"), FileAction::Open, "/nonexistent/folder/x.ico", missing.error()).detail,
               "Details: cannot open: No such file or directory");
     EXPECT_EQ(DescribeFileError(german, FileAction::Open, "/nonexistent/folder/x.ico", missing.error()).detail,
-              "Einzelheiten: cannot open: Datei oder Verzeichnis nicht gefunden");
+              "Einzelheiten: Öffnen nicht möglich: Datei oder Verzeichnis nicht gefunden");
 }
