@@ -130,8 +130,19 @@ bool FileCommands::openFileWith(const QString& path, gw::tools::HistoryStart sta
     lastOpenRequest_ = path;
     std::optional<BusyPointer> busy;
     if (OnScreen(window_)) busy.emplace();
-    if (IsXcursorFile(path)) return openXcursor(path, start);
-    auto picture = gw::iconfile::DecodePictureFile(FsPath(path));
+    // The file is read once: a Linux pointer, an icon family and any other
+    // picture are all told and decoded from the same bytes.
+    const auto bytes = gw::core::ReadWholeFile(FsPath(path));
+    if (!bytes) {
+        busy.reset();
+        reportFileError(gw::language::FileAction::Open, path, bytes.error());
+        return false;
+    }
+    if (gw::anicursor::LooksLikeXcursor(bytes.value())) {
+        busy.reset();
+        return openXcursor(path, bytes.value(), start);
+    }
+    auto picture = gw::iconfile::DecodePicture(bytes.value(), FsPath(path).filename().string());
     busy.reset();
     if (!picture) {
         reportFileError(gw::language::FileAction::Open, path, picture.error());
@@ -139,7 +150,7 @@ bool FileCommands::openFileWith(const QString& path, gw::tools::HistoryStart sta
     }
     // An icon or cursor of several sizes opens whole: every image is kept for
     // Save, and the grid shows the one it edits.
-    if (openFamily(path, picture->format, start)) return true;
+    if (openFamily(path, bytes.value(), picture->format, start)) return true;
     // Pictures larger than an icon are imported by choosing an area of them.
     if (!gw::tools::FitsIcon(picture.value())) {
         if (!PictureImport(dialogs_, window_).open(session_, std::move(picture).value(), path, start)) return false;
@@ -154,13 +165,8 @@ bool FileCommands::openFileWith(const QString& path, gw::tools::HistoryStart sta
     return true;
 }
 
-bool FileCommands::openXcursor(const QString& path, gw::tools::HistoryStart start) {
-    const auto bytes = gw::core::ReadWholeFile(FsPath(path));
-    if (!bytes) {
-        reportFileError(gw::language::FileAction::Open, path, bytes.error());
-        return false;
-    }
-    auto pointer = gw::anicursor::ReadXcursorFamily(bytes.value());
+bool FileCommands::openXcursor(const QString& path, gw::iconfile::ByteSpan bytes, gw::tools::HistoryStart start) {
+    auto pointer = gw::anicursor::ReadXcursorFamily(bytes);
     if (!pointer) {
         reportFileError(gw::language::FileAction::Open, path, pointer.error());
         return false;
@@ -180,11 +186,10 @@ bool FileCommands::openXcursor(const QString& path, gw::tools::HistoryStart star
     return true;
 }
 
-bool FileCommands::openFamily(const QString& path, gw::iconfile::PictureFormat format, gw::tools::HistoryStart start) {
+bool FileCommands::openFamily(const QString& path, gw::iconfile::ByteSpan bytes, gw::iconfile::PictureFormat format,
+                              gw::tools::HistoryStart start) {
     if (format != gw::iconfile::PictureFormat::Icon && format != gw::iconfile::PictureFormat::Cursor) return false;
-    const auto bytes = gw::core::ReadWholeFile(FsPath(path));
-    if (!bytes) return false;
-    auto family = gw::iconfile::ReadIconFamily(bytes.value());
+    auto family = gw::iconfile::ReadIconFamily(bytes);
     if (!family || !gw::tools::OpensAsFamily(family.value(), gw::core::kMaxIconSize)) return false;
     if (!gw::tools::OpenFamily(session_, std::move(family).value(), BytesFromPath(path), start)) return false;
     replaceGuard_.own(BytesFromPath(path));

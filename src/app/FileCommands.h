@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/LocalizedDialog.h"
+#include "iconfile/byte_io.h"
 #include "tools/replace_guard.h"
 
 class LanguageTexts;
@@ -98,9 +99,10 @@ private:
     bool openFileWith(const QString& path, gw::tools::HistoryStart start);
     // Opens an icon or cursor file of several images as a family; false
     // (nothing changed) for any other file, which opens as one picture.
-    bool openFamily(const QString& path, gw::iconfile::PictureFormat format, gw::tools::HistoryStart start);
+    bool openFamily(const QString& path, gw::iconfile::ByteSpan bytes, gw::iconfile::PictureFormat format,
+                    gw::tools::HistoryStart start);
     // Opens a Linux pointer (Xcursor) file as a cursor family, one image per size.
-    bool openXcursor(const QString& path, gw::tools::HistoryStart start);
+    bool openXcursor(const QString& path, gw::iconfile::ByteSpan bytes, gw::tools::HistoryStart start);
     Go confirmSave(const QString& path, gw::tools::StoredImages written);
     bool confirmAddedExtension(const QString& chosen, const QString& target);
     Go confirmLoss(const QString& path, int writtenDepth, gw::tools::SaveFormat format);
