@@ -10,13 +10,14 @@ namespace {
 // probing short for up to 256 colours.
 class ColorIndex {
 public:
-    ColorIndex() { keys_.fill(kEmpty); }
+    ColorIndex() = default;
     // Returns the colour's index, adding it when new; -1 once 256 colours are taken.
     int findOrAdd(Color c, std::vector<Color>& palette) {
         std::size_t slot = (c * 2654435761u) >> 23;  // 9 bits
         for (;;) {
-            if (keys_[slot] == kEmpty) {
+            if (!used_[slot]) {
                 if (palette.size() == 256) return -1;
+                used_[slot] = true;
                 keys_[slot] = c;
                 values_[slot] = static_cast<std::uint8_t>(palette.size());
                 palette.push_back(c);
@@ -28,7 +29,9 @@ public:
     }
 
 private:
-    static constexpr Color kEmpty = 0xFFFFFFFFu;  // never a colour: colours have no top byte
+    // Every 32-bit value can be a colour (the top byte is the transparency),
+    // so free slots are marked apart.
+    std::array<bool, 512> used_{};
     std::array<Color, 512> keys_{};
     std::array<std::uint8_t, 512> values_{};
 };

@@ -1,0 +1,33 @@
+#pragma once
+// How a colour with alpha is shown: over a checkerboard of light and dark
+// squares, the way paint programs show transparency.
+#include "core/color.h"
+
+namespace gw::core {
+
+inline constexpr Color kCheckerLight = Rgb(255, 255, 255);
+inline constexpr Color kCheckerDark = Rgb(204, 204, 204);
+// Side of one checkerboard square in screen pixels.
+inline constexpr int kCheckerSquare = 8;
+
+// The square colour under screen pixel (x, y) of a view whose checkerboard
+// starts at its (0, 0).
+constexpr Color CheckerAt(int x, int y) {
+    return ((x / kCheckerSquare + y / kCheckerSquare) & 1) ? kCheckerDark : kCheckerLight;
+}
+
+// `c` drawn over the opaque `background`, rounded to the nearest value.
+constexpr Color BlendOver(Color c, Color background) {
+    const int a = Alpha(c);
+    if (a == 255) return c;
+    if (a == 0) return OpaqueColor(background);
+    auto mix = [a](int over, int under) { return (over * a + under * (255 - a) + 127) / 255; };
+    return Rgb(mix(Red(c), Red(background)), mix(Green(c), Green(background)), mix(Blue(c), Blue(background)));
+}
+
+// What screen pixel (x, y) shows for a cell holding `c`.
+constexpr Color ShownOverChecker(Color c, int x, int y) {
+    return IsOpaque(c) ? c : BlendOver(c, CheckerAt(x, y));
+}
+
+}  // namespace gw::core
