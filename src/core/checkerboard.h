@@ -30,4 +30,19 @@ constexpr Color ShownOverChecker(Color c, int x, int y) {
     return IsOpaque(c) ? c : BlendOver(c, CheckerAt(x, y));
 }
 
+// How the transparency of an image is shown. Images stored with alpha show
+// their transparent pixels over the checkerboard always; the transparent
+// colour that keys a 1- to 24-bit image shows as that colour unless
+// `keyAsChecker` asks for the checkerboard there too.
+struct TransparencyLook {
+    Color key = kDefaultTransparent;
+    bool keyAsChecker = false;
+};
+
+// What screen pixel (x, y) of a cell holding `c` shows.
+constexpr Color ShownPixel(Color c, int x, int y, TransparencyLook look) {
+    if (look.keyAsChecker && c == look.key) return CheckerAt(x, y);
+    return ShownOverChecker(c, x, y);
+}
+
 }  // namespace gw::core
