@@ -55,9 +55,21 @@ constexpr int kAlphaIconBits = 32;
 // image holds no partial alpha, so its mask carries all of its transparency.
 constexpr int kMaxCursorBits = 24;
 
-// One 32-bit icon image: the transparent colour becomes alpha 0.
-gw::iconfile::Result<gw::iconfile::Bytes> WriteAlphaIcon(const gw::core::Image& image, gw::core::Color transparent) {
-    const gw::iconfile::IconSetImage only(gw::iconfile::AlphaFromKeyColour(image, transparent), kAlphaIconBits);
+// The image with straight alpha: its own alpha when it keeps one, else
+// alpha 0 where it shows the transparent colour.
+gw::iconfile::RgbaImage AlphaImageOf(const gw::core::Document& doc) {
+    return doc.paintsAlpha() ? gw::iconfile::StraightAlpha(doc.image())
+                             : gw::iconfile::AlphaFromKeyColour(doc.image(), doc.transparentColor());
+}
+
+// The image as files without alpha store it, keyed by the transparent colour.
+gw::core::Image KeyedImageOf(const gw::core::Document& doc) {
+    return doc.paintsAlpha() ? gw::iconfile::KeyedFromAlpha(doc.image(), doc.transparentColor()) : doc.image();
+}
+
+// One 32-bit icon image.
+gw::iconfile::Result<gw::iconfile::Bytes> WriteAlphaIcon(const gw::core::Document& doc) {
+    const gw::iconfile::IconSetImage only(AlphaImageOf(doc), kAlphaIconBits);
     return gw::iconfile::WriteIconSet(std::span(&only, 1));
 }
 
@@ -154,8 +166,8 @@ bool FileCommands::writeFile(const QString& path, const gw::iconfile::Bytes& byt
 bool FileCommands::writeIcon(const QString& path, int depth) {
     BusyPointer busy;
     const auto& doc = session_.document();
-    auto bytes = depth == kAlphaIconBits ? WriteAlphaIcon(doc.image(), doc.transparentColor())
-                                         : gw::iconfile::WriteIconFile(doc.image(), doc.transparentColor(), depth);
+    auto bytes = depth == kAlphaIconBits ? WriteAlphaIcon(doc)
+                                         : gw::iconfile::WriteIconFile(KeyedImageOf(doc), doc.transparentColor(), depth);
     if (!bytes) {
         report(texts_.message(kMessageIconNotSaved));
         return false;
@@ -165,7 +177,7 @@ bool FileCommands::writeIcon(const QString& path, int depth) {
 
 bool FileCommands::writePng(const QString& path) {
     const auto& doc = session_.document();
-    const auto bytes = gw::iconfile::WritePngFile(gw::iconfile::AlphaFromKeyColour(doc.image(), doc.transparentColor()));
+    const auto bytes = gw::iconfile::WritePngFile(AlphaImageOf(doc));
     if (!bytes) {
         reportFileError(gw::language::FileAction::Save, path, bytes.error());
         return false;
@@ -194,7 +206,7 @@ bool FileCommands::writeCursor(const QString& target, bool askSize, int depth) {
     // hot-spot dialog turns it into the cursor file at the target.
     const QString temp = gw::platform::TempIconPath();
     const auto& doc = session_.document();
-    const auto written = WriteTempIcon(doc.image(), doc.transparentColor(), std::min(depth, kMaxCursorBits), temp);
+    const auto written = WriteTempIcon(KeyedImageOf(doc), doc.transparentColor(), std::min(depth, kMaxCursorBits), temp);
     if (!written) {
         reportFileError(gw::language::FileAction::TemporaryIcon, temp, written.error());
         return false;
@@ -282,7 +294,7 @@ bool FileCommands::save() {
             readBack(path, false);
             break;
         case gw::tools::SaveFormat::Bitmap:
-            if (!writeFile(path, gw::iconfile::WriteBmpFile(session_.document().image()))) return false;
+            if (!writeFile(path, gw::iconfile::WriteBmpFile(KeyedImageOf(session_.document())))) return false;
             break;
         case gw::tools::SaveFormat::Cursor:
             if (!writeCursor(path, false, depth)) return false;
@@ -340,7 +352,7 @@ bool FileCommands::saveAs() {
         case gw::tools::SaveFormat::Bitmap:
             if (const Go go = confirmLoss(path, kBitmapBits, target.format); go != Go::Write)
                 return go == Go::SaveAsInstead && saveAs();
-            if (!writeFile(path, gw::iconfile::WriteBmpFile(session_.document().image()))) return false;
+            if (!writeFile(path, gw::iconfile::WriteBmpFile(KeyedImageOf(session_.document())))) return false;
             session_.setCurrentPath(target.path);
             break;
         case gw::tools::SaveFormat::Cursor: {

@@ -5,13 +5,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "app/GridView.h"
 #include "app/LanguageTexts.h"
 #include "app/NamedWidgets.h"
 #include "app/WindowAreas.h"
+#include "core/checkerboard.h"
 #include "core/message_numbers.h"
 #include "platform/qt_image.h"
 #include "platform/user_prompts.h"
@@ -32,6 +37,29 @@ void SetBoxColor(QWidget* box, gw::core::Color color) {
     QPalette pal = box->palette();
     pal.setColor(QPalette::Window, gw::platform::ToQColor(color));
     box->setPalette(pal);
+}
+
+// A colour box showing `color` with its alpha: over the checkerboard when
+// it is not opaque.
+void SetWellColor(QWidget* box, gw::core::Color color) {
+    if (gw::core::IsOpaque(color)) {
+        SetBoxColor(box, color);
+        return;
+    }
+    QImage shown(box->size(), QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            shown.setPixel(x, y, gw::platform::ToQRgb(gw::core::ShownOverChecker(color, x, y)));
+    QPalette pal = box->palette();
+    pal.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(shown)));
+    box->setPalette(pal);
+}
+
+QSpinBox* AlphaField(const char* name, QWidget* parent) {
+    auto* field = Named<QSpinBox>(name, parent);
+    field->setRange(0, 255);
+    field->setAccelerated(true);
+    return field;
 }
 
 gw::core::Color BoxColor(const QWidget* box) {
@@ -75,6 +103,16 @@ PalettePanel::PalettePanel(gw::tools::EditSession& session, gw::platform::UserPr
     right_->move(20, 20);
     left_ = ColorBox("PicMseColor", 0x0000FF, QSize(30, 30), current_);
     left_->move(2, 2);
+    alphaLabel_ = NamedLabel("lblAlpha", side);
+    alphaLabel_->setText(QStringLiteral("A"));
+    leftAlpha_ = AlphaField("spnLeftAlpha", side);
+    rightAlpha_ = AlphaField("spnRightAlpha", side);
+    clear_ = ColorBox("picClear", gw::core::kCheckerLight, QSize(kBoxSide, kBoxSide), side);
+    SetWellColor(clear_, gw::core::kClearPixel);
+    connect(leftAlpha_, &QSpinBox::valueChanged, this,
+            [this](int alpha) { setColorAlpha(gw::tools::kLeftButton, alpha); });
+    connect(rightAlpha_, &QSpinBox::valueChanged, this,
+            [this](int alpha) { setColorAlpha(gw::tools::kRightButton, alpha); });
     transparent_ = ColorBox("picTransparent", session_.document().transparentColor(), QSize(24, 24), side);
     transparentLabel_ = NamedLabel("Label5", side);
     // Its text, however long, wraps within the column instead of widening
@@ -84,7 +122,7 @@ PalettePanel::PalettePanel(gw::tools::EditSession& session, gw::platform::UserPr
     change_ = Named<QPushButton>("cmdChangeTC", side);
     moreColors_ = Named<QPushButton>("cmdMore", side);
 
-    for (QWidget* control : {boxes_, left_, right_, transparent_}) {
+    for (QWidget* control : {boxes_, left_, right_, transparent_, clear_}) {
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
@@ -102,7 +140,8 @@ PalettePanel::PalettePanel(gw::tools::EditSession& session, gw::platform::UserPr
     connect(change_, &QPushButton::clicked, this, [this] { changeTransparentColor(); });
 
     session_.addListener([this](unsigned changes) {
-        if (changes & gw::tools::kColorsChanged) showColors();
+        // Another image can keep alpha or not.
+        if (changes & (gw::tools::kColorsChanged | gw::tools::kImageChanged)) showColors();
     });
     showColors();
 }
@@ -120,6 +159,14 @@ void PalettePanel::addTo(QVBoxLayout* column) {
     colors->addStretch(1);
     column->addLayout(colors);
 
+    auto* alphaRow = new QHBoxLayout;
+    alphaRow->addWidget(clear_);
+    alphaRow->addWidget(alphaLabel_);
+    alphaRow->addWidget(leftAlpha_);
+    alphaRow->addWidget(rightAlpha_);
+    alphaRow->addStretch(1);
+    column->addLayout(alphaRow);
+
     transparentLabel_->setMinimumHeight(2 * transparentLabel_->fontMetrics().lineSpacing());
     auto* transparentRow = new QHBoxLayout;
     transparentRow->addWidget(transparent_);
@@ -136,10 +183,14 @@ gw::core::Color PalettePanel::rightColor() const { return session_.tools().setti
 
 void PalettePanel::chooseMoreColor(int button) {
     const gw::core::Color start = button == gw::tools::kLeftButton ? leftColor() : rightColor();
-    const auto chosen = prompts_.chooseColor(window_, gw::platform::ToQColor(start));
+    const bool withAlpha = session_.document().paintsAlpha();
+    QColor initial = gw::platform::ToQColor(start);
+    if (withAlpha) initial.setAlpha(gw::core::Alpha(start));
+    const auto chosen = prompts_.chooseColor(window_, initial, withAlpha);
     if (!chosen) return;
-    session_.tools().chooseDrawingColor(button, gw::platform::FromQRgb(chosen->rgb()),
-                                        session_.document().transparentColor());
+    gw::core::Color color = gw::platform::FromQRgb(chosen->rgb());
+    if (withAlpha) color = gw::core::WithAlpha(color, chosen->alpha());
+    session_.tools().chooseDrawingColor(button, color, session_.document().transparentColor());
 }
 
 void PalettePanel::changeTransparentColor() {
@@ -150,7 +201,17 @@ void PalettePanel::changeTransparentColor() {
     applyTexts();
 }
 
+void PalettePanel::setColorAlpha(int button, int alpha) {
+    const gw::core::Color color = button == gw::tools::kLeftButton ? leftColor() : rightColor();
+    if (gw::core::Alpha(color) == alpha) return;
+    session_.tools().setButtonColor(button, gw::core::WithAlpha(color, alpha));
+}
+
 void PalettePanel::applyTexts() {
+    alphaLabel_->setToolTip(texts_.text("Texts", "AlphaFields"));
+    leftAlpha_->setToolTip(texts_.text("Texts", "LeftAlpha"));
+    rightAlpha_->setToolTip(texts_.text("Texts", "RightAlpha"));
+    clear_->setToolTip(texts_.text("Texts", "ClearSwatch"));
     if (!transparentChanged_) return;  // until the first change the language's text stands
     const auto c = session_.document().transparentColor();
     transparentLabel_->setText(QStringLiteral("%1 - RGB (%2, %3, %4)")
@@ -161,8 +222,17 @@ void PalettePanel::applyTexts() {
 }
 
 void PalettePanel::showColors() {
-    SetBoxColor(left_, leftColor());
-    SetBoxColor(right_, rightColor());
+    // Images without alpha paint the colours opaque, and show them so.
+    const bool withAlpha = session_.document().paintsAlpha();
+    const auto shown = [withAlpha](gw::core::Color c) { return withAlpha ? c : gw::core::OpaqueColor(c); };
+    SetWellColor(left_, shown(leftColor()));
+    SetWellColor(right_, shown(rightColor()));
+    for (QWidget* control : std::initializer_list<QWidget*>{alphaLabel_, leftAlpha_, rightAlpha_, clear_})
+        control->setEnabled(withAlpha);
+    const QSignalBlocker quietLeft(leftAlpha_);
+    const QSignalBlocker quietRight(rightAlpha_);
+    leftAlpha_->setValue(withAlpha ? gw::core::Alpha(leftColor()) : 255);
+    rightAlpha_->setValue(withAlpha ? gw::core::Alpha(rightColor()) : 255);
     SetBoxColor(transparent_, session_.document().transparentColor());
 }
 
@@ -179,11 +249,22 @@ bool PalettePanel::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         // Palette boxes, the panel between them and the transparent box all
         // hand their colour to the button's colour box.
-        if (control != left_ && control != right_)
+        // The clear swatch paints clear pixels on images that keep alpha.
+        if (control == clear_) {
+            if (session_.document().paintsAlpha())
+                session_.tools().setButtonColor(ButtonValue(mouse->button()), gw::core::kClearPixel);
+        } else if (control != left_ && control != right_) {
             session_.tools().setButtonColor(ButtonValue(mouse->button()), ColorAt(control, mouse->position().toPoint()));
+        }
         return true;
     }
-    if (event->type() == QEvent::MouseMove)
-        emit colorHovered(static_cast<long long>(ColorAt(control, static_cast<QMouseEvent*>(event)->position().toPoint())));
+    if (event->type() == QEvent::MouseMove) {
+        // The two colours and the clear swatch read with their alpha.
+        const gw::core::Color hovered = control == left_    ? leftColor()
+                                        : control == right_ ? rightColor()
+                                        : control == clear_ ? gw::core::kClearPixel
+                                                            : ColorAt(control, static_cast<QMouseEvent*>(event)->position().toPoint());
+        emit colorHovered(static_cast<long long>(session_.document().paintsAlpha() ? hovered : gw::core::OpaqueColor(hovered)));
+    }
     return false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The palette: sixteen colour boxes, the left and right colours the mouse
 // buttons paint with, the transparent colour with its Change button, and
-// More Colors. A press on a box hands its colour to the pressed button's
+// More Colors. For images that keep alpha the two colours carry an alpha,
+// set in the alpha fields beside them or in the colour dialog, and a clear
+// swatch paints fully transparent pixels. A press on a box hands its colour to the pressed button's
 // colour; moving over the colour controls shows the colour read-out.
 #include <QObject>
 
@@ -11,6 +13,7 @@ class LanguageTexts;
 struct WindowAreas;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QVBoxLayout;
 class QWidget;
 
@@ -49,6 +52,8 @@ protected:
 
 private:
     void showColors();
+    // The alpha of button value `button`'s colour (images that keep alpha).
+    void setColorAlpha(int button, int alpha);
 
     gw::tools::EditSession& session_;
     gw::platform::UserPrompts& prompts_;
@@ -62,6 +67,10 @@ private:
     QPushButton* moreColors_ = nullptr;
     QPushButton* change_ = nullptr;
     QWidget* current_ = nullptr;
+    QLabel* alphaLabel_ = nullptr;
+    QSpinBox* leftAlpha_ = nullptr;
+    QSpinBox* rightAlpha_ = nullptr;
+    QWidget* clear_ = nullptr;
     bool transparentChanged_ = false;
     bool moreByMouse_ = false;
 };

@@ -44,7 +44,8 @@ void StatusReadouts::showPointer(const std::string& position, const std::string&
 
 void StatusReadouts::showColor(long long value) {
     showColorText(
-        gw::tools::ColorReadout(texts_.messages()[kMessageColorValue], static_cast<gw::tools::ReadColor>(value)));
+        gw::tools::ColorReadout(texts_.messages()[kMessageColorValue], static_cast<gw::tools::ReadColor>(value),
+                                session_.document().paintsAlpha()));
 }
 
 void StatusReadouts::clear() {

@@ -10,19 +10,21 @@ void Document::setFamily(IconFamily family, std::size_t current) {
     family_ = std::move(family);
     current_ = current;
     wholeFamily_ = true;
-    setPicture(KeyedPixels(family_.image(current_), transparentColor_));
+    setPicture(EditorPixels(family_.image(current_), transparentColor_));
 }
 
 void Document::resetFamily(FamilyKind kind, StoredForm form) {
     family_ = IconFamily(kind);
     current_ = 0;
     wholeFamily_ = false;
-    family_.append(*WithEditedPixels(EmptyFamilyImage(0, 0, form), image_, transparentColor_));
+    family_.append(*WithEditorPixels(EmptyFamilyImage(0, 0, form), image_, transparentColor_));
 }
+
+bool Document::paintsAlpha() const { return current_ < family_.size() && HoldsAlpha(family_.image(current_).form); }
 
 void Document::commitImage() {
     if (current_ >= family_.size()) return;
-    if (std::optional<FamilyImage> edited = WithEditedPixels(family_.image(current_), image_, transparentColor_)) {
+    if (std::optional<FamilyImage> edited = WithEditorPixels(family_.image(current_), image_, transparentColor_)) {
         family_.replace(current_, std::move(*edited));
     }
 }

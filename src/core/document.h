@@ -57,6 +57,13 @@ public:
     // the one image of a new, opened or imported picture, which Save writes
     // at its own or the chosen depth.
     bool savesWholeFamily() const { return wholeFamily_; }
+    // Whether the current image keeps an alpha per pixel (32 bits, PNG):
+    // its pixels carry their transparency and the tools paint it, instead
+    // of keying it with the transparent colour.
+    bool paintsAlpha() const;
+    // What a transparent pixel of the current image holds: a clear pixel
+    // (kClearPixel) when it keeps alpha, else the transparent colour.
+    Color clearPixel() const { return paintsAlpha() ? kClearPixel : transparentColor_; }
     // Takes `family` (and so saves it whole) and shows its image `current` (at most 256 pixels a
     // side) drawn over the transparent colour; the history stays.
     void setFamily(IconFamily family, std::size_t current);

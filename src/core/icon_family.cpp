@@ -74,6 +74,41 @@ std::optional<FamilyImage> WithEditedPixels(const FamilyImage& image, const Imag
     return out;
 }
 
+bool HoldsAlpha(StoredForm form) { return form == StoredForm::Bits32 || form == StoredForm::Png; }
+
+Image EditorPixels(const FamilyImage& image, Color transparent) {
+    if (!HoldsAlpha(image.form)) return KeyedPixels(image, transparent);
+    Image out(image.width, image.height);
+    Color* dst = out.data();
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) dst[i] = EditorColorOf(image.pixels[i]);
+    return out;
+}
+
+std::optional<FamilyImage> WithEditorPixels(const FamilyImage& image, const Image& edited, Color transparent) {
+    if (!HoldsAlpha(image.form)) return WithEditedPixels(image, edited, transparent);
+    const bool sameSize = edited.width() == image.width && edited.height() == image.height;
+    FamilyImage out;
+    bool changed = !sameSize;
+    if (sameSize) {
+        for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+            const FamilyPixel p = FamilyPixelOf(edited.data()[i]);
+            if (p == image.pixels[i]) continue;
+            if (!changed) {
+                out = image;
+                changed = true;
+            }
+            out.pixels[i] = p;
+        }
+    } else {
+        out = EmptyFamilyImage(edited.width(), edited.height(), image.form);
+        out.hotSpot = {std::min(image.hotSpot.x, edited.width() - 1), std::min(image.hotSpot.y, edited.height() - 1)};
+        for (std::size_t i = 0; i < out.pixels.size(); ++i) out.pixels[i] = FamilyPixelOf(edited.data()[i]);
+    }
+    if (!changed) return std::nullopt;
+    out.original.reset();
+    return out;
+}
+
 void IconFamily::append(FamilyImage image) { images_.push_back(std::make_shared<const FamilyImage>(std::move(image))); }
 
 void IconFamily::insert(std::size_t index, ImagePointer image) {

@@ -85,6 +85,22 @@ Image KeyedPixels(const FamilyImage& image, Color transparent);
 // stored bytes.
 std::optional<FamilyImage> WithEditedPixels(const FamilyImage& image, const Image& edited, Color transparent);
 
+// Whether images of `form` keep an alpha per pixel (32 bits and PNG): the
+// editor paints their transparency itself instead of keying it.
+bool HoldsAlpha(StoredForm form);
+
+// A stored pixel as the editor's colour, whose top byte is the transparency
+// (255 - alpha), and back. Exact both ways.
+constexpr Color EditorColorOf(FamilyPixel p) { return p ^ 0xFF000000u; }
+constexpr FamilyPixel FamilyPixelOf(Color c) { return c ^ 0xFF000000u; }
+
+// The picture the editor's grid edits: for images that hold alpha, every
+// pixel exactly as stored (EditorColorOf); for the others, KeyedPixels.
+Image EditorPixels(const FamilyImage& image, Color transparent);
+// The inverse of EditorPixels, as WithEditedPixels is of KeyedPixels: only
+// changed pixels change, and nothing when nothing changed.
+std::optional<FamilyImage> WithEditorPixels(const FamilyImage& image, const Image& edited, Color transparent);
+
 enum class FamilyKind { Icon, Cursor };
 
 class IconFamily {

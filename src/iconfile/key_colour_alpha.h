@@ -11,4 +11,12 @@ namespace gw::iconfile {
 // the file keeps no trace of the key colour; every other pixel opaque.
 RgbaImage AlphaFromKeyColour(const core::Image& image, core::Color transparent);
 
+// An edited image that keeps alpha (its pixels carry their transparency in
+// the top byte) as straight RGBA, every pixel exactly.
+RgbaImage StraightAlpha(const core::Image& image);
+
+// An image that keeps alpha as the keyed picture a 1- to 24-bit file stores:
+// pixels with alpha below 128 become `transparent`, the others their colour.
+core::Image KeyedFromAlpha(const core::Image& image, core::Color transparent);
+
 }  // namespace gw::iconfile

@@ -42,9 +42,10 @@ void QtUserPrompts::warn(QWidget* parent, const QString& text, const QString& ti
     QMessageBox::warning(parent, title, text);
 }
 
-std::optional<QColor> QtUserPrompts::chooseColor(QWidget* parent, const QColor& initial) {
+std::optional<QColor> QtUserPrompts::chooseColor(QWidget* parent, const QColor& initial, bool withAlpha) {
     QColorDialog dialog(initial, parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog, false);
+    dialog.setOption(QColorDialog::ShowAlphaChannel, withAlpha);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selectedColor();
 }

@@ -28,8 +28,9 @@ public:
     // Something went wrong and the program goes on: the warning icon and OK.
     // Prompts without a box of this kind show it as information.
     virtual void warn(QWidget* parent, const QString& text, const QString& title) { inform(parent, text, title); }
-    // The colour dialog, opened with its custom colours shown; nothing on Cancel.
-    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
+    // The colour dialog, opened with its custom colours shown; nothing on
+    // Cancel. With `withAlpha` it offers the colour's alpha channel too.
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial, bool withAlpha = false) = 0;
     // File dialogs; nothing on Cancel. `filters` are Qt name filters such as
     // "Icons (*.ico *.cur)"; `filterIndex` (from 1) is preselected. Folders,
     // names and the chosen path are in the form of native_path.h, so names
@@ -50,7 +51,7 @@ public:
     void inform(QWidget* parent, const QString& text, const QString& title) override;
     void critical(QWidget* parent, const QString& text, const QString& title) override;
     void warn(QWidget* parent, const QString& text, const QString& title) override;
-    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial, bool withAlpha = false) override;
     std::optional<FileChoice> openFile(QWidget* parent, const QString& folder, const QStringList& filters,
                                        int filterIndex) override;
     std::optional<FileChoice> saveFile(QWidget* parent, const QString& folder, const QString& name,

@@ -1,5 +1,7 @@
 #include "tools/edit_session.h"
 
+#include <algorithm>
+
 #include "core/command_line.h"
 #include "core/geometry.h"
 #include "core/resize.h"
@@ -9,10 +11,26 @@ namespace gw::tools {
 
 namespace {
 
-// The stored form of a single picture opened: its icon entry's, else its bits.
+// The stored form of a single picture opened: its icon entry's; PNG for a
+// PNG picture with alpha; else its bits, at most 24 (other pictures are
+// edited keyed by the transparent colour, as they have been drawn over it).
 core::StoredForm FormOfPicture(const iconfile::Picture& picture) {
-    if (picture.entry && picture.entry->png) return core::StoredForm::Png;
-    return core::BitmapFormOf(picture.bitCount).value_or(core::StoredForm::Bits24);
+    if (picture.entry) {
+        if (picture.entry->png) return core::StoredForm::Png;
+        return core::BitmapFormOf(picture.bitCount).value_or(core::StoredForm::Bits24);
+    }
+    if (picture.format == iconfile::PictureFormat::Png && !picture.alpha.empty()) return core::StoredForm::Png;
+    return core::BitmapFormOf(std::min(picture.bitCount, 24)).value_or(core::StoredForm::Bits24);
+}
+
+// The picture as the grid edits it: with its alpha when `form` keeps one,
+// else drawn over the transparent colour.
+core::Image EditorPicture(const iconfile::Picture& picture, core::StoredForm form, core::Color transparent) {
+    if (!core::HoldsAlpha(form)) return iconfile::ComposeOver(picture, transparent);
+    const iconfile::RgbaImage rgba = iconfile::ToRgba(picture);
+    core::Image out(rgba.width, rgba.height);
+    for (std::size_t i = 0; i < rgba.pixels.size(); ++i) out.data()[i] = core::EditorColorOf(rgba.pixels[i]);
+    return out;
 }
 
 }  // namespace
@@ -39,7 +57,7 @@ EditSession::EditSession(core::Document& document)
 void EditSession::addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
 void EditSession::notify(unsigned changes) {
-    tools_.followDocument(document_.transparentColor(), document_.gridBackground());
+    tools_.followDocument(document_.transparentColor(), document_.gridBackground(), document_.paintsAlpha());
     if (changes == 0) return;
     if (batchDepth_ > 0) {
         pending_ |= changes;
@@ -157,12 +175,15 @@ void EditSession::newImage() {
     Batch batch(*this);
     clearUndo();
     const core::GridGeometry& g = document_.geometry();
-    document_.image() = core::Image(g.iconWidth, g.iconHeight, document_.transparentColor());
+    const core::StoredForm form = core::BitmapFormOf(saveDepth_).value_or(core::StoredForm::Bits8);
+    // A new image with alpha starts clear; a keyed one in the transparent colour.
+    document_.image() = core::Image(g.iconWidth, g.iconHeight,
+                                    core::HoldsAlpha(form) ? core::kClearPixel : document_.transparentColor());
     document_.setGridBackground(document_.transparentColor());
     document_.setStoredDepth(0);
     setCurrentPath({});
     tools_.select(Tool::Pencil);
-    document_.resetFamily(core::FamilyKind::Icon, core::BitmapFormOf(saveDepth_).value_or(core::StoredForm::Bits8));
+    document_.resetFamily(core::FamilyKind::Icon, form);
     pushUndo();
     notify(kImageChanged | kColorsChanged | setModified(false));
 }
@@ -170,25 +191,30 @@ void EditSession::newImage() {
 void EditSession::openPicture(const iconfile::Picture& picture, const std::string& sourcePath, HistoryStart start) {
     Batch batch(*this);
     if (start == HistoryStart::Fresh) clearUndo();
-    document_.setPicture(iconfile::ComposeOver(picture, document_.transparentColor()));
+    const core::StoredForm form = FormOfPicture(picture);
+    document_.setPicture(EditorPicture(picture, form, document_.transparentColor()));
     document_.setStoredDepth(StoredIconDepth(picture));
     setCurrentPath(core::IconPathFor(sourcePath));
     tools_.select(Tool::Pencil);
     document_.resetFamily(picture.format == iconfile::PictureFormat::Cursor ? core::FamilyKind::Cursor : core::FamilyKind::Icon,
-                          FormOfPicture(picture));
+                          form);
     pushUndo();
     notify(kImageChanged | setModified(false));
 }
 
 bool EditSession::showSaved(const iconfile::Picture& written, const std::function<bool()>& allowShrink) {
     const core::GridGeometry& g = document_.geometry();
-    core::Image shown = iconfile::ComposeOver(written, document_.transparentColor());
+    const core::StoredForm form = FormOfPicture(written);
+    core::Image shown = EditorPicture(written, form, document_.transparentColor());
     if (shown.width() > g.iconWidth || shown.height() > g.iconHeight) {
         if (!allowShrink()) return false;
         shown = core::ResizeNearest(shown, g.iconWidth, g.iconHeight);
     }
     document_.setPicture(shown);
     document_.setStoredDepth(StoredIconDepth(written));
+    // The image is what the file now holds, in the form it holds it.
+    document_.resetFamily(written.format == iconfile::PictureFormat::Cursor ? core::FamilyKind::Cursor : core::FamilyKind::Icon,
+                          form);
     notify(kImageChanged);
     return true;
 }

@@ -13,7 +13,7 @@ ReadColor GridColorAt(const core::Image& image, const core::GridGeometry& geomet
     const int x = geometry.cellColumnAtWidget(px);
     const int y = geometry.cellRowAtWidget(py);
     if (!image.contains(x, y)) return kNoColor;
-    return static_cast<ReadColor>(image.pixel(x, y) & 0xFFFFFF);
+    return static_cast<ReadColor>(image.pixel(x, y));
 }
 
 }  // namespace gw::tools

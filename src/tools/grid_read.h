@@ -11,8 +11,9 @@
 
 namespace gw::tools {
 
-// A colour as read from a surface: a 24-bit colour, or -1 for "no pixel".
-using ReadColor = std::int32_t;
+// A colour as read from a surface: a colour with its transparency byte
+// (core/color.h), or -1 for "no pixel".
+using ReadColor = std::int64_t;
 inline constexpr ReadColor kNoColor = -1;
 
 ReadColor GridColorAt(const core::Image& image, const core::GridGeometry& geometry,

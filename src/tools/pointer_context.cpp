@@ -10,7 +10,7 @@
 namespace gw::tools {
 
 core::Color PointerContext::colorFor(int buttons) const {
-    return buttons == kLeftButton ? settings.leftColor : settings.rightColor;
+    return PaintValue(settings, buttons == kLeftButton ? settings.leftColor : settings.rightColor);
 }
 
 namespace {
@@ -54,7 +54,7 @@ void PreviewMove(PointerContext& c, const PointerEvent& ev, PointerResult& out) 
 }
 
 core::Color StrokeColor(const PointerContext& c, int buttons) {
-    return c.tool == Tool::Eraser ? c.settings.transparentColor : c.colorFor(buttons);
+    return c.tool == Tool::Eraser ? PaintValue(c.settings, c.settings.transparentColor) : c.colorFor(buttons);
 }
 
 // Stamps the brush at every pixel of the line from the last stamp (already

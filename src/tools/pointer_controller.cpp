@@ -28,7 +28,8 @@ void ReadOut(const ReadoutTexts& texts, const PointerContext& context, const Poi
     const core::GridGeometry g = context.geometry();
     out.readoutsChanged = true;
     out.positionReadout = PositionReadout(texts.positionLabel, texts.positionJoin, g, ev.x, ev.y);
-    out.colorReadout = ColorReadout(texts.colorLabel, GridColorAt(context.image, g, context.settings.gridLineColor, ev.x, ev.y));
+    out.colorReadout = ColorReadout(texts.colorLabel, GridColorAt(context.image, g, context.settings.gridLineColor, ev.x, ev.y),
+                                    context.settings.paintsAlpha);
 }
 
 }  // namespace

@@ -43,7 +43,17 @@ struct ToolSettings {
     core::Color rightColor = core::Rgb(255, 255, 0); // colour of every other button value
     core::Color transparentColor = core::kDefaultTransparent;
     core::Color gridLineColor = core::kGridLineColor;  // kPinkBackground on a pink grid
+    // The image keeps an alpha per pixel: the colours paint with their alpha,
+    // and the transparent colour and the eraser paint clear pixels. Else the
+    // colours paint opaque and the transparent colour keys transparency.
+    bool paintsAlpha = false;
 };
+
+// What a stroke in `color` writes into the image.
+constexpr core::Color PaintValue(const ToolSettings& settings, core::Color color) {
+    if (!settings.paintsAlpha) return core::OpaqueColor(color);
+    return color == settings.transparentColor ? core::kClearPixel : color;
+}
 
 enum class ColorBox { Left, Right };
 

@@ -24,10 +24,17 @@ std::string PositionReadout(const std::string& label, const std::string& join, c
 }
 
 SignedChannels SplitChannels(ReadColor c) {
-    return SignedChannels{c % 256, (c / 256) % 256, c / 65536};
+    return SignedChannels{static_cast<int>(c % 256), static_cast<int>((c / 256) % 256), static_cast<int>(c / 65536)};
 }
 
-std::string ColorReadout(const std::string& label, ReadColor c) {
+std::string ColorReadout(const std::string& label, ReadColor c, bool withAlpha) {
+    if (withAlpha && c >= 0) {
+        const auto colour = static_cast<core::Color>(c);
+        const ReadColor value = core::OpaqueColor(colour);
+        const SignedChannels ch = SplitChannels(value);
+        return "R=" + std::to_string(ch.r) + "\r\nG=" + std::to_string(ch.g) + "\r\nB=" + std::to_string(ch.b) +
+               "\r\nA=" + std::to_string(core::Alpha(colour)) + "\r\n" + label + std::to_string(value);
+    }
     const SignedChannels ch = SplitChannels(c);
     return "R=" + std::to_string(ch.r) + "\r\nG=" + std::to_string(ch.g) + "\r\nB=" +
            std::to_string(ch.b) + "\r\n" + label + std::to_string(c);

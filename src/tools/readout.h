@@ -31,7 +31,9 @@ struct SignedChannels {
 };
 SignedChannels SplitChannels(ReadColor c);
 
-// "R=r\r\nG=g\r\nB=b\r\n<label>c", numbers in plain decimal.
-std::string ColorReadout(const std::string& label, ReadColor c);
+// "R=r\r\nG=g\r\nB=b\r\n<label>c", numbers in plain decimal. With `withAlpha`
+// (the pixels of an image that keeps alpha) a colour reads
+// "R=r\r\nG=g\r\nB=b\r\nA=a\r\n<label>c", c its 24-bit value.
+std::string ColorReadout(const std::string& label, ReadColor c, bool withAlpha = false);
 
 }  // namespace gw::tools

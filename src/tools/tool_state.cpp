@@ -55,8 +55,9 @@ void ToolState::chooseDrawingColor(int button, core::Color color, core::Color tr
     if (pointer_.tool() == Tool::Eraser) pointer_.setTool(Tool::Pencil);
 }
 
-void ToolState::followDocument(core::Color transparent, core::Color gridBackground) {
+void ToolState::followDocument(core::Color transparent, core::Color gridBackground, bool paintsAlpha) {
     pointer_.settings().transparentColor = transparent;
+    pointer_.settings().paintsAlpha = paintsAlpha;
     pointer_.settings().gridLineColor = core::GridColorsFor(gridBackground).line;
 }
 

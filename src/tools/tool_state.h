@@ -51,8 +51,9 @@ public:
     void chooseDrawingColor(int button, core::Color color, core::Color transparent);
 
     // The document colours the tools paint with: the eraser's transparent
-    // colour and the grid-line colour read back by the picker.
-    void followDocument(core::Color transparent, core::Color gridBackground);
+    // colour and the grid-line colour read back by the picker; and whether
+    // the image keeps alpha (ToolSettings::paintsAlpha).
+    void followDocument(core::Color transparent, core::Color gridBackground, bool paintsAlpha);
 
 private:
     PointerController pointer_;

@@ -82,8 +82,10 @@ struct FakePrompts : gw::platform::UserPrompts {
     }
     std::deque<std::optional<QColor>> colors;  // answers of the colour dialog; empty: Cancel
     int colorDialogs = 0;
-    std::optional<QColor> chooseColor(QWidget*, const QColor&) override {
+    bool lastColorWithAlpha = false;
+    std::optional<QColor> chooseColor(QWidget*, const QColor&, bool withAlpha) override {
         ++colorDialogs;
+        lastColorWithAlpha = withAlpha;
         if (colors.empty()) return std::nullopt;
         auto c = colors.front();
         colors.pop_front();

@@ -35,7 +35,7 @@ struct RecordingPrompts : gw::platform::UserPrompts {
         asked << title + QLatin1Char('|') + text;
         warnings << asked.last();
     }
-    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&, bool) override { return std::nullopt; }
     std::optional<gw::platform::FileChoice> openFile(QWidget*, const QString&, const QStringList&, int) override {
         return std::nullopt;
     }

@@ -34,7 +34,7 @@ struct WarningRecorder : gw::platform::UserPrompts {
     void critical(QWidget*, const QString& text, const QString&) override {
         ADD_FAILURE() << "told: " << text.toStdString();
     }
-    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&, bool) override { return std::nullopt; }
     std::optional<gw::platform::FileChoice> openFile(QWidget*, const QString&, const QStringList&, int) override {
         return std::nullopt;
     }

@@ -51,7 +51,7 @@ struct FamilySessionTest : ::testing::Test {
 TEST_F(FamilySessionTest, OpenShowsTheLargestImageUpTo64AndIsNotModified) {
     EXPECT_EQ(doc.currentIndex(), 1u);
     EXPECT_EQ(doc.image().width(), 32);
-    EXPECT_EQ(doc.image().pixel(0, 0), core::Rgb(0, 0, 255));  // alpha 128 shows
+    EXPECT_EQ(doc.image().pixel(0, 0), core::Rgba(0, 0, 255, 128));  // its alpha kept
     EXPECT_FALSE(doc.modified());
     EXPECT_EQ(session.currentPath(), "/icons/a.ico");
     const std::vector<FamilyImageSummary> list = ListFamilyImages(session);
@@ -201,7 +201,7 @@ TEST_F(FamilySessionTest, AnotherTransparentColourKeepsClearPixelsClear) {
     notices.clear();
     session.setTransparentColor(core::Rgb(0, 128, 128));
     EXPECT_EQ(notices, std::vector<unsigned>{kColorsChanged | kImageChanged});
-    EXPECT_EQ(doc.image().pixel(0, 0), core::Rgb(0, 128, 128)) << "clear pixels show the new colour";
+    EXPECT_EQ(doc.image().pixel(0, 0), core::kClearPixel) << "an image with alpha is not keyed: clear stays clear";
     doc.image().setPixel(5, 5, kRed);
     session.finishEdit();
     iconfile::Result<IconFamily> read = iconfile::ReadIconFamily(FamilyFileBytes(session).value());
