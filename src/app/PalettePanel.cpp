@@ -104,7 +104,6 @@ PalettePanel::PalettePanel(gw::tools::EditSession& session, gw::platform::UserPr
     left_ = ColorBox("PicMseColor", 0x0000FF, QSize(30, 30), current_);
     left_->move(2, 2);
     alphaLabel_ = NamedLabel("lblAlpha", side);
-    alphaLabel_->setText(QStringLiteral("A"));
     leftAlpha_ = AlphaField("spnLeftAlpha", side);
     rightAlpha_ = AlphaField("spnRightAlpha", side);
     clear_ = ColorBox("picClear", gw::core::kCheckerLight, QSize(kBoxSide, kBoxSide), side);

@@ -40,7 +40,7 @@ const std::vector<SectionKeys> kWindowKeys = {
       "lblMsePos", "Label5", "cmdMore", "cmdChangeTC", "cmdInverse", "cmdMoveR", "cmdMoveL",
       "cmdChanger", "cmdPicker", "cmdRegion", "cmdText", "cmdCircleDraw", "cmdFillCircleDraw",
       "cmdFillBox", "cmdRect", "cmdLine", "cmdErase", "cmdFlood", "cmdPencil", "cmdMoveU",
-      "cmdMoveD", "cmdGray", "cmdBlur", "cmdSharp", "cmdRedo", "cmdUndo", "Label6", "Label4_2",
+      "cmdMoveD", "cmdGray", "cmdBlur", "cmdSharp", "cmdRedo", "cmdUndo", "Label6", "Label4_2", "lblAlpha",
       "lbllang", "lblPath",
       // menus
       "mnuFile", "mnuNew", "mnuOpen", "sep7", "mnuExtract", "sep1", "mnuNormalSave", "mnuSave",
