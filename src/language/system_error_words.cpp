@@ -39,6 +39,39 @@ constexpr StepKey kStepKeys[] = {
     {"cannot set permissions", "StepPermissions"},
 };
 
+// Steps that name a path: "<start>PATH<end>...". The language's words are
+// a pattern in which %1 stands for the path. The path ends at `end`, or,
+// without one, at the last ": " (before the system's words).
+struct PathStepKey {
+    std::string_view start;
+    std::string_view end;
+    const char* key;
+};
+
+constexpr PathStepKey kPathStepKeys[] = {
+    {"cannot save in ", ": the folder must be writable", "StepSaveIn"},
+    {"cannot create a file in ", "", "StepCreateIn"},
+    {"cannot set the permissions of ", "", "StepPermissionsOf"},
+    {"cannot replace ", "", "StepReplacePath"},
+};
+
+// `detail` with a step that names a path in the language's words; false
+// when it starts with none of them or the language has no words for it.
+bool ReplacePathStep(const IniFile& language, std::string& detail) {
+    for (const PathStepKey& step : kPathStepKeys) {
+        if (detail.compare(0, step.start.size(), step.start) != 0) continue;
+        const std::size_t pathEnd = step.end.empty() ? detail.rfind(": ") : detail.find(step.end, step.start.size());
+        if (pathEnd == std::string::npos || pathEnd <= step.start.size()) return false;
+        std::string words = language.value(kFileErrorsSection, step.key, "");
+        const std::size_t slot = words.find("%1");
+        if (slot == std::string::npos) return false;
+        words.replace(slot, 2, detail.substr(step.start.size(), pathEnd - step.start.size()));
+        detail.replace(0, pathEnd + step.end.size(), words);
+        return true;
+    }
+    return false;
+}
+
 // `detail` with the step it starts with in the language's words.
 std::string WithStepWordsOf(const IniFile& language, std::string detail) {
     for (const StepKey& step : kStepKeys) {
@@ -48,8 +81,9 @@ std::string WithStepWordsOf(const IniFile& language, std::string detail) {
         }
         const std::string words = language.value(kFileErrorsSection, step.key, "");
         if (!words.empty()) detail.replace(0, step.words.size(), words);
-        break;
+        return detail;
     }
+    ReplacePathStep(language, detail);
     return detail;
 }
 

@@ -140,7 +140,24 @@ TEST(FileErrorText, TheSystemsWordsComeFromTheLanguage) {
     auto inFolder = gw::core::MakeError(ErrorKind::NoPermission, "",
                                         std::string("cannot save in /a: the folder must be writable (") + std::strerror(EACCES) + ")");
     EXPECT_EQ(DescribeFileError(german, FileAction::Save, "/a/b.ico", inFolder).detail,
-              "Einzelheiten: cannot save in /a: the folder must be writable (Keine Berechtigung)");
+              "Einzelheiten: Speichern in /a nicht möglich: Der Ordner muss beschreibbar sein (Keine Berechtigung)");
+    EXPECT_EQ(DescribeFileError(Shipped("English"), FileAction::Save, "/a/b.ico", inFolder).detail,
+              std::string("Details: cannot save in /a: the folder must be writable (") + std::strerror(EACCES) + ")");
+    // Other steps that name a path: the path goes into the language's words.
+    const struct {
+        const char* step;
+        const char* german;
+    } pathSteps[] = {
+        {"cannot create a file in /a: b", "Anlegen einer Datei in /a: b nicht möglich"},
+        {"cannot set the permissions of /t/x.cur", "Setzen der Rechte von /t/x.cur nicht möglich"},
+        {"cannot replace /t/x.cur", "Ersetzen von /t/x.cur nicht möglich"},
+        {"cannot replace the file", "Ersetzen der Datei nicht möglich"},
+    };
+    for (const auto& c : pathSteps) {
+        EXPECT_EQ(DescribeFileError(german, FileAction::Save, "/a/b.ico", gw::core::SystemError(c.step, EACCES)).detail,
+                  std::string("Einzelheiten: ") + c.german + ": Keine Berechtigung")
+            << c.step;
+    }
     // An errno without a key, and a language without the key, keep the system's text.
     const std::string pipe = std::string("Schreiben nicht möglich: ") + std::strerror(EPIPE);
     EXPECT_EQ(DescribeFileError(german, FileAction::Save, "/a/b.ico", gw::core::SystemError("cannot write", EPIPE)).detail,

@@ -94,7 +94,7 @@ const std::vector<SectionKeys> kTextKeys = {
      {"CannotOpen", "CannotSave", "CannotUseTemporaryIcon", "NotFound", "NoReadPermission",
       "NoWritePermission", "NotAFile", "NoSpace", "TooLarge", "ReadFailed", "WriteFailed", "CutShort",
       "CutShortUnknown", "Damaged", "DamagedUnknown", "Unsupported", "UnsupportedUnknown", "NotAPicture",
-      "Detail", "StepOpen", "StepRead", "StepWrite", "StepReplace", "StepPermissions", "ENOENT", "ENOTDIR", "EACCES", "EPERM", "EROFS", "EISDIR", "ENXIO", "ENODEV", "ENOSPC",
+      "Detail", "StepOpen", "StepRead", "StepWrite", "StepReplace", "StepPermissions", "StepSaveIn", "StepCreateIn", "StepPermissionsOf", "StepReplacePath", "ENOENT", "ENOTDIR", "EACCES", "EPERM", "EROFS", "EISDIR", "ENXIO", "ENODEV", "ENOSPC",
       "EDQUOT", "EFBIG", "ENAMETOOLONG", "ELOOP", "EMFILE", "ENFILE", "EIO", "EEXIST", "EBUSY", "ETXTBSY",
       "EXDEV", "ENOMEM"}},
 };
