@@ -148,10 +148,25 @@ void AniWriterDialog::showRate() {
     rateLabel_->setText(shown);
 }
 
+void AniWriterDialog::startWith(const QString& folder, const std::vector<std::string>& names, std::uint32_t intervalMs) {
+    startFrames_ = StartFrames{folder, names, intervalMs};
+}
+
 void AniWriterDialog::prepareShowing() {
     frames_.clear();
     showFrames();
     showPreview(QImage());
+    if (startFrames_) {
+        // Frames handed over: their folder is shown, and not remembered.
+        browser_->setFolder(startFrames_->folder);
+        frames_.addAll(startFrames_->names, startFrames_->folder.toStdString());
+        frames_.select(0);
+        intervalBox_->setText(QString::number(startFrames_->intervalMs));
+        startFrames_.reset();
+        showFrames();
+        showFile(framePath(0));
+        return;
+    }
     AppSettings settings;
     // A volume or folder that does not exist is passed over.
     const QString drive = QString::fromStdString(settings.table().aniDrive());

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "anicursor/frame_list.h"
@@ -40,6 +43,10 @@ public:
     void create();
     // Exit: ends a try-out, then closes the dialog.
     void exitDialog();
+
+    // The next showing starts with `names` from `folder` as its frames, the
+    // folder shown and `intervalMs` as the interval (instead of an empty list).
+    void startWith(const QString& folder, const std::vector<std::string>& names, std::uint32_t intervalMs);
 
     // Shows `name` of the folder shown (a file or a frame) in the preview box;
     // a file that cannot be read leaves the preview as it was.
@@ -79,4 +86,10 @@ private:
     std::vector<QPushButton*> moveButtons_;
     PointerTryOut* tryOut_ = nullptr;
     gw::anicursor::FrameList frames_;
+    struct StartFrames {
+        QString folder;
+        std::vector<std::string> names;
+        std::uint32_t intervalMs = 0;
+    };
+    std::optional<StartFrames> startFrames_;
 };

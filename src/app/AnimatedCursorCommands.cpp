@@ -1,13 +1,92 @@
 #include "app/AnimatedCursorCommands.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "anicursor/xcursor_steps.h"
 #include "app/AniViewerDialog.h"
 #include "app/AniWriterDialog.h"
 #include "app/LinuxPointerExport.h"
+#include "core/atomic_replace.h"
+#include "language/file_error_text.h"
+#include "language/language_pack.h"
+#include "platform/file_error_box.h"
+#include "platform/native_path.h"
+#include "platform/user_prompts.h"
 #include "tools/edit_session.h"
 
 AnimatedCursorCommands::AnimatedCursorCommands(const gw::tools::EditSession& session, DialogContext dialogs,
                                                QWidget* window)
     : QObject(window), session_(session), dialogs_(std::move(dialogs)), window_(window) {}
+
+AnimatedCursorCommands::~AnimatedCursorCommands() = default;
+
+QString AnimatedCursorCommands::words(const char* key) const {
+    static const gw::language::IniFile kNone;
+    return QString::fromStdString((dialogs_.words ? dialogs_.words() : kNone).value("Texts", key, ""));
+}
+
+void AnimatedCursorCommands::offerFrames(const QString& path, gw::anicursor::XcursorSizeSteps steps) {
+    QTimer::singleShot(0, this, [this, path, steps = std::move(steps)] {
+        gw::platform::QtUserPrompts real;
+        gw::platform::UserPrompts& prompts = dialogs_.prompts ? *dialogs_.prompts : real;
+        const gw::core::FamilyImage& first = steps.steps.front().image;
+        QString text = words("XcursorFrames")
+                           .arg(gw::platform::DisplayPath(path))
+                           .arg(steps.steps.size())
+                           .arg(first.width)
+                           .arg(first.height);
+        if (gw::anicursor::DelaysDiffer(steps))
+            text += QLatin1Char(' ') + words("XcursorDelays").arg(gw::anicursor::CommonDelayMs(steps));
+        static const gw::language::IniFile kNone;
+        const QString title =
+            QString::fromStdString(gw::language::WindowCaption(dialogs_.words ? dialogs_.words() : kNone, "frmAni"));
+        if (prompts.askYesNo(window_, text, title) !=
+            gw::platform::Answer::Yes)
+            return;
+        buildFromSteps(steps);
+    });
+}
+
+void AnimatedCursorCommands::buildFromSteps(const gw::anicursor::XcursorSizeSteps& steps) {
+    gw::platform::QtUserPrompts real;
+    gw::platform::UserPrompts& prompts = dialogs_.prompts ? *dialogs_.prompts : real;
+    static const gw::language::IniFile kNone;
+    const auto reportError = [&](const QString& where, const gw::core::Error& error) {
+        gw::platform::ShowFileError(prompts, window_, dialogs_.words ? dialogs_.words() : kNone,
+                                    gw::language::FileAction::TemporaryIcon, where, error);
+    };
+    if (!stepFolders_) stepFolders_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/glyphwright-frames-XXXXXX"));
+    if (!stepFolders_->isValid()) {
+        reportError(QDir::tempPath(), gw::core::MakeError(gw::core::ErrorKind::NoPermission, "",
+                                                          stepFolders_->errorString().toStdString()));
+        return;
+    }
+    // Each set of frames in a folder of its own, so that a writer still
+    // listing an earlier set keeps it.
+    const QString folder = stepFolders_->filePath(QString::number(++stepSets_));
+    QDir().mkpath(folder);
+    auto files = gw::anicursor::StepCursorFiles(steps);
+    if (!files) {
+        reportError(folder, files.error());
+        return;
+    }
+    std::vector<std::string> names;
+    for (const gw::anicursor::StepCursorFile& file : files.value()) {
+        const QString path = folder + QLatin1Char('/') + QString::fromStdString(file.name);
+        if (auto written = gw::core::WriteFileAtomically(gw::platform::FsPath(path), file.bytes); !written) {
+            reportError(path, written.error());
+            return;
+        }
+        names.push_back(file.name);
+    }
+    const auto& geometry = session_.document().geometry();
+    AniWriterDialog dialog(dialogs_, QSize(geometry.iconWidth, geometry.iconHeight), window_);
+    dialog.startWith(folder, names, gw::anicursor::CommonDelayMs(steps));
+    dialog.exec();
+}
 
 void AnimatedCursorCommands::createAnimatedCursor() {
     const auto& geometry = session_.document().geometry();

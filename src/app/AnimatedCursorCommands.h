@@ -3,8 +3,13 @@
 // Linux Pointer. The dialogs are made afresh for each use: the writer starts
 // with an empty frame list and a preview box of the icon's size.
 #include <QObject>
+#include <QString>
+#include <memory>
 
+#include "anicursor/xcursor_family.h"
 #include "app/LocalizedDialog.h"
+
+class QTemporaryDir;
 
 namespace gw::tools {
 class EditSession;
@@ -14,6 +19,7 @@ class AnimatedCursorCommands : public QObject {
     Q_OBJECT
 public:
     AnimatedCursorCommands(const gw::tools::EditSession& session, DialogContext dialogs, QWidget* window);
+    ~AnimatedCursorCommands() override;
 
     // Animated Cursor > Create: the writer dialog, modal.
     void createAnimatedCursor();
@@ -21,8 +27,19 @@ public:
     void viewAnimatedCursor();
     // File > Export as Linux Pointer: the image being edited as an Xcursor file.
     void exportLinuxPointer();
+    // An animated pointer was opened: once the window is back in its loop,
+    // asks whether its frames of the size shown (`steps`) go to the writer,
+    // and opens the writer with them (as cursor files in a per-user
+    // temporary folder, removed at exit) on Yes.
+    void offerFrames(const QString& path, gw::anicursor::XcursorSizeSteps steps);
+    // The writer with `steps` as its frames, without a question.
+    void buildFromSteps(const gw::anicursor::XcursorSizeSteps& steps);
 
 private:
+    QString words(const char* key) const;
+
+    std::unique_ptr<QTemporaryDir> stepFolders_;
+    int stepSets_ = 0;
     const gw::tools::EditSession& session_;
     DialogContext dialogs_;
     QWidget* window_;

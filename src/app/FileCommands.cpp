@@ -180,9 +180,12 @@ bool FileCommands::openXcursor(const QString& path, gw::iconfile::ByteSpan bytes
                                                 std::to_string(gw::core::kMaxIconSize)));
         return false;
     }
+    const std::size_t shownSize = gw::core::FirstShownImage(family);
     // A Linux pointer is saved as a Windows cursor beside it, never over it.
     if (!gw::tools::OpenFamily(session_, std::move(family), CursorPathFor(BytesFromPath(path)), start)) return false;
     emit fileUsed(path);
+    if (pointer->animated() && framesOffer_ && pointer->sizes.at(shownSize).steps.size() > 1)
+        framesOffer_(path, std::move(pointer->sizes.at(shownSize)));
     return true;
 }
 

@@ -10,6 +10,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+
+#include "anicursor/xcursor_family.h"
+#include <functional>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -83,6 +86,10 @@ public:
     bool saveAs();
 
     QString currentPath() const;
+    // Called after an animated Linux pointer opened, with the steps of the
+    // size the grid shows.
+    using FramesOffer = std::function<void(const QString& path, gw::anicursor::XcursorSizeSteps steps)>;
+    void setFramesOffer(FramesOffer offer) { framesOffer_ = std::move(offer); }
     // The files the last openFile and extractFile were asked for.
     QString lastOpenRequest() const { return lastOpenRequest_; }
     QString lastExtractRequest() const { return lastExtractRequest_; }
@@ -130,4 +137,5 @@ private:
     gw::tools::ReplaceGuard replaceGuard_;
     QString lastOpenRequest_;
     QString lastExtractRequest_;
+    FramesOffer framesOffer_;
 };

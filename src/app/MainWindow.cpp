@@ -119,6 +119,9 @@ void MainWindow::buildParts(const WindowAreas& areas) {
     help_ = new HelpCommands(prompts(), texts_, dialogContext(), this);
     iconSize_ = new IconSizeCommand(session_, dialogContext(), this);
     animatedCursors_ = new AnimatedCursorCommands(session_, dialogContext(), this);
+    files_->setFramesOffer([this](const QString& path, gw::anicursor::XcursorSizeSteps steps) {
+        animatedCursors_->offerFrames(path, std::move(steps));
+    });
 }
 
 void MainWindow::connectParts() {

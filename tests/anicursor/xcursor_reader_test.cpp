@@ -4,8 +4,10 @@
 #include <string>
 
 #include "anicursor/xcursor_family.h"
+#include "anicursor/xcursor_steps.h"
 #include "anicursor/xcursor_reader.h"
 #include "anicursor/xcursor_writer.h"
+#include "iconfile/read_icon_family.h"
 #include "iconfile/test_support.h"
 
 namespace gw::anicursor {
@@ -115,6 +117,36 @@ TEST(XcursorFamilyReader, GivesOneImagePerSizeAndEveryStepOfAnAnimation) {
     ASSERT_TRUE(one);
     EXPECT_FALSE(one->animated());
     EXPECT_FALSE(ReadXcursorFamily(Bytes(file.begin(), file.end() - 4)));
+}
+
+TEST(XcursorSteps, EachStepBecomesACursorFileForTheAnimatedCursorWriter) {
+    const XcursorImage images[] = {Step(32, 0x80FF0000u, {3, 4}, 50), Step(32, 0xFF00FF00u, {5, 6}, 70),
+                                   Step(32, 0xFF0000FFu, {7, 8}, 70)};
+    auto read = ReadXcursorFamily(EncodeXcursor(images).value());
+    ASSERT_TRUE(read);
+    const XcursorSizeSteps& size = read->sizes.at(0);
+    EXPECT_EQ(CommonDelayMs(size), 70u);
+    EXPECT_TRUE(DelaysDiffer(size));
+
+    auto files = StepCursorFiles(size);
+    ASSERT_TRUE(files) << files.error().message();
+    ASSERT_EQ(files->size(), 3u);
+    EXPECT_EQ(files->at(0).name, "frame-01.cur");
+    EXPECT_EQ(files->at(2).name, "frame-03.cur");
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto cursor = iconfile::ReadIconFamily(files->at(i).bytes);
+        ASSERT_TRUE(cursor) << cursor.error().message();
+        EXPECT_EQ(cursor->kind(), core::FamilyKind::Cursor);
+        ASSERT_EQ(cursor->size(), 1u);
+        EXPECT_EQ(cursor->image(0).pixels, size.steps[i].image.pixels) << "alpha kept exactly";
+        EXPECT_EQ(cursor->image(0).hotSpot, size.steps[i].image.hotSpot);
+    }
+    // Equally common delays: the earliest wins; no delay at all still shows each frame.
+    const XcursorImage even[] = {Step(16, 0xFF000000u, {0, 0}, 0), Step(16, 0xFF000000u, {0, 0}, 0)};
+    auto still = ReadXcursorFamily(EncodeXcursor(even).value());
+    ASSERT_TRUE(still);
+    EXPECT_EQ(CommonDelayMs(still->sizes.at(0)), 1u);
+    EXPECT_FALSE(DelaysDiffer(still->sizes.at(0)));
 }
 
 }  // namespace

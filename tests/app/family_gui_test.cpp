@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 
 #include "anicursor/xcursor_writer.h"
+#include "app/AniWriterDialog.h"
 #include "app/FamilyStrip.h"
+#include <QLineEdit>
 #include "core/file_read.h"
 #include "core/file_test_support.h"
 #include "fake_prompts.h"
@@ -180,6 +182,46 @@ TEST_F(FamilyGuiTest, ALinuxPointerOpensAsACursorOfEverySizeAndIsSavedBesideIt) 
     EXPECT_EQ(saved.image(2).width, 96);
     EXPECT_EQ(gw::core::ReadWholeFile(pointer.toStdString()).value(), gw::anicursor::EncodeXcursor(images).value())
         << "the pointer itself is left as it was";
+}
+
+TEST_F(FamilyGuiTest, AnAnimatedLinuxPointerOffersItsFramesToTheAnimatedCursorWriter) {
+    using gw::anicursor::PointerImage;
+    const auto step = [](std::uint32_t argb, std::uint32_t delayMs) {
+        return gw::anicursor::XcursorImage{
+            PointerImage{32, 32, {4, 5}, std::vector<std::uint32_t>(32 * 32, argb)}, delayMs};
+    };
+    const gw::anicursor::XcursorImage images[] = {step(0xFF00FF00u, 100), step(0x80FF0000u, 100), step(0xFF0000FFu, 250)};
+    const QString pointer = write("wait", gw::anicursor::EncodeXcursor(images).value());
+
+    // No: the pointer stays open as a cursor, nothing else happens.
+    e.prompts.answers = {gw::platform::Answer::No};
+    ASSERT_TRUE(e->fileCommands().openFile(pointer));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(e.prompts.asked.size(), 1);
+    EXPECT_TRUE(e.prompts.asked.front().contains(QStringLiteral("3 frames of 32 × 32 pixels"))) << e.prompts.asked.front().toStdString();
+    EXPECT_TRUE(e.prompts.asked.front().contains(QLatin1String("each for 100 ms")));
+
+    // Yes: the writer opens with the three frames and their interval.
+    e.prompts.answers = {gw::platform::Answer::Yes};
+    std::vector<std::string> frames;
+    QString interval;
+    QString firstFrame;
+    OnNextModal([&](QDialog* dialog) {
+        auto* writer = qobject_cast<AniWriterDialog*>(dialog);
+        if (writer != nullptr) {
+            frames = writer->frames().names();
+            interval = writer->intervalBox()->text();
+            firstFrame = QString::fromStdString(writer->frames().folders().at(0) + "/" + frames.at(0));
+        }
+        dialog->reject();
+    });
+    ASSERT_TRUE(e->fileCommands().openFile(pointer));
+    QTRY_VERIFY_WITH_TIMEOUT(!frames.empty(), 10000);
+    EXPECT_EQ(frames, (std::vector<std::string>{"frame-01.cur", "frame-02.cur", "frame-03.cur"}));
+    EXPECT_EQ(interval, QStringLiteral("100"));
+    const IconFamily first = ReadFamily(firstFrame);
+    EXPECT_EQ(first.kind(), FamilyKind::Cursor);
+    EXPECT_EQ(first.image(0).hotSpot, (gw::core::FamilyHotSpot{4, 5}));
 }
 
 TEST_F(FamilyGuiTest, TheStripShowsEveryImageAndAClickChoosesTheOneTheGridEdits) {

@@ -87,7 +87,7 @@ const std::vector<SectionKeys> kTextKeys = {
     {"Texts",
      {"PositionIs", "FontTitle", "FontColor", "TextColorTitle", "PictureTooLarge", "ScreenTooSmall",
       "AdjustResolution", "TooFewColors", "AdjustColors", "ErrorTitle", "IconFiles", "ImageFiles",
-      "BitmapFiles", "CursorFiles", "PngFiles", "PasteTooLarge", "AniFramesDiffer", "SizeIs", "AlphaFields", "LeftAlpha", "RightAlpha", "ClearSwatch", "IntervalRate",
+      "BitmapFiles", "CursorFiles", "PngFiles", "PasteTooLarge", "AniFramesDiffer", "SizeIs", "XcursorFrames", "XcursorDelays", "AlphaFields", "LeftAlpha", "RightAlpha", "ClearSwatch", "IntervalRate",
       "XcursorFiles", "PointerExported", "AniChooseFile", "AniFiles",
       "HandedOver", "HelpNotOpened", "AboutLegal", "SupportedFiles"}},
     {"FileErrors",
