@@ -34,7 +34,9 @@ private:
 };
 
 EditSession::EditSession(core::Document& document)
-    : document_(document), tools_(document.image(), [this](unsigned changes) { notify(changes); }) {}
+    : document_(document), tools_(document.image(), [this](unsigned changes) { notify(changes); }) {
+    tools_.setRecorder([this](const PointerResult& step) { applyPointerResult(step); });
+}
 
 void EditSession::addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
@@ -83,6 +85,13 @@ void EditSession::cancelSelection() { tools_.cancelSelection(); }
 
 void EditSession::transform(Transform apply) {
     Batch batch(*this);
+    Selection& selection = tools_.selection();
+    selection.setLiftRule(liftRule());
+    PointerResult selected;
+    if (selection.transformSelected(apply, selected)) {
+        applyPointerResult(selected);
+        return;
+    }
     cancelSelection();
     core::Image result = apply(document_.image());
     if (result.width() != document_.image().width() || result.height() != document_.image().height()) {
@@ -95,6 +104,15 @@ void EditSession::transform(Transform apply) {
 
 void EditSession::filter(Filter apply) {
     Batch batch(*this);
+    Selection& selection = tools_.selection();
+    selection.setLiftRule(liftRule());
+    PointerResult floating;
+    const core::Color transparent = document_.transparentColor();
+    if (selection.changeFloating([&](core::Image& picture) { apply(picture, effects::WholeImage(picture), transparent); },
+                                 floating)) {
+        applyPointerResult(floating);
+        return;
+    }
     apply(document_.image(), tools_.selection().effectRegion(), document_.transparentColor());
     finishEdit();
     applyPointerResult(tools_.selection().filterApplied());
@@ -141,6 +159,12 @@ void EditSession::clearUndo() {
 }
 
 bool EditSession::undo() {
+    if (tools_.selection().lifted()) {
+        Batch batch(*this);
+        applyPointerResult(tools_.selection().putBackLifted());
+        notify(setModified(!document_.history().atSaved()));
+        return true;
+    }
     if (!document_.undo()) return false;
     // Modified unless the step reached the state last saved or opened.
     notify(kImageChanged | kHistoryChanged | setModified(!document_.history().atSaved()));
@@ -148,6 +172,7 @@ bool EditSession::undo() {
 }
 
 bool EditSession::redo() {
+    if (tools_.selection().lifted()) applyPointerResult(tools_.selection().putBackLifted());
     if (!document_.redo()) return false;
     notify(kImageChanged | kHistoryChanged | setModified(!document_.history().atSaved()));
     return true;
