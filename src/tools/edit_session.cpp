@@ -83,6 +83,12 @@ void EditSession::applyPointerResult(const PointerResult& result) {
 
 void EditSession::cancelSelection() { tools_.cancelSelection(); }
 
+void EditSession::forgetLift() {
+    // Put back, not landed: the image is about to be replaced, and landing
+    // would carry the old pixels into the new one.
+    if (tools_.selection().lifted()) (void)tools_.selection().putBackLifted();
+}
+
 void EditSession::transform(Transform apply) {
     Batch batch(*this);
     Selection& selection = tools_.selection();
@@ -119,6 +125,7 @@ void EditSession::filter(Filter apply) {
 }
 
 void EditSession::resize(int width, int height) {
+    landLifted();  // it lands on the cells it was lifted for
     const int oldWidth = document_.image().width();
     const int oldHeight = document_.image().height();
     document_.resizeTo(width, height);
@@ -180,6 +187,7 @@ bool EditSession::redo() {
 
 void EditSession::newImage() {
     Batch batch(*this);
+    forgetLift();
     clearUndo();
     const core::GridGeometry& g = document_.geometry();
     document_.image() = core::Image(g.iconWidth, g.iconHeight, document_.transparentColor());
@@ -194,6 +202,7 @@ void EditSession::newImage() {
 
 void EditSession::openPicture(const iconfile::Picture& picture, const std::string& sourcePath, HistoryStart start) {
     Batch batch(*this);
+    forgetLift();
     if (start == HistoryStart::Fresh) clearUndo();
     document_.setPicture(iconfile::ComposeOver(picture, document_.transparentColor()));
     document_.setStoredDepth(StoredIconDepth(picture));

@@ -164,6 +164,8 @@ private:
     class Batch;
     // Sets the unsaved-changes mark; kModifiedChanged when that changed it, else 0.
     unsigned setModified(bool modified);
+    // A lifted selection goes back where it came from, before the image is replaced.
+    void forgetLift();
 
     core::Document& document_;
     ToolState tools_;

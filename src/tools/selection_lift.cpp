@@ -78,7 +78,7 @@ PointerResult Selection::putBackLifted() {
     lift_.reset();
     for (int y = 0; y < origin.pixels.height(); ++y)
         for (int x = 0; x < origin.pixels.width(); ++x)
-            image_.setPixel(origin.cells.x0 + x, origin.cells.y0 + y, origin.pixels.pixel(x, y));
+            image_.setPixelClipped(origin.cells.x0 + x, origin.cells.y0 + y, origin.pixels.pixel(x, y));
     out.repaintAll = true;
     enter(out);
     return out;

@@ -179,6 +179,14 @@ TEST_F(LiftTest, AnotherToolCancelSelectAndSaveLandIt) {
     }
 }
 
+TEST_F(LiftTest, ANewImageLeavesTheLiftedPixelsBehind) {
+    s.drag(2, 2, 8, 8);
+    s.session.newImage();
+    EXPECT_FALSE(s.selection().floating());
+    EXPECT_EQ(s.image(), core::Image(32, 32, core::kClearPixel));
+    EXPECT_EQ(s.steps(), 1u);
+}
+
 TEST_F(LiftTest, FlipsAndTurnsWorkOnTheSelectionAlone) {
     s.image().setPixel(0, 0, kRed);  // outside the selection
     s.session.transform(&effects::FlipHorizontal);
