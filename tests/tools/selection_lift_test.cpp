@@ -187,16 +187,35 @@ TEST_F(LiftTest, ANewImageLeavesTheLiftedPixelsBehind) {
     EXPECT_EQ(s.steps(), 1u);
 }
 
-TEST_F(LiftTest, FlipsAndTurnsWorkOnTheSelectionAlone) {
-    s.image().setPixel(0, 0, kRed);  // outside the selection
-    s.session.transform(&effects::FlipHorizontal);
-    ASSERT_TRUE(s.selection().floating());
-    EXPECT_EQ(s.selection().floatingCell(), (core::CellPos{2, 2}));
-    ASSERT_TRUE(s.session.landFloating());
-    EXPECT_EQ(s.image().pixel(0, 0), kRed);
-    EXPECT_EQ(s.image().pixel(2, 2), kHalfRed);
-    EXPECT_EQ(s.image().pixel(2, 3), kBlue);
-    EXPECT_EQ(s.image().pixel(3, 3), core::kClearPixel);
+TEST_F(LiftTest, FlipsAndShiftsWorkOnTheSelectionAlone) {
+    constexpr core::Color kH = kHalfRed, kB = kBlue, kC = core::kClearPixel;
+    struct Case {
+        const char* name;
+        EditSession::Transform apply;
+        core::Color landed[2][2];  // rows of the block after landing
+    };
+    const Case cases[] = {
+        {"flip horizontally", &effects::FlipHorizontal, {{kH, kH}, {kB, kC}}},
+        {"flip vertically", &effects::FlipVertical, {{kC, kB}, {kH, kH}}},
+        {"shift up", &effects::ShiftUp, {{kC, kB}, {kH, kH}}},
+        {"shift right", &effects::ShiftRight, {{kH, kH}, {kB, kC}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.session.tools().select(Tool::Region);
+        s.image() = before;
+        s.image().setPixel(0, 0, kRed);  // outside the selection
+        s.session.finishEdit();
+        s.select(2, 2, 3, 3);
+        s.session.transform(c.apply);
+        ASSERT_TRUE(s.selection().floating());
+        EXPECT_EQ(s.selection().floatingCell(), (core::CellPos{2, 2}));
+        ASSERT_TRUE(s.session.landFloating());
+        EXPECT_EQ(s.image().pixel(0, 0), kRed);
+        EXPECT_EQ(s.image().pixel(31, 0), kC) << "the rest of the image stays where it is";
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) EXPECT_EQ(s.image().pixel(2 + x, 2 + y), c.landed[y][x]) << x << "," << y;
+    }
 }
 
 TEST(LiftTurn, ATurnOfANonSquareSelectionSwapsItsSidesAroundItsCentre) {
