@@ -273,6 +273,8 @@ void FileCommands::markSaved(const QString& path) {
 }
 
 bool FileCommands::save() {
+    // The file holds what the grid shows: a lifted selection lands first.
+    session_.landLifted();
     const QString path = currentPath();
     const auto format = gw::tools::SaveFormatOf(BytesFromPath(path));
     // Never saved, or a name the formats do not know: ask for one.
@@ -308,6 +310,7 @@ bool FileCommands::save() {
 }
 
 bool FileCommands::saveAs() {
+    session_.landLifted();
     AppSettings settings;
     const auto start = settings.table().dialogStart(gw::settings::FileDialog::SaveAs);
     const QString name =

@@ -257,6 +257,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const bool firstStop = widget != nullptr && (widget == focus || (focus == nullptr && widget == this));
         if (firstStop && widget->window() == this) {
             auto* key = static_cast<QKeyEvent*>(event);
+            // Enter lands a lifted selection (or, where selections lift, a pasted picture).
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && session_.landFloating()) return true;
             const int code = KeyCode(key);
             if (code != 0 && runHotKey(code, ShiftValue(key->modifiers() & ~Qt::KeypadModifier))) return true;
         }

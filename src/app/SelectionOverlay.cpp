@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/checkerboard.h"
 #include "platform/qt_image.h"
 #include "tools/selection.h"
 
@@ -16,7 +17,9 @@ void PaintSelectionOverlay(QPainter& p, const gw::tools::Selection& selection) {
                 if (!floating->opaqueAt(x, y)) continue;
                 const gw::core::IntRect r = g.cellRect(at.x + x, at.y + y);
                 const QRect cell = QRect(r.x0, r.y0, r.width(), r.height()).intersected(grid);
-                if (!cell.isEmpty()) p.fillRect(cell, gw::platform::ToQColor(floating->picture().pixel(x, y)));
+                // A pixel with alpha shows over the checkerboard, as the grid's cells do.
+                const gw::core::Color shown = gw::core::ShownOverChecker(floating->picture().pixel(x, y), cell.x(), cell.y());
+                if (!cell.isEmpty()) p.fillRect(cell, gw::platform::ToQColor(shown));
             }
     }
     if (selection.frameVisible()) {

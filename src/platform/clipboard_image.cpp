@@ -17,17 +17,42 @@ namespace {
 const QString kPng = QStringLiteral("image/png");
 const QString kGnomeFiles = QStringLiteral("x-special/gnome-copied-files");
 
+// The transparent value of an image with alpha carries transparency itself;
+// that of a 1- to 24-bit image is an opaque key colour.
+bool KeepsAlpha(core::Color transparent) { return !core::IsOpaque(transparent); }
+
+// A pixel pasted into an image with alpha: wholly transparent pixels take
+// `transparent`, every other keeps its colour and alpha.
+core::Color WithItsAlpha(core::Color colour, int alpha, core::Color transparent) {
+    return alpha == 0 ? transparent : core::WithAlpha(colour, alpha);
+}
+
+// The picture's pixels with their stored alpha (or, without an alpha plane,
+// transparent under the mask).
+core::Image KeptAlpha(const iconfile::Picture& picture, core::Color transparent) {
+    core::Image out = picture.image;
+    core::Color* px = out.data();
+    const bool stored = picture.alpha.size() == out.pixels().size();
+    for (std::size_t i = 0; i < out.pixels().size(); ++i) {
+        const int alpha = stored ? picture.alpha[i] : (picture.mask[i] != 0 ? 0 : 255);
+        px[i] = WithItsAlpha(px[i], alpha, transparent);
+    }
+    return out;
+}
+
 std::optional<core::Image> Composed(iconfile::Result<iconfile::Picture> picture, core::Color transparent,
                                     bool* tooLarge) {
     if (!picture) {
         if (tooLarge != nullptr && picture.error().kind == iconfile::ErrorKind::TooLarge) *tooLarge = true;
         return std::nullopt;
     }
+    if (KeepsAlpha(transparent)) return KeptAlpha(picture.value(), transparent);
     return iconfile::ComposeOver(std::move(picture.value()), transparent);
 }
 
-// A desktop image: alpha below 128 is the transparent colour, any other
-// pixel keeps its own colour, not blended with anything.
+// A desktop image: for an image with alpha every pixel keeps its alpha;
+// otherwise alpha below 128 is the transparent colour and any other pixel
+// keeps its own colour, not blended with anything.
 std::optional<core::Image> FromDesktopImage(const QImage& source, core::Color transparent,
                                             const iconfile::DecodeLimits& limits, bool* tooLarge) {
     if (source.isNull()) return std::nullopt;
@@ -40,7 +65,10 @@ std::optional<core::Image> FromDesktopImage(const QImage& source, core::Color tr
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         core::Color* dst = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width());
-        for (int x = 0; x < image.width(); ++x) dst[x] = qAlpha(line[x]) < 128 ? transparent : FromQRgb(line[x]);
+        for (int x = 0; x < image.width(); ++x) {
+            if (KeepsAlpha(transparent)) dst[x] = WithItsAlpha(FromQRgb(line[x]), qAlpha(line[x]), transparent);
+            else dst[x] = qAlpha(line[x]) < 128 ? transparent : FromQRgb(line[x]);
+        }
     }
     return out;
 }
@@ -70,7 +98,7 @@ QMimeData* PictureMimeData(const core::Image& picture, core::Color transparent) 
         for (int x = 0; x < picture.width(); ++x) {
             const core::Color c = picture.pixel(x, y);
             o[x] = ToQRgb(c);
-            a[x] = c == transparent ? qRgba(0, 0, 0, 0) : ToQRgb(c);
+            a[x] = c == transparent ? qRgba(0, 0, 0, 0) : qRgba(core::Red(c), core::Green(c), core::Blue(c), core::Alpha(c));
         }
     }
     QByteArray png;

@@ -2,14 +2,17 @@
 // The desktop clipboard as the selection's picture clipboard.
 //
 // Copy offers the picture twice: as PNG with real transparency (pixels of the
-// transparent colour fully transparent, every other pixel fully opaque) and as
-// an opaque image for programs that take only that (the transparent colour
-// then shows as itself). Paste takes, in this order: PNG (alpha below 128
-// becomes the transparent colour, 128 and above keeps the pixel's own colour
-// unblended, as when a PNG file is opened), any other image the desktop
-// offers, or a picture file copied in a file manager (text/uri-list, or
-// GNOME's copied-files list). Sizes are checked against the decoders' limits
-// before our copy of the pixels is made.
+// transparent colour fully transparent, every other pixel with its own alpha:
+// opaque in a 1- to 24-bit image) and as an opaque image for programs that
+// take only that (the transparent colour then shows as itself). Paste takes,
+// in this order: PNG, any other image the desktop offers, or a picture file
+// copied in a file manager (text/uri-list, or GNOME's copied-files list).
+// Into a 1- to 24-bit image (an opaque transparent colour) alpha below 128
+// becomes the transparent colour and 128 and above keeps the pixel's own
+// colour unblended, as when a PNG file is opened; into an image with alpha (a
+// transparent value that carries transparency) every pixel keeps its alpha,
+// wholly transparent ones taking the transparent value. Sizes are checked
+// against the decoders' limits before our copy of the pixels is made.
 #include <QString>
 #include <optional>
 

@@ -52,7 +52,9 @@ private:
 };
 
 EditSession::EditSession(core::Document& document)
-    : document_(document), tools_(document.image(), [this](unsigned changes) { notify(changes); }) {}
+    : document_(document), tools_(document.image(), [this](unsigned changes) { notify(changes); }) {
+    tools_.setRecorder([this](const PointerResult& step) { applyPointerResult(step); });
+}
 
 void EditSession::addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
@@ -99,8 +101,21 @@ void EditSession::applyPointerResult(const PointerResult& result) {
 
 void EditSession::cancelSelection() { tools_.cancelSelection(); }
 
+void EditSession::forgetLift() {
+    // Put back, not landed: the image is about to be replaced, and landing
+    // would carry the old pixels into the new one.
+    if (tools_.selection().lifted()) (void)tools_.selection().putBackLifted();
+}
+
 void EditSession::transform(Transform apply) {
     Batch batch(*this);
+    Selection& selection = tools_.selection();
+    selection.setLiftRule(liftRule());
+    PointerResult selected;
+    if (selection.transformSelected(apply, selected)) {
+        applyPointerResult(selected);
+        return;
+    }
     cancelSelection();
     core::Image result = apply(document_.image());
     if (result.width() != document_.image().width() || result.height() != document_.image().height()) {
@@ -113,12 +128,22 @@ void EditSession::transform(Transform apply) {
 
 void EditSession::filter(Filter apply) {
     Batch batch(*this);
+    Selection& selection = tools_.selection();
+    selection.setLiftRule(liftRule());
+    PointerResult floating;
+    const core::Color transparent = document_.transparentColor();
+    if (selection.changeFloating([&](core::Image& picture) { apply(picture, effects::WholeImage(picture), transparent); },
+                                 floating)) {
+        applyPointerResult(floating);
+        return;
+    }
     apply(document_.image(), tools_.selection().effectRegion(), document_.transparentColor());
     finishEdit();
     applyPointerResult(tools_.selection().filterApplied());
 }
 
 void EditSession::resize(int width, int height) {
+    landLifted();  // it lands on the cells it was lifted for
     const int oldWidth = document_.image().width();
     const int oldHeight = document_.image().height();
     document_.resizeTo(width, height);
@@ -159,6 +184,12 @@ void EditSession::clearUndo() {
 }
 
 bool EditSession::undo() {
+    if (tools_.selection().lifted()) {
+        Batch batch(*this);
+        applyPointerResult(tools_.selection().putBackLifted());
+        notify(setModified(!document_.history().atSaved()));
+        return true;
+    }
     if (!document_.undo()) return false;
     // Modified unless the step reached the state last saved or opened.
     notify(kImageChanged | kHistoryChanged | setModified(!document_.history().atSaved()));
@@ -166,6 +197,7 @@ bool EditSession::undo() {
 }
 
 bool EditSession::redo() {
+    if (tools_.selection().lifted()) applyPointerResult(tools_.selection().putBackLifted());
     if (!document_.redo()) return false;
     notify(kImageChanged | kHistoryChanged | setModified(!document_.history().atSaved()));
     return true;
@@ -173,6 +205,7 @@ bool EditSession::redo() {
 
 void EditSession::newImage() {
     Batch batch(*this);
+    forgetLift();
     clearUndo();
     const core::GridGeometry& g = document_.geometry();
     const core::StoredForm form = core::BitmapFormOf(saveDepth_).value_or(core::StoredForm::Bits8);
@@ -190,6 +223,7 @@ void EditSession::newImage() {
 
 void EditSession::openPicture(const iconfile::Picture& picture, const std::string& sourcePath, HistoryStart start) {
     Batch batch(*this);
+    forgetLift();
     if (start == HistoryStart::Fresh) clearUndo();
     const core::StoredForm form = FormOfPicture(picture);
     document_.setPicture(EditorPicture(picture, form, document_.transparentColor()));

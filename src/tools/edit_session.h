@@ -75,6 +75,16 @@ public:
     void deleteSelection();
     // The context menu's Cancel Select: selection mode starts again.
     void restartSelection();
+    // Enter: a lifted selection, or a floating picture on an image where
+    // selections lift, lands where it floats; false when nothing did.
+    bool landFloating();
+    // A lifted selection lands where it floats (before a save, so the file
+    // holds what the grid shows); a pasted picture floats on.
+    void landLifted();
+    // Whether a drag inside a finished selection lifts its pixels on the
+    // current image (images with alpha, images larger than 64 pixels), and
+    // the value their place takes.
+    LiftRule liftRule() const;
 
     // --- edits
     // Marks the image modified, pushes an undo snapshot and announces the new image.
@@ -93,9 +103,13 @@ public:
     void cancelSelection();
     // The whole image through `apply`, after Cancel Select; a quarter turn of
     // a W x H image gives an H x W one and the size follows. One undo step.
+    // Where selections lift (liftRule), a selection or floating picture is
+    // transformed alone instead: it floats until it is landed, and the
+    // landing is the undo step.
     void transform(Transform apply);
     // `apply` over the selection, or the whole image without one. One undo
-    // step; the selection frame stays for the next filter.
+    // step; the selection frame stays for the next filter. Where selections
+    // lift, a floating picture is filtered alone (no undo step until it lands).
     void filter(Filter apply);
     // Rescales the image to width x height pixels. One undo step, and modified.
     void resize(int width, int height);
@@ -112,7 +126,9 @@ public:
     void clearUndo();
     // Restore the previous (next) state's pixels, size and family; the image
     // is modified unless that state is the one last saved or opened. False
-    // (nothing changed) when there was none.
+    // (nothing changed) when there was none. Undo while a lifted selection
+    // floats puts its pixels back instead (the move is undone); redo puts
+    // them back first.
     bool undo();
     bool redo();
 
@@ -148,6 +164,8 @@ private:
     class Batch;
     // Sets the unsaved-changes mark; kModifiedChanged when that changed it, else 0.
     unsigned setModified(bool modified);
+    // A lifted selection goes back where it came from, before the image is replaced.
+    void forgetLift();
 
     core::Document& document_;
     ToolState tools_;

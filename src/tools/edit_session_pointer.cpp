@@ -24,6 +24,7 @@ GridFeedback FeedbackOf(PointerResult result) {
 }  // namespace
 
 GridFeedback EditSession::press(const PointerEvent& ev) {
+    tools_.selection().setLiftRule(liftRule());
     PointerResult result = tools_.pointer().press(ev);
     applyPointerResult(result);
     return FeedbackOf(std::move(result));

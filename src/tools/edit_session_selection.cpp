@@ -24,4 +24,28 @@ void EditSession::deleteSelection() {
 
 void EditSession::restartSelection() { applyPointerResult(tools_.selection().cancelFromContextMenu()); }
 
+LiftRule EditSession::liftRule() const {
+    const core::Image& image = document_.image();
+    const bool large = image.width() > core::kMaxIconSize || image.height() > core::kMaxIconSize;
+    const core::IconFamily& family = document_.family();
+    const bool alpha = document_.currentIndex() < family.size() &&
+                       core::BitsOf(family.image(document_.currentIndex()).form) > 24;
+    return LiftRule{large || alpha, document_.transparentColor()};
+}
+
+bool EditSession::landFloating() {
+    Selection& selection = tools_.selection();
+    selection.setLiftRule(liftRule());
+    const PointerResult landed = selection.landFloating();
+    applyPointerResult(landed);
+    return landed.pushUndo;
+}
+
+void EditSession::landLifted() {
+    Selection& selection = tools_.selection();
+    if (!selection.lifted()) return;
+    // Cancel Select lands a lifted picture and keeps the tool.
+    cancelSelection();
+}
+
 }  // namespace gw::tools

@@ -20,7 +20,7 @@ struct EditStates {
     bool operator==(const EditStates&) const = default;
 };
 
-// Undo with more than one snapshot, Redo with a non-empty redo list; Cut,
+// Undo with more than one snapshot or a lifted selection floating, Redo with a non-empty redo list; Cut,
 // Copy and Delete with a finished selection; Paste and Clear Clipboard with a
 // picture on the clipboard; Cancel Select while a frame or a floating
 // picture is shown.

@@ -7,7 +7,7 @@ namespace gw::tools {
 FloatingPicture::FloatingPicture(core::Image picture, core::Color transparent) : picture_(std::move(picture)) {
     opaque_.resize(picture_.pixels().size());
     std::transform(picture_.pixels().begin(), picture_.pixels().end(), opaque_.begin(),
-                   [transparent](core::Color c) { return static_cast<std::uint8_t>(c != transparent); });
+                   [transparent](core::Color c) { return static_cast<std::uint8_t>(c != transparent && core::Alpha(c) != 0); });
 }
 
 FrameRect FloatingPicture::frameAt(const core::GridGeometry& g, double left, double top) const {

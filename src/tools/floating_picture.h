@@ -1,7 +1,8 @@
 #pragma once
 // A pasted picture floating over the grid until it is dropped into the image.
 // Pixels of the transparent colour (as it was when the picture was pasted)
-// are holes: they leave the image under them as it is.
+// and wholly transparent pixels (alpha 0, only in images with alpha) are
+// holes: they leave the image under them as it is.
 #include <cstdint>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
 
 private:
     core::Image picture_;
-    std::vector<std::uint8_t> opaque_;  // 1 where the pasted pixel is not the transparent colour
+    std::vector<std::uint8_t> opaque_;  // 1 where the pixel is no hole
 };
 
 }  // namespace gw::tools

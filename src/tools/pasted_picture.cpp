@@ -37,6 +37,16 @@ void PastedPicture::place(core::Image picture, core::Color transparent, const Fi
     out.selectionChanged = true;
 }
 
+void PastedPicture::placeAt(core::Image picture, core::Color transparent, core::CellPos at, PointerResult& out) {
+    floating_.emplace(std::move(picture), transparent);
+    transparent_ = transparent;
+    const core::GridGeometry g = geometry();
+    frame_ = floating_->frameAt(g, static_cast<double>(at.x) * g.cellWidth, static_cast<double>(at.y) * g.cellHeight);
+    frameVisible_ = true;
+    moving_ = false;
+    out.selectionChanged = true;
+}
+
 void PastedPicture::discard() {
     floating_.reset();
     frameVisible_ = false;
@@ -84,7 +94,24 @@ bool PastedPicture::move(const PointerEvent& ev, PointerResult& out) {
 }
 
 bool PastedPicture::release(PointerResult& out) {
-    if (!moving_ || !floating_) return false;
+    if (!moving_) return false;
+    return land(out);
+}
+
+void PastedPicture::endDrag() {
+    moving_ = false;
+    frameVisible_ = floating_.has_value();
+}
+
+bool PastedPicture::covers(const PointerEvent& ev) const {
+    if (!floating_) return false;
+    const core::CellPos p = geometry().pixelAt(ev.x, ev.y);
+    const core::CellPos at = cell();
+    return p.x >= at.x && p.x < at.x + floating_->width() && p.y >= at.y && p.y < at.y + floating_->height();
+}
+
+bool PastedPicture::land(PointerResult& out) {
+    if (!floating_) return false;
     const core::CellPos at = cell();
     floating_->dropInto(image_, at.x, at.y);
     out.imageModified = true;

@@ -27,6 +27,10 @@ public:
     // taller than the image goes through `fit` first (and is cut to the
     // image); when `fit` gives nothing, nothing floats.
     void place(core::Image picture, core::Color transparent, const FitPicture& fit, PointerResult& out);
+    // `picture` floats framed with its top-left pixel on cell `at` (a lifted
+    // selection, or a floating picture turned into another shape); its holes
+    // are the pixels of `transparent`.
+    void placeAt(core::Image picture, core::Color transparent, core::CellPos at, PointerResult& out);
     // The floating picture goes without landing; its frame's position stays.
     void discard();
     // The image took a new size while a picture floats (it was
@@ -43,6 +47,13 @@ public:
     bool move(const PointerEvent& ev, PointerResult& out);
     // Drops the dragged picture into the image; true when it landed.
     bool release(PointerResult& out);
+    // Ends a drag without a drop: the picture floats on, framed.
+    void endDrag();
+    // Drops the floating picture into the image where it floats, dragged or
+    // not; true when it landed.
+    bool land(PointerResult& out);
+    // Whether the pointer lies on one of the picture's cells.
+    bool covers(const PointerEvent& ev) const;
 
     // --- state
     bool active() const { return floating_.has_value(); }
@@ -53,6 +64,7 @@ public:
     const FrameRect& frame() const { return frame_; }
     // The cell the picture's top-left pixel covers.
     core::CellPos cell() const { return FloatingPicture::CellFor(geometry(), frame_); }
+    core::Color transparent() const { return transparent_; }
 
 private:
     core::GridGeometry geometry() const { return core::GridGeometry::ForIcon(image_.width(), image_.height()); }

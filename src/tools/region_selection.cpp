@@ -23,16 +23,18 @@ void RegionSelection::clear() {
     liftedVisible_ = false;
 }
 
+bool RegionSelection::onLiftedCopy(const PointerEvent& ev) const {
+    if (!liftedVisible_ || !finished_) return false;
+    const FrameRect& lifted = finished_->lifted;
+    return ev.x >= lifted.left && ev.x < lifted.left + lifted.width && ev.y >= lifted.top &&
+           ev.y < lifted.top + lifted.height;
+}
+
 void RegionSelection::press(const PointerEvent& ev, PointerResult& out) {
-    if (liftedVisible_ && finished_) {
-        const FrameRect& lifted = finished_->lifted;
-        const bool inside = ev.x >= lifted.left && ev.x < lifted.left + lifted.width && ev.y >= lifted.top &&
-                            ev.y < lifted.top + lifted.height;
-        if (inside) {
-            if (ev.buttons == kRightButton) out.contextMenu = true;
-            else out.message = core::kMessageRightClickSelection;
-            return;
-        }
+    if (onLiftedCopy(ev)) {
+        if (ev.buttons == kRightButton) out.contextMenu = true;
+        else out.message = core::kMessageRightClickSelection;
+        return;
     }
     // A press outside the lifted copy starts a new selection.
     if (frameVisible_ || liftedVisible_) out.selectionChanged = true;
@@ -76,6 +78,13 @@ bool RegionSelection::selectAll(PointerResult& out) {
     press(PointerEvent{kLeftButton, kSelectAllStart, kSelectAllStart}, out);
     move(PointerEvent{kLeftButton, far, far}, out);
     return release(out);
+}
+
+core::IntRect RegionSelection::selectedInImage() const {
+    if (!finished_) return {};
+    const core::IntRect& box = finished_->selected;
+    return core::IntRect{std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, image_.width()),
+                         std::min(box.y1, image_.height())};
 }
 
 core::Image RegionSelection::copiedPixels() const {

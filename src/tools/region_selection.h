@@ -32,7 +32,12 @@ public:
     // A drag over the whole image; true as for release.
     bool selectAll(PointerResult& out);
 
+    // Whether the pointer lies on the lifted copy of a finished selection.
+    bool onLiftedCopy(const PointerEvent& ev) const;
+
     // --- the selected pixels
+    // The selected pixels' rectangle, held inside the image.
+    core::IntRect selectedInImage() const;
     // The copied pixels, cut to the image, onto the clipboard; false when
     // there are none or the clipboard refused them.
     bool putOnClipboard(PictureClipboard& clipboard, core::Color transparent) const;

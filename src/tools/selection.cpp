@@ -5,6 +5,8 @@ namespace gw::tools {
 Selection::Selection(core::Image& image) : image_(image), region_(image), pasted_(image) {}
 
 void Selection::clearAll(PointerResult& out) {
+    // A lifted picture is never lost: it lands where it floats.
+    landLifted(out);
     const bool wasFloating = pasted_.active();
     if (frameVisible() || liftedCopyVisible() || wasFloating) out.selectionChanged = true;
     // The floating picture is drawn over the grid: the grid is redrawn at
@@ -45,6 +47,13 @@ void Selection::floatingMove(const PointerEvent& ev, PointerResult& out) {
 }
 
 void Selection::floatingRelease(const PointerEvent&, PointerResult& out) {
+    if (lift_) {
+        // A lifted picture floats on, framed, until it is landed.
+        pasted_.endDrag();
+        crawling_ = true;
+        out.selectionChanged = true;
+        return;
+    }
     if (pasted_.release(out)) enter(out);
 }
 

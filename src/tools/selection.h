@@ -13,6 +13,18 @@
 // lifted copy -> Copy, Cut, Delete, Cancel Select, a new drag or another tool.
 // Paste puts the region aside and makes a picture float; its drop starts
 // selection mode again.
+//
+// Where the lift rule allows it (images with alpha, and images larger than
+// 64 pixels), a left drag inside a finished selection lifts its pixels: they
+// float as a picture, their place takes the transparent value, and the
+// picture follows the pointer. It floats on after the release; Enter, a
+// click outside it, another tool, Cancel Select or a command that restarts
+// selection mode lands it where it floats (the lift, moves and landing are
+// one undo step). Undo while it floats puts it back where it came from.
+// Flips, turns and shifts then work on the floating picture alone.
+#include <functional>
+#include <optional>
+
 #include "core/image.h"
 #include "effects/region.h"
 #include "tools/pasted_picture.h"
@@ -24,6 +36,17 @@
 namespace gw::tools {
 
 enum class FrameDash { Dotted, DashDot };
+
+// Whether a drag inside a finished selection lifts its pixels, and the value
+// their place takes (the one Cut and Delete leave).
+struct LiftRule {
+    bool lifts = false;
+    core::Color hole = 0;
+};
+
+// A whole-picture transform (flip, quarter turn, shift); the result may have
+// another size.
+using PictureTransform = core::Image (*)(const core::Image&);
 
 class Selection : public SelectionHooks {
 public:
@@ -58,6 +81,28 @@ public:
     // The context menu's Cancel Select: selection mode starts again.
     PointerResult cancelFromContextMenu() { return enterSelectionMode(); }
 
+    // --- lifting (tools/selection_lift.cpp)
+    void setLiftRule(LiftRule rule) { liftRule_ = rule; }
+    const LiftRule& liftRule() const { return liftRule_; }
+    // A lifted selection floats (not yet landed).
+    bool lifted() const { return lift_.has_value(); }
+    // Enter: a lifted picture, or any floating picture where the rule lifts,
+    // lands where it floats and selection mode starts again. Nothing
+    // otherwise.
+    PointerResult landFloating();
+    // The lifted pixels go back to the cells they came from, exactly as they
+    // were, and selection mode starts again; nothing without a lifted picture.
+    PointerResult putBackLifted();
+    // Where the rule lifts: `apply` works on the floating picture, a finished
+    // selection being lifted first. A picture whose sides swap keeps its
+    // centre, moved back inside the image as far as it fits. False (nothing
+    // done) without a selection or a floating picture, or where the rule does
+    // not lift: the whole image is meant.
+    bool transformSelected(PictureTransform apply, PointerResult& out);
+    // Where the rule lifts and a picture floats: `apply` changes the floating
+    // picture's pixels in place. False (nothing done) otherwise.
+    bool changeFloating(const std::function<void(core::Image&)>& apply, PointerResult& out);
+
     // --- the colour filters
     // The framed cells when a frame is shown, else the whole image.
     effects::Region effectRegion() const;
@@ -90,10 +135,10 @@ public:
     bool floatingActive() const override { return pasted_.active(); }
     bool floatingDragging() const override { return pasted_.dragging(); }
     void hover(const PointerEvent& ev, PointerResult& out) override { pasted_.hover(ev, out); }
-    void floatingPress(const PointerEvent& ev, PointerResult&) override { pasted_.press(ev); }
+    void floatingPress(const PointerEvent& ev, PointerResult& out) override;
     void floatingMove(const PointerEvent& ev, PointerResult& out) override;
     void floatingRelease(const PointerEvent& ev, PointerResult& out) override;
-    void regionPress(const PointerEvent& ev, PointerResult& out) override { region_.press(ev, out); }
+    void regionPress(const PointerEvent& ev, PointerResult& out) override;
     void regionMove(const PointerEvent& ev, PointerResult& out) override { region_.move(ev, out); }
     void regionRelease(const PointerEvent& ev, PointerResult& out) override;
 
@@ -101,12 +146,25 @@ private:
     // Selection mode starts (again): everything off, then the frame crawls.
     void enter(PointerResult& out);
     void clearAll(PointerResult& out);
+    // The finished selection becomes a floating picture on its own cells and
+    // its cells take the hole value.
+    void lift(PointerResult& out);
+    // A lifted picture lands where it floats; true when one did.
+    bool landLifted(PointerResult& out);
+
+    // Where a lifted picture came from, to put it back.
+    struct LiftOrigin {
+        core::IntRect cells;
+        core::Image pixels;
+    };
 
     core::Image& image_;
     RegionSelection region_;
     PastedPicture pasted_;
     bool crawling_ = false;
     bool dashDot_ = false;
+    LiftRule liftRule_;
+    std::optional<LiftOrigin> lift_;
 };
 
 }  // namespace gw::tools

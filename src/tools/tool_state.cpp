@@ -25,12 +25,18 @@ ToolState::ToolState(core::Image& image, Notify notify)
 void ToolState::select(Tool tool) {
     const PointerResult left = tool == Tool::Region ? selection_.enterSelectionMode() : selection_.reset();
     pointer_.setTool(tool);
-    notify_(kToolChanged | NoticesOf(left));
+    follow(left, kToolChanged);
 }
 
-void ToolState::cancelSelection() {
-    const PointerResult left = selection_.cancelSelect();
-    notify_(NoticesOf(left));
+void ToolState::cancelSelection() { follow(selection_.cancelSelect(), 0); }
+
+void ToolState::follow(const PointerResult& left, unsigned changes) {
+    if (left.pushUndo && record_) {
+        record_(left);
+        if (changes != 0) notify_(changes);
+        return;
+    }
+    notify_(changes | NoticesOf(left));
 }
 
 unsigned ToolState::followSelection(const PointerResult& result) {

@@ -16,6 +16,7 @@ namespace gw::tools {
 class ToolState {
 public:
     using Notify = std::function<void(unsigned changes)>;
+    using Record = std::function<void(const PointerResult& step)>;
 
     // `image` is the document's image; it must outlive the state.
     ToolState(core::Image& image, Notify notify);
@@ -40,6 +41,10 @@ public:
     // step left (a pasted picture floats on). Returns the notices the step
     // calls for.
     unsigned followSelection(const PointerResult& result);
+    // Records a selection step that changed the image while the tool changed
+    // or the selection was cancelled (a lifted picture landing): its undo
+    // snapshot and modified mark. Without it only the notices go out.
+    void setRecorder(Record record) { record_ = std::move(record); }
     void setBrushRadius(int radius) { pointer_.settings().brushRadius = radius; }
 
     // Button value 1 sets the left colour, any other the right one.
@@ -59,6 +64,10 @@ private:
     PointerController pointer_;
     Selection selection_;
     Notify notify_;
+    Record record_;
+
+    // Sends the notices of what a selection step left, with `changes`.
+    void follow(const PointerResult& left, unsigned changes);
 };
 
 }  // namespace gw::tools

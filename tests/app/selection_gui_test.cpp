@@ -348,4 +348,35 @@ TEST_F(SelectionGui, APastedPictureLargerThanTheIconIsFittedInTheImportWindow) {
     EXPECT_EQ(image(), before);
 }
 
+TEST_F(SelectionGui, OnAnImageWithAlphaADragInsideTheSelectionMovesItAndEnterLandsIt) {
+    fillImage(kClear);
+    e.document().image().fillRect(2, 2, 5, 4, kRed);
+    e.document().resetFamily(gw::core::FamilyKind::Icon, gw::core::StoredForm::Bits32);
+    e->refreshGrid();
+    key(Qt::Key_I);
+    Drag(grid(), Cell(2, 2), Cell(5, 4));
+    ASSERT_TRUE(selection().hasSelection());
+    const std::size_t steps = undoSteps();
+
+    // Grabbed one cell inside the selection's corner, dropped with that offset kept.
+    Drag(grid(), Cell(3, 3), Cell(10, 12));
+    ASSERT_TRUE(selection().lifted());
+    EXPECT_EQ(selection().floatingCell(), (gw::core::CellPos{9, 11}));
+    EXPECT_EQ(image().pixel(3, 3), kClear) << "the hole";
+    EXPECT_EQ(image().pixel(10, 12), kClear) << "not landed yet";
+    EXPECT_EQ(shown(Cell(10, 12)), qRgb(255, 0, 0)) << "the floating picture shows";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(e.prompts.asked.isEmpty()) << "no message on a drag inside the selection";
+
+    key(Qt::Key_Return);
+    EXPECT_FALSE(selection().floating());
+    EXPECT_EQ(undoSteps(), steps + 1);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const bool moved = x >= 9 && x <= 12 && y >= 11 && y <= 13;
+            ASSERT_EQ(image().pixel(x, y), moved ? kRed : kClear) << x << "," << y;
+        }
+    EXPECT_EQ(shown(Cell(3, 3)), qRgb(197, 197, 197));
+}
+
 }  // namespace

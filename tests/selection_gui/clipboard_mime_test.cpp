@@ -89,6 +89,39 @@ TEST(ClipboardMime, AlphaBelow128IsTransparentTheRestKeepsItsColour) {
     }
 }
 
+// Into an image with alpha (a transparent value that is itself clear) every
+// pixel keeps its alpha: copy and paste give the same pixels, and other
+// programs' PNG and images bring their alpha along.
+TEST(ClipboardMime, ImagesWithAlphaKeepItBothWays) {
+    using gw::core::Rgba;
+    gw::core::Image picture(4, 1);
+    picture.setPixel(0, 0, gw::core::kClearPixel);
+    picture.setPixel(1, 0, Rgba(200, 10, 10, 1));
+    picture.setPixel(2, 0, Rgba(10, 200, 10, 128));
+    picture.setPixel(3, 0, Rgba(10, 10, 200, 255));
+    std::unique_ptr<QMimeData> data(PictureMimeData(picture, gw::core::kClearPixel));
+    ASSERT_TRUE(data);
+    const QImage png = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(png.pixel(0, 0), qRgba(0, 0, 0, 0));
+    EXPECT_EQ(png.pixel(1, 0), qRgba(200, 10, 10, 1));
+    EXPECT_EQ(png.pixel(2, 0), qRgba(10, 200, 10, 128));
+    EXPECT_EQ(png.pixel(3, 0), qRgba(10, 10, 200, 255));
+    EXPECT_EQ(PictureFromMimeData(*data, gw::core::kClearPixel), picture);
+
+    QMimeData otherPng;
+    otherPng.setData(QStringLiteral("image/png"), Png(AlphaRow()));
+    QMimeData otherImage;
+    otherImage.setImageData(AlphaRow());
+    for (const QMimeData* other : {&otherPng, &otherImage}) {
+        const auto pasted = PictureFromMimeData(*other, gw::core::kClearPixel);
+        ASSERT_TRUE(pasted);
+        EXPECT_EQ(pasted->pixel(0, 0), gw::core::kClearPixel) << "alpha 0 takes the transparent value";
+        EXPECT_EQ(pasted->pixel(1, 0), Rgba(200, 10, 10, 127));
+        EXPECT_EQ(pasted->pixel(2, 0), Rgba(200, 10, 10, 128));
+        EXPECT_EQ(pasted->pixel(3, 0), kDarkRed);
+    }
+}
+
 TEST(ClipboardMime, PlainImagesAndCopiedFiles) {
     QImage plain(3, 1, QImage::Format_RGB32);
     plain.fill(qRgb(1, 2, 3));
