@@ -108,11 +108,15 @@ TEST(StretchRgb, ShiftsThenScalesHalvesToEven) {
     for (const Case& c : cases) EXPECT_EQ(StretchRgb(c.r, c.g, c.b), c.out) << c.r << "," << c.g << "," << c.b;
 }
 
-// A 6 x 4 image of distinct colours; region filters are checked against it.
-core::Image Sample() {
+// A 6 x 4 image of distinct colours, opaque or with alpha from 255 at the
+// top left down to 45; region filters are checked against it.
+core::Image Sample(bool withAlpha = false) {
     core::Image img(6, 4);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 6; ++x) img.setPixel(x, y, Rgb(40 * x, 60 * y, 200 - 30 * x));
+        for (int x = 0; x < 6; ++x) {
+            const int alpha = withAlpha ? 255 - 30 * x - 20 * y : 255;
+            img.setPixel(x, y, core::Rgba(40 * x, 60 * y, 200 - 30 * x, alpha));
+        }
     return img;
 }
 
@@ -143,11 +147,13 @@ TEST(Regions, OddWidthBlocksReachOneColumnAndRowFurther) {
         {"blur 2x2 even", blur, {2, 1, 3, 2}, {"......", "..##..", "..##..", "......"}},
         {"gray 3x1", gray, {1, 1, 3, 1}, {"......", ".###..", "......", "......"}},
     };
-    for (const Case& c : cases) {
-        const core::Image before = Sample();
-        core::Image img = before;
-        c.f(img, c.region);
-        EXPECT_EQ(ChangedMap(before, img), c.changed) << c.name;
+    for (const bool withAlpha : {false, true}) {
+        for (const Case& c : cases) {
+            const core::Image before = Sample(withAlpha);
+            core::Image img = before;
+            c.f(img, c.region);
+            EXPECT_EQ(ChangedMap(before, img), c.changed) << c.name << (withAlpha ? " with alpha" : "");
+        }
     }
 }
 
@@ -206,18 +212,20 @@ TEST(Regions, FromTheSelectionFrame) {
 }
 
 TEST(Regions, FiltersLeaveEverythingOutsideTheRegionAlone) {
-    const core::Image before = Sample();
-    core::Image img = before;
-    const Region r{2, 0, 3, 1};
-    Gray(img, r);
-    Inverse(img, r, kT);
-    Blur(img, r);
-    Sharpen(img, r, kT);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 6; ++x)
-            if (x < 2 || x > 3 || y > 1) {
-                EXPECT_EQ(img.pixel(x, y), before.pixel(x, y)) << x << "," << y;
-            }
+    for (const bool withAlpha : {false, true}) {
+        const core::Image before = Sample(withAlpha);
+        core::Image img = before;
+        const Region r{2, 0, 3, 1};
+        Gray(img, r);
+        Inverse(img, r, kT);
+        Blur(img, r);
+        Sharpen(img, r, kT);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 6; ++x)
+                if (x < 2 || x > 3 || y > 1) {
+                    EXPECT_EQ(img.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+                }
+    }
 }
 
 // Pixels with alpha: the filters change the colour only (gray, inverse) or
