@@ -18,7 +18,8 @@
 
 namespace gw::effects {
 
-// Each pixel becomes gray g = (R + G + B) div 3, transparent ones included.
+// Each pixel becomes gray g = (R + G + B) div 3, those of the transparent
+// colour included.
 void Gray(core::Image& image, const Region& region);
 
 // `transparent` is the colour that keys an image without alpha; an image
@@ -42,9 +43,9 @@ void Inverse(core::Image& image, const Region& region, std::optional<core::Color
 // premultiplied value p = c * a (0..65025, never divided by 255, so exact).
 // The means are A = (sum of a) div n and P = (sum of p) div n per channel.
 // A result of alpha 0 is clear black, Rgba(0, 0, 0, 0). All divisions round
-// down unless said otherwise. With every alpha 255 these formulas give
-// exactly the opaque block's results, so a nearly opaque block gives nearly
-// the same colours.
+// down unless said otherwise. For four pixels inside the image, all of
+// alpha 255, these formulas give exactly the opaque block's results, so a
+// nearly opaque block gives nearly the same colours.
 
 // Opaque block: per channel a = (sum of the block) div 4; each pixel becomes
 // (own + a) div 2 (results kept within 0..255).
