@@ -143,9 +143,10 @@ void ApplyPremultiplied(core::Image& image, int x, int y, Fn&& fn) {
 
 void Gray(core::Image& image, const Region& region) {
     ForEachPixel(image, region, [&](int x, int y) {
-        const Rgb3 c = Split(image.pixel(x, y));
+        const core::Color p = image.pixel(x, y);
+        const Rgb3 c = Split(p);
         const int g = (c.r + c.g + c.b) / 3;
-        image.setPixel(x, y, core::WithAlpha(core::Rgb(g, g, g), core::Alpha(image.pixel(x, y))));
+        image.setPixel(x, y, core::WithAlpha(core::Rgb(g, g, g), core::Alpha(p)));
     });
 }
 
