@@ -38,7 +38,8 @@ public:
     using Transform = core::Image (*)(const core::Image&);
     // A filter over a region; `transparent` pixels (the colour keying an image
     // without alpha) are left alone where the filter says so.
-    using Filter = void (*)(core::Image& image, const effects::Region& region, std::optional<core::Color> transparent);
+    using Filter = void (*)(core::Image& image, const effects::Region& region,
+                            std::optional<core::Color> transparent);
 
     // `document` must outlive the session. The save depth starts at 8 bits.
     explicit EditSession(core::Document& document);

@@ -22,7 +22,9 @@ using gw::testing::kClear;
 using gw::testing::kRed;
 
 // Icon size and cell size across and down.
-std::vector<int> SizesOf(const core::GridGeometry& g) { return {g.iconWidth, g.iconHeight, g.cellWidth, g.cellHeight}; }
+std::vector<int> SizesOf(const core::GridGeometry& g) {
+    return {g.iconWidth, g.iconHeight, g.cellWidth, g.cellHeight};
+}
 
 // Opens a family whose last image, `width` x `height` with a red pixel at its
 // top right, is shown (after a 16-pixel image when `withSmallImage`). It is
