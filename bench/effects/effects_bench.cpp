@@ -1,4 +1,5 @@
-// Each filter and transform on a whole 64 x 64 image.
+// Each filter and transform on a whole 64 x 64 image; blur and sharpen also
+// on a 256 x 256 image with alpha, whose blocks all take the premultiplied path.
 #include <benchmark/benchmark.h>
 
 #include "effects/filters.h"
@@ -15,9 +16,16 @@ core::Image Sample() {
     return img;
 }
 
+// Every pixel partly transparent, alpha 1..255.
+core::Image AlphaSample256() {
+    core::Image img(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) img.setPixel(x, y, core::Rgba(x, y, (x * y) & 0xFF, 1 + (x + y) % 255));
+    return img;
+}
+
 template <class Filter>
-void RunFilter(benchmark::State& state, Filter filter) {
-    core::Image img = Sample();
+void RunFilter(benchmark::State& state, Filter filter, core::Image img = Sample()) {
     const effects::Region whole = effects::WholeImage(img);
     for (auto _ : state) {
         filter(img, whole);
@@ -37,6 +45,15 @@ BENCHMARK(BM_Gray64);
 BENCHMARK(BM_Inverse64);
 BENCHMARK(BM_Blur64);
 BENCHMARK(BM_Sharpen64);
+void BM_BlurAlpha256(benchmark::State& s) {
+    RunFilter(s, [](core::Image& i, const effects::Region& r) { effects::Blur(i, r); }, AlphaSample256());
+}
+void BM_SharpenAlpha256(benchmark::State& s) {
+    RunFilter(
+        s, [](core::Image& i, const effects::Region& r) { effects::Sharpen(i, r, std::nullopt); }, AlphaSample256());
+}
+BENCHMARK(BM_BlurAlpha256);
+BENCHMARK(BM_SharpenAlpha256);
 
 template <class Transform>
 void RunTransform(benchmark::State& state, Transform t) {

@@ -37,7 +37,8 @@ void EffectsCommands::shiftRight() {
 
 void EffectsCommands::gray() {
     emit brushWidthHidden();
-    session_.filter([](Image& image, const Region& region, Color) { gw::effects::Gray(image, region); });
+    session_.filter(
+        [](Image& image, const Region& region, std::optional<Color>) { gw::effects::Gray(image, region); });
     window_->activateWindow();
 }
 void EffectsCommands::inverse() {
@@ -47,7 +48,8 @@ void EffectsCommands::inverse() {
 }
 void EffectsCommands::blur() {
     emit brushWidthHidden();
-    session_.filter([](Image& image, const Region& region, Color) { gw::effects::Blur(image, region); });
+    session_.filter(
+        [](Image& image, const Region& region, std::optional<Color>) { gw::effects::Blur(image, region); });
     window_->activateWindow();
 }
 void EffectsCommands::sharpen() {

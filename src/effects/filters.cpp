@@ -71,27 +71,100 @@ Block ReadBlock(const core::Image& image, int x, int y) {
 
 int BlurChannel(int own, int mean) { return std::clamp(FloorDiv(own + mean, 2), 0, 255); }
 
+// A pixel's alpha and its channels multiplied by it, exactly.
+struct Premultiplied {
+    int r, g, b, a;
+};
+
+Premultiplied Premultiply(core::Color c) {
+    const int a = core::Alpha(c);
+    return Premultiplied{core::Red(c) * a, core::Green(c) * a, core::Blue(c) * a, a};
+}
+
+// The block's pixels inside the image, premultiplied, with their means.
+struct PremultipliedBlock {
+    int count = 0;
+    int xs[4];
+    int ys[4];
+    Premultiplied px[4];
+    Premultiplied mean;
+};
+
+// Whether every pixel of the block inside the image is opaque.
+bool IsOpaqueBlock(const core::Image& image, int x, int y) {
+    for (int dx = 0; dx < 2; ++dx)
+        for (int dy = 0; dy < 2; ++dy)
+            if (image.contains(x + dx, y + dy) && !core::IsOpaque(image.pixel(x + dx, y + dy))) return false;
+    return true;
+}
+
+PremultipliedBlock ReadPremultipliedBlock(const core::Image& image, int x, int y) {
+    PremultipliedBlock blk;
+    Premultiplied sum{0, 0, 0, 0};
+    for (int dx = 0; dx < 2; ++dx)
+        for (int dy = 0; dy < 2; ++dy) {
+            if (!image.contains(x + dx, y + dy)) continue;
+            const Premultiplied p = Premultiply(image.pixel(x + dx, y + dy));
+            blk.xs[blk.count] = x + dx;
+            blk.ys[blk.count] = y + dy;
+            blk.px[blk.count++] = p;
+            sum = Premultiplied{sum.r + p.r, sum.g + p.g, sum.b + p.b, sum.a + p.a};
+        }
+    const int n = blk.count;
+    blk.mean = Premultiplied{sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+    return blk;
+}
+
+core::Color BlurPremultiplied(const Premultiplied& own, const Premultiplied& mean) {
+    const int a = (own.a + mean.a) / 2;
+    if (a == 0) return core::kClearPixel;
+    auto channel = [a](int p, int pMean) { return std::min(255, (p + pMean) / 2 / a); };
+    return core::Rgba(channel(own.r, mean.r), channel(own.g, mean.g), channel(own.b, mean.b), a);
+}
+
+// Division rounding toward plus infinity (divisor > 0).
+int CeilingDiv(int a, int b) { return -FloorDiv(-a, b); }
+
+core::Color SharpenPremultiplied(const Premultiplied& own, const Premultiplied& mean) {
+    const int a = std::clamp(2 * own.a - mean.a, 0, 255);
+    if (a == 0) return core::kClearPixel;
+    auto channel = [a](int p, int pMean) { return CeilingDiv(2 * p - pMean, a); };
+    return core::WithAlpha(StretchRgb(channel(own.r, mean.r), channel(own.g, mean.g), channel(own.b, mean.b)), a);
+}
+
+// Writes fn(own, mean) to every pixel of a premultiplied block.
+template <class Fn>
+void ApplyPremultiplied(core::Image& image, int x, int y, Fn&& fn) {
+    const PremultipliedBlock blk = ReadPremultipliedBlock(image, x, y);
+    for (int k = 0; k < blk.count; ++k) image.setPixel(blk.xs[k], blk.ys[k], fn(blk.px[k], blk.mean));
+}
+
 }  // namespace
 
 void Gray(core::Image& image, const Region& region) {
     ForEachPixel(image, region, [&](int x, int y) {
-        const Rgb3 c = Split(image.pixel(x, y));
+        const core::Color p = image.pixel(x, y);
+        const Rgb3 c = Split(p);
         const int g = (c.r + c.g + c.b) / 3;
-        image.setPixel(x, y, core::Rgb(g, g, g));
+        image.setPixel(x, y, core::WithAlpha(core::Rgb(g, g, g), core::Alpha(p)));
     });
 }
 
-void Inverse(core::Image& image, const Region& region, core::Color transparent) {
+void Inverse(core::Image& image, const Region& region, std::optional<core::Color> transparent) {
     ForEachPixel(image, region, [&](int x, int y) {
         const core::Color p = image.pixel(x, y);
         if (p == transparent) return;
         const Rgb3 c = Split(p);
-        image.setPixel(x, y, core::Rgb(255 - c.r, 255 - c.g, 255 - c.b));
+        image.setPixel(x, y, core::WithAlpha(core::Rgb(255 - c.r, 255 - c.g, 255 - c.b), core::Alpha(p)));
     });
 }
 
 void Blur(core::Image& image, const Region& region) {
     ForEachBlock(image, region, [&](int x, int y) {
+        if (!IsOpaqueBlock(image, x, y)) {
+            ApplyPremultiplied(image, x, y, &BlurPremultiplied);
+            return;
+        }
         const Block blk = ReadBlock(image, x, y);
         for (int k = 0; k < 4; ++k) {
             if (!image.contains(blk.xs[k], blk.ys[k])) continue;
@@ -102,11 +175,15 @@ void Blur(core::Image& image, const Region& region) {
     });
 }
 
-void Sharpen(core::Image& image, const Region& region, core::Color transparent) {
+void Sharpen(core::Image& image, const Region& region, std::optional<core::Color> transparent) {
     ForEachBlock(image, region, [&](int x, int y) {
         const Block blk = ReadBlock(image, x, y);
         for (int k = 0; k < 4; ++k) {
             if (image.contains(blk.xs[k], blk.ys[k]) && image.pixel(blk.xs[k], blk.ys[k]) == transparent) return;
+        }
+        if (!IsOpaqueBlock(image, x, y)) {
+            ApplyPremultiplied(image, x, y, &SharpenPremultiplied);
+            return;
         }
         for (int k = 0; k < 4; ++k) {
             if (!image.contains(blk.xs[k], blk.ys[k])) continue;

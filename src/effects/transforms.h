@@ -1,7 +1,7 @@
 #pragma once
 // Whole-image mirror images, quarter turns and one-pixel shifts. Each returns
 // a new image computed from the source alone; every pixel, the transparent
-// colour included, moves like any other.
+// colour included, moves like any other, as a whole value with its alpha.
 #include "core/image.h"
 
 namespace gw::effects {

@@ -131,13 +131,15 @@ void EditSession::filter(Filter apply) {
     Selection& selection = tools_.selection();
     selection.setLiftRule(liftRule());
     PointerResult floating;
-    const core::Color transparent = document_.transparentColor();
+    // An image that keeps alpha has no key colour for the filters to spare.
+    const std::optional<core::Color> transparent =
+        document_.paintsAlpha() ? std::nullopt : std::optional<core::Color>(document_.transparentColor());
     if (selection.changeFloating([&](core::Image& picture) { apply(picture, effects::WholeImage(picture), transparent); },
                                  floating)) {
         applyPointerResult(floating);
         return;
     }
-    apply(document_.image(), tools_.selection().effectRegion(), document_.transparentColor());
+    apply(document_.image(), tools_.selection().effectRegion(), transparent);
     finishEdit();
     applyPointerResult(tools_.selection().filterApplied());
 }

@@ -11,6 +11,7 @@
 // in edit_session_pointer.cpp, the selection's in edit_session_selection.cpp;
 // steps built on these (extraction, save) go into files of their own.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,10 @@ public:
     using Listener = std::function<void(unsigned changes)>;
     // A whole-image transform; the result may have another size.
     using Transform = core::Image (*)(const core::Image&);
-    // A filter over a region; `transparent` pixels are left alone where the filter says so.
-    using Filter = void (*)(core::Image& image, const effects::Region& region, core::Color transparent);
+    // A filter over a region; `transparent` pixels (the colour keying an image
+    // without alpha) are left alone where the filter says so.
+    using Filter = void (*)(core::Image& image, const effects::Region& region,
+                            std::optional<core::Color> transparent);
 
     // `document` must outlive the session. The save depth starts at 8 bits.
     explicit EditSession(core::Document& document);

@@ -27,10 +27,7 @@ void EditSession::restartSelection() { applyPointerResult(tools_.selection().can
 LiftRule EditSession::liftRule() const {
     const core::Image& image = document_.image();
     const bool large = image.width() > core::kMaxIconSize || image.height() > core::kMaxIconSize;
-    const core::IconFamily& family = document_.family();
-    const bool alpha = document_.currentIndex() < family.size() &&
-                       core::BitsOf(family.image(document_.currentIndex()).form) > 24;
-    return LiftRule{large || alpha, document_.transparentColor()};
+    return LiftRule{large || document_.paintsAlpha(), document_.clearPixel()};
 }
 
 bool EditSession::landFloating() {

@@ -121,6 +121,29 @@ TEST(CommandsGui, RotatingANonSquareImageSwapsItsSizeInOneUndoStep) {
     EXPECT_EQ(e->document().geometry().iconHeight, 16);
 }
 
+TEST(CommandsGui, F7TurnsA28By20ImageIntoA20By28OneOnTheGridAndAtActualSize) {
+    Editor e;
+    e.document().resizeTo(28, 20);
+    e.document().image().setPixel(27, 0, 0xFF);
+    e->session().pushUndo();
+    e->refreshGrid();
+    e->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.form.get()));
+    Key(e.form.get(), Qt::Key_F7);
+    EXPECT_EQ(e->document().image().width(), 20);
+    EXPECT_EQ(e->document().image().pixel(0, 0), 0xFFu);
+    EXPECT_EQ(e->findChild<QWidget*>(QStringLiteral("picReal"))->size(), QSize(20, 28));
+    // Cells of 16 x 11 grid units: the red pixel fills the top-left cell only.
+    const QImage& grid = e->canvas().grid()->gridImage();
+    const auto cellCentre = [](int x, int y) { return QPoint((x * 16 + 8) * 321 / 320, (y * 11 + 5) * 321 / 320); };
+    EXPECT_EQ(grid.pixel(cellCentre(0, 0)), qRgb(255, 0, 0));
+    EXPECT_NE(grid.pixel(cellCentre(1, 0)), qRgb(255, 0, 0));
+    EXPECT_NE(grid.pixel(cellCentre(0, 1)), qRgb(255, 0, 0));
+    e->session().undo();
+    EXPECT_EQ(e->findChild<QWidget*>(QStringLiteral("picReal"))->size(), QSize(28, 20));
+    EXPECT_EQ(e->document().image().pixel(27, 0), 0xFFu);
+}
+
 TEST(CommandsGui, PaletteBoxesSetTheButtonsColour) {
     Editor e;
     QWidget* box12 = e->findChild<QWidget*>(QStringLiteral("picColor_12"));

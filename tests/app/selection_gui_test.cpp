@@ -14,7 +14,9 @@
 #include "app/GridView.h"
 #include "app/ImportViews.h"
 #include "app/ImportWindow.h"
+#include "core/checkerboard.h"
 #include "fake_prompts.h"
+#include "platform/qt_image.h"
 #include "platform/clipboard_image.h"
 #include "tools/text_picture.h"
 
@@ -349,7 +351,8 @@ TEST_F(SelectionGui, APastedPictureLargerThanTheIconIsFittedInTheImportWindow) {
 }
 
 TEST_F(SelectionGui, OnAnImageWithAlphaADragInsideTheSelectionMovesItAndEnterLandsIt) {
-    fillImage(kClear);
+    constexpr gw::core::Color kHole = gw::core::kClearPixel;
+    fillImage(kHole);
     e.document().image().fillRect(2, 2, 5, 4, kRed);
     e.document().resetFamily(gw::core::FamilyKind::Icon, gw::core::StoredForm::Bits32);
     e->refreshGrid();
@@ -362,8 +365,8 @@ TEST_F(SelectionGui, OnAnImageWithAlphaADragInsideTheSelectionMovesItAndEnterLan
     Drag(grid(), Cell(3, 3), Cell(10, 12));
     ASSERT_TRUE(selection().lifted());
     EXPECT_EQ(selection().floatingCell(), (gw::core::CellPos{9, 11}));
-    EXPECT_EQ(image().pixel(3, 3), kClear) << "the hole";
-    EXPECT_EQ(image().pixel(10, 12), kClear) << "not landed yet";
+    EXPECT_EQ(image().pixel(3, 3), kHole) << "the hole";
+    EXPECT_EQ(image().pixel(10, 12), kHole) << "not landed yet";
     EXPECT_EQ(shown(Cell(10, 12)), qRgb(255, 0, 0)) << "the floating picture shows";
     QCoreApplication::processEvents();
     EXPECT_TRUE(e.prompts.asked.isEmpty()) << "no message on a drag inside the selection";
@@ -374,9 +377,11 @@ TEST_F(SelectionGui, OnAnImageWithAlphaADragInsideTheSelectionMovesItAndEnterLan
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const bool moved = x >= 9 && x <= 12 && y >= 11 && y <= 13;
-            ASSERT_EQ(image().pixel(x, y), moved ? kRed : kClear) << x << "," << y;
+            ASSERT_EQ(image().pixel(x, y), moved ? kRed : kHole) << x << "," << y;
         }
-    EXPECT_EQ(shown(Cell(3, 3)), qRgb(197, 197, 197));
+    const QPoint hole = Cell(3, 3);
+    EXPECT_EQ(shown(hole), gw::platform::ToQRgb(gw::core::ShownOverChecker(kHole, hole.x(), hole.y())))
+        << "the hole shows the checkerboard";
 }
 
 }  // namespace

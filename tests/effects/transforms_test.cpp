@@ -59,10 +59,14 @@ TEST(Transforms, OneByOneIsUnchangedByEveryCommand) {
         EXPECT_EQ(t(one), one);
 }
 
+// Pixels with alpha: every value moves whole, its transparency byte with it.
+const gw::testing::Legend kAlphaLegend{{'.', core::kClearPixel},
+                                       {'a', core::Rgba(10, 20, 30, 128)},
+                                       {'b', core::Rgba(10, 20, 30, 1)},
+                                       {'c', core::Rgba(255, 255, 255, 254)},
+                                       {'d', core::Rgba(0, 0, 0, 255)}};
+
 TEST(Transforms, PicturesOfEachCommand) {
-    const core::Image s = FromText({"ab.",
-                                    "cd."},
-                                   kLegend);
     struct Case {
         const char* name;
         Transform t;
@@ -80,7 +84,12 @@ TEST(Transforms, PicturesOfEachCommand) {
         {"shift left", ShiftLeft, {"b.a", "d.c"}},
         {"shift right", ShiftRight, {".ab", ".cd"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ToText(c.t(s), kLegend), c.expected) << c.name;
+    for (const gw::testing::Legend& legend : {kLegend, kAlphaLegend}) {
+        const core::Image s = FromText({"ab.",
+                                        "cd."},
+                                       legend);
+        for (const Case& c : cases) EXPECT_EQ(ToText(c.t(s), legend), c.expected) << c.name;
+    }
 }
 
 TEST(Transforms, SquareRotationsFollowTheFormulas) {
