@@ -53,7 +53,7 @@ TEST_F(FamilyEffectsTest, AQuarterTurnOfANonSquareImageSwapsItsSides) {
     EXPECT_EQ(doc.image().height(), 28);
     EXPECT_EQ(SizesOf(doc.geometry()), (std::vector<int>{20, 28, 16, 11}));
     EXPECT_EQ(doc.image().pixel(0, 0), kRed) << "the top right turns to the top left";
-    EXPECT_EQ(doc.image().pixel(19, 27), kClear);
+    EXPECT_EQ(doc.image().pixel(19, 27), core::kClearPixel);
     EXPECT_EQ(shown().width, 20);
     EXPECT_EQ(shown().height, 28);
     EXPECT_EQ(shown().at(0, 0), core::OpaquePixel(kRed));
@@ -93,19 +93,21 @@ TEST_F(FamilyEffectsTest, EveryEffectCoversAnImageLargerThan64) {
 
     session.filter(&effects::Inverse);
     EXPECT_EQ(doc.image().pixel(127, 0), core::Rgb(0, 255, 255));
-    EXPECT_EQ(doc.image().pixel(127, 127), kClear) << "the transparent colour stays";
+    EXPECT_EQ(doc.image().pixel(127, 127), core::Rgba(255, 255, 255, 0)) << "the colour turns, the alpha stays";
     EXPECT_EQ(shown().at(127, 0), core::OpaquePixel(core::Rgb(0, 255, 255)));
     ASSERT_TRUE(session.undo());
     session.filter(&effects::Sharpen);
-    EXPECT_EQ(doc.image(), start) << "each block holds the transparent colour";
+    EXPECT_EQ(doc.image().pixel(127, 0), kRed) << "red beside clear pixels stays red";
+    EXPECT_EQ(doc.image().pixel(127, 127), core::kClearPixel) << "a block of clear pixels stays clear";
     ASSERT_TRUE(session.undo());
     session.filter([](core::Image& image, const effects::Region& region, std::optional<core::Color>) {
         effects::Blur(image, region);
     });
-    // The block of (126..127, 0..1): the mean of red and three transparent
-    // pixels (197, 197, 197) is (211, 147, 147), so red becomes (233, 73, 73).
-    EXPECT_EQ(doc.image().pixel(127, 0), core::Rgb(233, 73, 73));
-    EXPECT_EQ(doc.image().pixel(126, 1), core::Rgb(204, 172, 172));
+    // The block of (126..127, 0..1), red and three clear pixels, is blurred
+    // with premultiplied alpha: red spreads as red, its alpha thins out, and
+    // no dark fringe appears.
+    EXPECT_EQ(doc.image().pixel(127, 0), core::Rgba(255, 0, 0, 159));
+    EXPECT_EQ(doc.image().pixel(126, 1), core::Rgba(255, 0, 0, 31));
 }
 
 }  // namespace
