@@ -51,9 +51,14 @@ constexpr int kPngBits = 32;
 
 // An icon read at 32 bits is written at 32 bits again.
 constexpr int kAlphaIconBits = 32;
-// Cursors are made from an icon of at most 24 bits (HotSpotDialog.h); the
-// image holds no partial alpha, so its mask carries all of its transparency.
+// Cursors are made from a one-image icon (HotSpotDialog.h): of 32 bits
+// for an image that keeps alpha and is saved at 32 bits, else of at most 24
+// bits, whose mask carries all of the transparency.
 constexpr int kMaxCursorBits = 24;
+
+int CursorBits(const gw::core::Document& doc, int depth) {
+    return doc.paintsAlpha() && depth == kAlphaIconBits ? kAlphaIconBits : std::min(depth, kMaxCursorBits);
+}
 
 // The image with straight alpha: its own alpha when it keeps one, else
 // alpha 0 where it shows the transparent colour.
@@ -206,7 +211,9 @@ bool FileCommands::writeCursor(const QString& target, bool askSize, int depth) {
     // hot-spot dialog turns it into the cursor file at the target.
     const QString temp = gw::platform::TempIconPath();
     const auto& doc = session_.document();
-    const auto written = WriteTempIcon(KeyedImageOf(doc), doc.transparentColor(), std::min(depth, kMaxCursorBits), temp);
+    const int bits = CursorBits(doc, depth);
+    const auto written = bits == kAlphaIconBits ? WriteTempIcon(WriteAlphaIcon(doc), temp)
+                                                : WriteTempIcon(KeyedImageOf(doc), doc.transparentColor(), bits, temp);
     if (!written) {
         reportFileError(gw::language::FileAction::TemporaryIcon, temp, written.error());
         return false;
@@ -283,7 +290,7 @@ bool FileCommands::save() {
     const int depth = gw::tools::IconSaveDepth(session_.document().storedDepth(), session_.saveDepth());
     const int bits = *format == gw::tools::SaveFormat::Bitmap ? kBitmapBits
                      : *format == gw::tools::SaveFormat::Png  ? kPngBits
-                     : *format == gw::tools::SaveFormat::Cursor ? std::min(depth, kMaxCursorBits)
+                     : *format == gw::tools::SaveFormat::Cursor ? CursorBits(session_.document(), depth)
                                                                 : depth;
     switch (confirmSave(path, gw::tools::StoredImages{1, bits})) {
         case Go::Write: break;

@@ -179,10 +179,13 @@ void HotSpotDialog::mouseMoveEvent(QMouseEvent* event) {
 
 gw::iconfile::Status WriteTempIcon(const gw::core::Image& source, gw::core::Color transparent, int depth,
                                    const QString& tempIconPath) {
+    return WriteTempIcon(gw::iconfile::WriteIconFile(source, transparent, depth), tempIconPath);
+}
+
+gw::iconfile::Status WriteTempIcon(const gw::iconfile::Result<gw::iconfile::Bytes>& icon, const QString& tempIconPath) {
     const std::filesystem::path path = FsPath(tempIconPath);
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
-    gw::iconfile::Result<gw::iconfile::Bytes> icon = gw::iconfile::WriteIconFile(source, transparent, depth);
     if (!icon) return icon.error();
     return gw::core::WriteFileAtomically(path, icon.value());
 }

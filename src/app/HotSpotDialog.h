@@ -87,3 +87,5 @@ private:
 // error no temporary icon is left behind, so no stale icon can become a cursor.
 gw::iconfile::Status WriteTempIcon(const gw::core::Image& source, gw::core::Color transparent, int depth,
                                    const QString& tempIconPath);
+// The same for a one-image icon already encoded (a 32-bit image with alpha).
+gw::iconfile::Status WriteTempIcon(const gw::iconfile::Result<gw::iconfile::Bytes>& icon, const QString& tempIconPath);
