@@ -25,23 +25,33 @@ struct Unpacked {
     Bytes png;
 };
 
+// An image to write: its pixels, and for an icon entry stored as PNG the
+// stream itself, which is written as it is (the same pixels, without
+// encoding them again).
+struct UnpackedImage {
+    RgbaImage pixels;
+    std::optional<Bytes> storedPng;
+};
+
 // Images of icons and cursors are read as the editor reads their family
 // (up to 1024 pixels a side, so that what gwtool extract writes unpacks
 // whole); any other picture is one image of at most 256.
-Result<RgbaImage> UnpackedPixels(ByteSpan data, const std::string& fileName, const ChosenImage& chosen) {
+Result<UnpackedImage> UnpackedPixels(ByteSpan data, const std::string& fileName, const ChosenImage& chosen) {
     const PictureFormat format = chosen.probe.format;
     if ((format != PictureFormat::Icon && format != PictureFormat::Cursor) || anicursor::LooksLikeXcursor(data)) {
         Result<Picture> picture = DecodeChosen(data, fileName, chosen, kIconImageLimits);
         if (!picture) return picture.error();
-        return ToRgba(picture.value());
+        return UnpackedImage{ToRgba(picture.value()), std::nullopt};
     }
     if (Status ok = CheckChosenSize(chosen, kIconImageLimits); !ok) return ok.error();
     Result<core::FamilyImage> image = ReadIconFamilyImage(data, chosen.index);
     if (!image) return image.error();
-    RgbaImage out;
-    out.width = image->width;
-    out.height = image->height;
-    out.pixels = std::move(image->pixels);
+    UnpackedImage out;
+    out.pixels.width = image->width;
+    out.pixels.height = image->height;
+    out.pixels.pixels = std::move(image->pixels);
+    // Decoded all the same, so that a damaged stream writes nothing.
+    if (image->form == core::StoredForm::Png && image->original) out.storedPng = image->original->bytes;
     return out;
 }
 
@@ -107,12 +117,14 @@ int UnpackCommand::run() {
     }
     std::vector<Unpacked> outputs;
     for (const ChosenImage& chosen : images) {
-        Result<RgbaImage> pixels = UnpackedPixels(data.value(), fileName, chosen);
-        if (!pixels) return ReportFailure(inputName, pixels.error().message());
-        Result<Bytes> png = WritePngFile(pixels.value(), PngEffort::Quick);
+        Result<UnpackedImage> unpacked = UnpackedPixels(data.value(), fileName, chosen);
+        if (!unpacked) return ReportFailure(inputName, unpacked.error().message());
+        const RgbaImage& pixels = unpacked->pixels;
+        Result<Bytes> png = unpacked->storedPng ? Result<Bytes>(std::move(*unpacked->storedPng))
+                                                : WritePngFile(pixels, PngEffort::Quick);
         if (!png) return ReportFailure(inputName, png.error().message());
         const std::string name = stem + "-" + std::to_string(chosen.index + 1) + "-" +
-                                 FormatSize(pixels->width, pixels->height) + "-" +
+                                 FormatSize(pixels.width, pixels.height) + "-" +
                                  std::to_string(chosen.probe.bitCount) + "bit.png";
         outputs.push_back({(fs::path(dir_) / name).string(), std::move(png).value()});
     }

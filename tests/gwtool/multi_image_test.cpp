@@ -108,6 +108,7 @@ TEST_F(GwtoolImages, InfoUnpackAndConvertReadTheFamilyTheEditorReads) {
     ASSERT_EQ(unpack.exitCode, 0) << unpack.err;
     EXPECT_EQ(files("out"), (std::vector<std::string>{"fam-1-16x16-32bit.png", "fam-2-32x32-8bit.png", "fam-3-512x512-32bit.png"}));
     const char* unpacked[] = {"out/fam-1-16x16-32bit.png", "out/fam-2-32x32-8bit.png", "out/fam-3-512x512-32bit.png"};
+    EXPECT_EQ(test::ReadFile(dir_.path(unpacked[2])), large->bytes) << "a PNG image is written as it is stored";
     for (std::size_t i = 0; i < read->size(); ++i) {
         SCOPED_TRACE("entry " + std::to_string(i + 1));
         const core::FamilyImage& image = read->image(i);
