@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -48,6 +49,16 @@ void WriteLargeIcon(const QString& path) {
     if (file.open(QIODevice::WriteOnly)) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
+// Counts the grid's paint events, to show that each move repaints it.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 struct Window {
     std::unique_ptr<MainWindow> form;
     QTemporaryDir dir;
@@ -73,19 +84,25 @@ void BM_PaintingMoveAt256(benchmark::State& state) {
     QApplication::processEvents();
     GridView* grid = w.form->canvas().grid();
     const int pitch = grid->gridGeometry().pitch;
-    const QPoint start(pitch / 2 + 1, pitch / 2 + 1);
+    // The stroke runs over the part of the grid in view.
+    const QPoint start = grid->visibleRegion().boundingRect().topLeft() + QPoint(pitch / 2 + 1, pitch / 2 + 1);
     QMouseEvent press(QEvent::MouseButtonPress, start, grid->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(grid, &press);
+    QApplication::processEvents();
+    PaintCounter counter;
+    grid->installEventFilter(&counter);
     int step = 0;
     for (auto _ : state) {
         // A move to the next cell along a diagonal inside the view.
-        step = (step + 1) % 40;
+        step = (step + 1) % 30;
         const QPoint at = start + QPoint(step * pitch, (step / 2) * pitch);
         QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grid, &move);
         QApplication::processEvents();  // the repaint of the changed cells
     }
+    grid->removeEventFilter(&counter);
+    state.counters["paintsPerMove"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
     QMouseEvent release(QEvent::MouseButtonRelease, start, grid->mapToGlobal(start), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(grid, &release);

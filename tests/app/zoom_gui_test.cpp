@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
+#include "app/FamilyStrip.h"
 #include "app/GridView.h"
 #include "app/GridZoom.h"
 #include "core/file_read.h"
@@ -104,6 +106,20 @@ TEST_F(ZoomGuiTest, A128PixelIconOpensForEditingAndTheClickPaintsTheCellUnderThe
     EXPECT_EQ(e.document().image().pixel(51, 70), grey);
     EXPECT_EQ(e.document().image().pixel(50, 71), grey);
     EXPECT_NE(e->minimumSize(), e->maximumSize()) << "zoomed, the window can be resized";
+}
+
+TEST_F(ZoomGuiTest, AddSizeOffersSizesUpTo256ForAnImageWithAlpha) {
+    openLargeIcon(128);
+    QMenu* add = e->familyStrip().menuFor(0)->actions().front()->menu();
+    ASSERT_NE(add, nullptr);
+    QStringList sides;
+    for (QAction* action : add->actions()) sides << action->text();
+    EXPECT_EQ(sides.join(QLatin1Char(' ')), QStringLiteral("16 × 16 20 × 20 24 × 24 32 × 32 40 × 40 48 × 48 64 × 64 "
+                                                           "96 × 96 128 × 128 256 × 256"));
+    add->actions().back()->trigger();
+    EXPECT_EQ(e.document().image().width(), 256);
+    EXPECT_EQ(grid()->width(), grid()->gridGeometry().widgetWidth());
+    EXPECT_GT(grid()->gridGeometry().pitch, 0) << "a 256-pixel image is shown zoomed";
 }
 
 TEST_F(ZoomGuiTest, ZoomingKeepsTheCellUnderThePointer) {
