@@ -217,7 +217,9 @@ void Canvas::paintOverlay(QPainter& p) const {
     PaintSelectionOverlay(p, session_.tools().selection(), g);
     if (!preview_) return;
     const auto& s = *preview_;
-    QPen pen(gw::platform::ToQColor(s.color), s.penWidthPixels);
+    // The pen is as wide as the brush's cells at the zoom shown.
+    const double penWidth = g.pitch > 0 ? s.penWidthPixels * g.pitch / static_cast<double>(g.cellWidth) : s.penWidthPixels;
+    QPen pen(gw::platform::ToQColor(s.color), penWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(s.filled ? QBrush(gw::platform::ToQColor(s.color)) : Qt::NoBrush);

@@ -4,7 +4,9 @@
 // hands back (the quick feedback of a stroke, the rubber band of a shape),
 // the crawling selection frame and the floating picture, opens the text
 // dialog for the text tool, and redraws both views whenever the session
-// announces a new image.
+// announces a new image. A stroke redraws only the cells it stamped; both
+// views show transparency over a checkerboard. The grid's zoom and scroll
+// area are its GridZoom's.
 #include <QImage>
 #include <QObject>
 #include <QPoint>

@@ -30,8 +30,8 @@ public:
     void invalidate();
     // The cells in `area` (widget pixels) changed: only they are redrawn.
     void repaintArea(const gw::core::IntRect& area);
-    // The grid pixels as shown (for tests and the colour read-out); drawn
-    // whole on request at a uniform zoom.
+    // The grid pixels as shown, for tests; at a uniform zoom drawn whole on
+    // each request.
     const QImage& gridImage() const;
 
     // Overlays drawn above the cells and never written into the image.
