@@ -154,6 +154,14 @@ TEST_F(ZoomGuiTest, ZoomingKeepsTheCellUnderThePointer) {
     e->findChild<QAction*>(QStringLiteral("mnuZoomFit"))->trigger();
     EXPECT_EQ(zoom()->zoomBox()->currentIndex(), 0);
     EXPECT_LE(grid()->width(), view()->width());
+    // And so do their keys.
+    const int fit = grid()->gridGeometry().pitch;
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(grid()->gridGeometry().pitch, fit);
+    QTest::keyClick(grid(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(grid(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_LT(grid()->gridGeometry().pitch, fit);
 }
 
 TEST_F(ZoomGuiTest, TheKeyColourShowsAsTheCheckerboardOnlyWhenAsked) {
