@@ -32,19 +32,31 @@ int CellAtWidget(int px, int cell, int scale) {
                                      static_cast<std::int64_t>(kGridPixels) * cell));
 }
 
-// A uniform zoom maps the fraction of a cell across into the first
-// cell - 1 units of the cell, so that rounding to the nearest unit keeps the
-// pointer in the cell it is over.
-double UnitsFromZoomed(double px, int pitch, int cell) {
+// A uniform zoom maps a cell's line pixel to the cell's first grid unit and
+// its interior into units [1.5, cell - 1.5) of the cell, so that rounding to
+// the nearest unit keeps the pointer in the cell it is over, and the square's
+// pixel of such a unit is the line, or an interior pixel, just the same.
+constexpr double kInteriorUnits = 1.5;
+
+double UnitsFromZoomed(double px, int pitch, int cell, bool lines) {
     const double c = std::floor(px / pitch);
-    const double fraction = (px - c * pitch) / pitch;
-    return c * cell + fraction * (cell - 1);
+    const double inCell = px - c * pitch;
+    const int line = lines ? 1 : 0;
+    if (inCell < line) return c * cell;
+    const double fraction = (inCell - line) / (pitch - line);
+    return c * cell + kInteriorUnits + fraction * (cell - 2 * kInteriorUnits);
 }
 
-int ZoomedFromUnits(double unit, int pitch, int cell) {
+int ZoomedFromUnits(double unit, int pitch, int cell, bool lines) {
     const double c = std::floor(unit / cell);
-    const double fraction = std::min(1.0, (unit - c * cell) / (cell - 1));
-    return static_cast<int>(std::clamp(std::floor(c * pitch + fraction * pitch + kPixelEpsilon), -1e9, 1e9));
+    const double inCell = unit - c * cell;
+    const int line = lines ? 1 : 0;
+    double px = c * pitch;
+    if (inCell >= kInteriorUnits) {
+        const double fraction = std::min(1.0, (inCell - kInteriorUnits) / (cell - 2 * kInteriorUnits));
+        px += line + fraction * (pitch - line);
+    }
+    return static_cast<int>(std::clamp(std::floor(px + kPixelEpsilon), -1e9, 1e9));
 }
 
 }  // namespace
@@ -86,16 +98,16 @@ int GridGeometry::columnAt(double unitX) const { return MapAxis(unitX, cellWidth
 int GridGeometry::rowAt(double unitY) const { return MapAxis(unitY, cellHeight); }
 
 double GridGeometry::unitsFromWidgetX(double px) const {
-    return pitch > 0 ? UnitsFromZoomed(px, pitch, cellWidth) : px * scaleWidth() / kGridPixels;
+    return pitch > 0 ? UnitsFromZoomed(px, pitch, cellWidth, showsLines()) : px * scaleWidth() / kGridPixels;
 }
 double GridGeometry::unitsFromWidgetY(double py) const {
-    return pitch > 0 ? UnitsFromZoomed(py, pitch, cellHeight) : py * scaleHeight() / kGridPixels;
+    return pitch > 0 ? UnitsFromZoomed(py, pitch, cellHeight, showsLines()) : py * scaleHeight() / kGridPixels;
 }
 int GridGeometry::widgetFromUnitsX(double unitX) const {
-    return pitch > 0 ? ZoomedFromUnits(unitX, pitch, cellWidth) : WidgetFromUnitReal(unitX, scaleWidth());
+    return pitch > 0 ? ZoomedFromUnits(unitX, pitch, cellWidth, showsLines()) : WidgetFromUnitReal(unitX, scaleWidth());
 }
 int GridGeometry::widgetFromUnitsY(double unitY) const {
-    return pitch > 0 ? ZoomedFromUnits(unitY, pitch, cellHeight) : WidgetFromUnitReal(unitY, scaleHeight());
+    return pitch > 0 ? ZoomedFromUnits(unitY, pitch, cellHeight, showsLines()) : WidgetFromUnitReal(unitY, scaleHeight());
 }
 
 IntRect GridGeometry::cellRect(int x, int y) const {

@@ -36,6 +36,26 @@ TEST(ZoomGeometry, EveryScreenPixelOfACellMapsToThatCell) {
                 ASSERT_EQ(g.widgetFromUnitsX(g.unitsFromWidgetX(px)), px) << size << " " << pitch << " " << px;
             }
             EXPECT_LT(g.columnAt(g.unitsFromWidgetX(-pitch - 1)), 0) << "left of the grid";
+            // Cell corners in grid units (frames, rectangles) land on the cell's first pixel.
+            for (int c = 0; c <= size; c += 7) ASSERT_EQ(g.widgetFromUnitsX(c * g.cellWidth), c * pitch) << c;
+        }
+    }
+}
+
+TEST(ZoomGeometry, ZoomedLinesAndInteriorsAreLinesAndInteriorsOfTheSquare) {
+    // The tools read the grid's colour through the square's geometry: a line
+    // pixel of the zoomed grid must read as a line there, an interior pixel
+    // as its cell.
+    for (int size : {16, 32, 48, 64}) {
+        const GridGeometry square = GridGeometry::ForIcon(size, size);
+        for (int pitch : {2, 4, 9, 32}) {
+            const GridGeometry g = GridGeometry::Zoomed(size, size, pitch);
+            for (int px = 0; px < size * pitch; ++px) {
+                const int shown = square.widgetFromUnitsX(g.unitsFromWidgetX(px));
+                ASSERT_EQ(square.isVerticalLineAtWidget(shown), g.isVerticalLineAtWidget(px))
+                    << size << " " << pitch << " " << px;
+                ASSERT_EQ(square.cellColumnAtWidget(shown), px / pitch) << size << " " << pitch << " " << px;
+            }
         }
     }
 }
