@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,11 +39,15 @@ struct ZoomGuiTest : ::testing::Test {
     QWidget* view() { return zoom()->scrollArea()->viewport(); }
 
     // Opens a one-image 32-bit icon of side x side pixels, all opaque grey.
-    void openLargeIcon(int side) {
+    void openLargeIcon(int side) { openIcon({{side, StoredForm::Bits32}}); }
+    // Opens an icon of the given sizes and stored forms, all opaque grey.
+    void openIcon(std::initializer_list<std::pair<int, StoredForm>> images) {
         IconFamily family(FamilyKind::Icon);
-        FamilyImage image = gw::core::EmptyFamilyImage(side, side, StoredForm::Bits32);
-        image.pixels.assign(image.pixels.size(), 0xFF808080u);
-        family.append(image);
+        for (const auto& [side, form] : images) {
+            FamilyImage image = gw::core::EmptyFamilyImage(side, side, form);
+            image.pixels.assign(image.pixels.size(), 0xFF808080u);
+            family.append(image);
+        }
         const QString path = dir.filePath(QStringLiteral("large.ico"));
         const auto bytes = gw::iconfile::WriteIconFamily(family, gw::testing::kClear).value();
         QFile file(path);
@@ -106,6 +111,15 @@ TEST_F(ZoomGuiTest, A128PixelIconOpensForEditingAndTheClickPaintsTheCellUnderThe
     EXPECT_EQ(e.document().image().pixel(51, 70), grey);
     EXPECT_EQ(e.document().image().pixel(50, 71), grey);
     EXPECT_NE(e->minimumSize(), e->maximumSize()) << "zoomed, the window can be resized";
+}
+
+TEST_F(ZoomGuiTest, AnIconWhoseEveryImageIsLargerThan64OpensForEditing) {
+    openIcon({{128, StoredForm::Png}, {256, StoredForm::Png}});
+    EXPECT_TRUE(e.prompts.asked.isEmpty());
+    ASSERT_EQ(e.document().family().size(), 2u);
+    EXPECT_EQ(e.document().image().width(), 128) << "the smallest image is shown first";
+    EXPECT_GT(grid()->gridGeometry().pitch, 0);
+    EXPECT_FALSE(e->familyStrip().list()->isHidden());
 }
 
 TEST_F(ZoomGuiTest, AddSizeOffersSizesUpTo256ForAnImageWithAlpha) {
