@@ -11,12 +11,14 @@
 #include <QUrl>
 
 #include "app/GridView.h"
+#include "app/GridZoom.h"
 #include "app/LanguageTexts.h"
 #include "app/NamedWidgets.h"
 #include "app/RealView.h"
 #include "app/SelectionOverlay.h"
 #include "app/TextDialog.h"
 #include "app/WindowAreas.h"
+#include "core/grid_render.h"
 #include "core/message_numbers.h"
 #include "platform/grid_cursors.h"
 #include "platform/native_path.h"
@@ -38,14 +40,12 @@ Canvas::Canvas(gw::tools::EditSession& session, const LanguageTexts& texts, Dial
                const WindowAreas& areas)
     : QObject(areas.window), session_(session), texts_(texts), dialogs_(std::move(dialogs)), window_(areas.window) {
     grid_ = new GridView(areas.main);
+    zoom_ = new GridZoom(grid_, areas.main, areas.window);
     connect(grid_, &GridView::pointerPressed, this, [this](int x, int y, int b, int) { press(x, y, b); });
     connect(grid_, &GridView::pointerMoved, this, [this](int x, int y, int b, int) { move(x, y, b); });
     connect(grid_, &GridView::pointerReleased, this, [this](int x, int y, int b, int) { release(x, y, b); });
     grid_->setOverlayPainter([this](QPainter& p) { paintOverlay(p); });
-    grid_->setRenderer([this](QImage& pixels) {
-        session_.document().renderGrid(gridPixels_);
-        gw::platform::ToQImage(gridPixels_, pixels);
-    });
+    grid_->setRenderer([this](const gw::core::IntRect& area, QImage& pixels) { renderArea(area, pixels); });
     grid_->setAcceptDrops(true);
     grid_->installEventFilter(this);
 
@@ -77,19 +77,46 @@ void Canvas::addPreviewTo(QBoxLayout* column) {
     column->addWidget(previewArea_, 0, Qt::AlignLeft);
 }
 
+gw::core::TransparencyLook Canvas::look() const {
+    const auto& document = session_.document();
+    bool keyed = true;
+    if (document.currentIndex() < document.family().size()) {
+        const gw::core::StoredForm form = document.family().image(document.currentIndex()).form;
+        keyed = form != gw::core::StoredForm::Bits32 && form != gw::core::StoredForm::Png;
+    }
+    return {document.transparentColor(), keyAsChecker_ && keyed};
+}
+
+void Canvas::setKeyAsChecker(bool on) {
+    keyAsChecker_ = on;
+    refresh();
+}
+
+void Canvas::renderArea(const gw::core::IntRect& area, QImage& pixels) {
+    const auto& document = session_.document();
+    const gw::core::GridGeometry& g = grid_->gridGeometry();
+    if (g.pitch == 0 && area == gw::core::IntRect{0, 0, gw::core::kGridPixels, gw::core::kGridPixels})
+        gw::core::RenderGrid(document.image(), g, document.gridBackground(), gridPixels_, look());
+    else
+        gw::core::RenderGridArea(document.image(), g, document.gridBackground(), look(), area, gridPixels_);
+    gw::platform::ToQImage(gridPixels_, pixels);
+}
+
 void Canvas::refresh() {
     const auto& document = session_.document();
     // The grid's cells are drawn when next shown.
     const gw::core::GridColors colors = gw::core::GridColorsFor(document.gridBackground());
     placeFrame();
+    zoom_->showImageOf(document.image().width(), document.image().height());
     grid_->invalidate();
-    real_->showImage(document.image());
+    real_->showImage(gw::core::ShownImage(document.image(), look()));
     // The one-pixel outline around the actual-size view lies on the area under it.
     previewArea_->setProperty("outlineColor", QVariant::fromValue(static_cast<uint>(colors.outline)));
     previewArea_->update();
 }
 
 void Canvas::applyTexts() {
+    zoom_->setFitText(LanguageTexts::PlainCaption(texts_.text("Form1", "mnuZoomFit")));
     session_.tools().pointer().setReadoutTexts(
         {texts_.messages()[gw::core::kMessagePointerPosition], texts_.messages()[gw::core::kMessageColorValue],
          texts_.text("Texts", "PositionIs").toStdString()});
@@ -98,7 +125,10 @@ void Canvas::applyTexts() {
 void Canvas::placeFrame() {
     const auto& g = session_.document().geometry();
     real_->setFixedSize(g.iconWidth, g.iconHeight);
-    const int left = (kPreviewSide - g.iconWidth) / 2, top = (kPreviewSide - g.iconHeight) / 2;
+    // An image larger than 64 pixels widens the square around it.
+    const int side = std::max(kPreviewSide, std::max(g.iconWidth, g.iconHeight) + 8);
+    previewArea_->setFixedSize(side, side);
+    const int left = (side - g.iconWidth) / 2, top = (side - g.iconHeight) / 2;
     real_->move(left, top);
     frame_->setGeometry(left - 2, top - 2, g.iconWidth + 4, g.iconHeight + 4);
     frame_->lower();
@@ -121,7 +151,7 @@ void Canvas::followSelection() {
 }
 
 gw::tools::PointerEvent Canvas::eventAt(int x, int y, int buttons) const {
-    const auto g = session_.tools().pointer().geometry();
+    const gw::core::GridGeometry& g = grid_->gridGeometry();
     return {buttons, g.unitsFromWidgetX(x), g.unitsFromWidgetY(y)};
 }
 
@@ -135,15 +165,18 @@ void Canvas::move(int x, int y, int buttons) { show(session_.move(eventAt(x, y, 
 void Canvas::release(int x, int y, int button) { show(session_.release(eventAt(x, y, button))); }
 
 void Canvas::show(const gw::tools::GridFeedback& r) {
-    const auto g = session_.tools().pointer().geometry();
+    const gw::core::GridGeometry& g = grid_->gridGeometry();
     if (r.stamped) {
-        for (const gw::core::IntRect& stamp : r.stamped->stamps)
-            for (int cy = stamp.y0; cy < stamp.y1; ++cy)
-                for (int cx = stamp.x0; cx < stamp.x1; ++cx) {
-                    const auto cell = g.cellInterior(cx, cy);
-                    grid_->paintCell(cell.x0, cell.y0, cell.x1 - 1, cell.y1 - 1, r.stamped->color);
-                }
-        real_->showImage(session_.document().image());
+        // Only the stamped cells are drawn again, from the image.
+        const gw::core::Image& image = session_.document().image();
+        for (const gw::core::IntRect& stamp : r.stamped->stamps) {
+            const int x0 = std::max(stamp.x0, 0), y0 = std::max(stamp.y0, 0);
+            const int x1 = std::min(stamp.x1, image.width()), y1 = std::min(stamp.y1, image.height());
+            if (x1 <= x0 || y1 <= y0) continue;
+            const gw::core::IntRect first = g.cellInterior(x0, y0), last = g.cellInterior(x1 - 1, y1 - 1);
+            grid_->repaintArea({first.x0, first.y0, std::min(last.x1, g.widgetWidth()), std::min(last.y1, g.widgetHeight())});
+        }
+        real_->showImage(gw::core::ShownImage(image, look()));
     }
     if (r.preview == gw::tools::GridFeedback::PreviewChange::Show) {
         preview_ = r.previewShape;
@@ -180,11 +213,13 @@ void Canvas::showMessage(int index) {
 }
 
 void Canvas::paintOverlay(QPainter& p) const {
-    PaintSelectionOverlay(p, session_.tools().selection());
+    const gw::core::GridGeometry& g = grid_->gridGeometry();
+    PaintSelectionOverlay(p, session_.tools().selection(), g);
     if (!preview_) return;
-    const auto g = session_.tools().pointer().geometry();
     const auto& s = *preview_;
-    QPen pen(gw::platform::ToQColor(s.color), s.penWidthPixels);
+    // The pen is as wide as the brush's cells at the zoom shown.
+    const double penWidth = g.pitch > 0 ? s.penWidthPixels * g.pitch / static_cast<double>(g.cellWidth) : s.penWidthPixels;
+    QPen pen(gw::platform::ToQColor(s.color), penWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(s.filled ? QBrush(gw::platform::ToQColor(s.color)) : Qt::NoBrush);

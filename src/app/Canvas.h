@@ -4,18 +4,24 @@
 // hands back (the quick feedback of a stroke, the rubber band of a shape),
 // the crawling selection frame and the floating picture, opens the text
 // dialog for the text tool, and redraws both views whenever the session
-// announces a new image.
+// announces a new image. A stroke redraws only the cells it stamped; both
+// views show transparency over a checkerboard. The grid's zoom and scroll
+// area are its GridZoom's.
+#include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <optional>
 #include <string>
 
 #include "app/LocalizedDialog.h"
+#include "core/checkerboard.h"
+#include "core/geometry.h"
 #include "core/image.h"
 #include "tools/grid_feedback.h"
 #include "tools/pointer_types.h"
 
 class GridView;
+class GridZoom;
 struct WindowAreas;
 class LanguageTexts;
 class QBoxLayout;
@@ -35,6 +41,11 @@ public:
     Canvas(gw::tools::EditSession& session, const LanguageTexts& texts, DialogContext dialogs, const WindowAreas& areas);
 
     GridView* grid() const { return grid_; }
+    GridZoom* zoom() const { return zoom_; }
+    // Whether the transparent colour of a 1- to 24-bit image shows as the
+    // checkerboard (an image with alpha shows its transparency so always).
+    void setKeyAsChecker(bool on);
+    bool keyAsChecker() const { return keyAsChecker_; }
     RealView* real() const { return real_; }
     // The "Actual Size" caption and the actual-size view in its red frame.
     void addPreviewTo(QBoxLayout* column);
@@ -64,18 +75,23 @@ private:
     void placeFrame();
     void toolChosen();
     void followSelection();
+    // How the current image's transparency shows.
+    gw::core::TransparencyLook look() const;
+    void renderArea(const gw::core::IntRect& area, QImage& pixels);
 
     gw::tools::EditSession& session_;
     const LanguageTexts& texts_;
     DialogContext dialogs_;
     QWidget* window_;
     GridView* grid_ = nullptr;
+    GridZoom* zoom_ = nullptr;
+    bool keyAsChecker_ = false;
     QWidget* previewArea_ = nullptr;
     QFrame* frame_ = nullptr;
     RealView* real_ = nullptr;
     TextDialog* textDialog_ = nullptr;
     QTimer* frameTimer_ = nullptr;  // makes the selection frame crawl
     QPoint lastPress_;              // where the last button went down, in grid pixels
-    gw::core::Image gridPixels_;
+    gw::core::Image gridPixels_;  // an area of the grid, drawn before it is shown
     std::optional<gw::tools::ShapePreview> preview_;
 };

@@ -1,5 +1,7 @@
 #include "app/FamilyStrip.h"
 
+#include <span>
+
 #include <QListWidget>
 #include <QMenu>
 #include <QTimer>
@@ -8,6 +10,7 @@
 #include "app/WindowAreas.h"
 #include "core/geometry.h"
 #include "core/icon_family.h"
+#include "core/size_choice.h"
 #include "tools/edit_session.h"
 #include "tools/edit_session_family.h"
 
@@ -33,8 +36,12 @@ QPixmap PixmapOf(const gw::core::FamilyImage& image) {
 }
 
 bool GridEdits(const gw::tools::FamilyImageSummary& image) {
-    return image.width <= gw::core::kMaxIconSize && image.height <= gw::core::kMaxIconSize;
+    return image.width <= gw::core::kMaxImageSide && image.height <= gw::core::kMaxImageSide;
 }
+
+// Images with alpha are offered every size up to 256; the others the grid's
+// sizes of at most 64.
+bool OffersWideSizes(StoredForm form) { return form == StoredForm::Bits32 || form == StoredForm::Png; }
 
 }  // namespace
 
@@ -78,7 +85,7 @@ void FamilyStrip::refresh() {
                                          QStringLiteral("%1 × %2\n%3").arg(image.width).arg(image.height).arg(depth));
         if (!GridEdits(image)) {
             item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
-            item->setToolTip(text("TooLarge", "Kept and saved as it is: the grid edits images of up to 64 pixels."));
+            item->setToolTip(text("TooLarge", "Kept and saved as it is: the grid edits images of up to 256 pixels."));
         }
         list_->addItem(item);
         if (image.current) list_->setCurrentItem(item);
@@ -100,7 +107,8 @@ QMenu* FamilyStrip::menuFor(int row) {
     menu_->setObjectName(QStringLiteral("mnuFamily"));
     QMenu* add = menu_->addMenu(text("AddSize", "&Add Size"));
     const std::size_t current = session_.document().currentIndex();
-    for (const int side : kAddedSides) {
+    const bool wide = OffersWideSizes(session_.document().family().image(current).form);
+    for (const int side : wide ? std::span<const int>(gw::core::kWidePresetSizes) : std::span<const int>(kAddedSides)) {
         add->addAction(QStringLiteral("%1 × %1").arg(side), this, [this, side, current] {
             const StoredForm form = session_.document().family().image(current).form;
             gw::tools::AddFamilyImage(session_, side, side, form, current);

@@ -148,8 +148,9 @@ bool FileCommands::openFileWith(const QString& path, gw::tools::HistoryStart sta
         reportFileError(gw::language::FileAction::Open, path, picture.error());
         return false;
     }
-    // An icon or cursor of several sizes opens whole: every image is kept for
-    // Save, and the grid shows the one it edits.
+    // An icon or cursor of several sizes, or of one larger than 64 pixels,
+    // opens whole: every image is kept for Save, and the grid shows the one
+    // it edits (zoomed when larger than 64).
     if (openFamily(path, bytes.value(), picture->format, start)) return true;
     // Pictures larger than an icon are imported by choosing an area of them.
     if (!gw::tools::FitsIcon(picture.value())) {
@@ -173,11 +174,11 @@ bool FileCommands::openXcursor(const QString& path, gw::iconfile::ByteSpan bytes
     }
     gw::core::IconFamily& family = pointer->family;
     const gw::core::FamilyImage& shown = family.image(gw::core::FirstShownImage(family));
-    if (shown.width > gw::core::kMaxIconSize || shown.height > gw::core::kMaxIconSize) {
+    if (shown.width > gw::core::kMaxImageSide || shown.height > gw::core::kMaxImageSide) {
         reportFileError(gw::language::FileAction::Open, path,
                         gw::core::MakeError(gw::core::ErrorKind::TooLarge, "pointer size",
                                             std::to_string(shown.width) + " pixels, more than the grid's " +
-                                                std::to_string(gw::core::kMaxIconSize)));
+                                                std::to_string(gw::core::kMaxImageSide)));
         return false;
     }
     const std::size_t shownSize = gw::core::FirstShownImage(family);
@@ -193,7 +194,7 @@ bool FileCommands::openFamily(const QString& path, gw::iconfile::ByteSpan bytes,
                               gw::tools::HistoryStart start) {
     if (format != gw::iconfile::PictureFormat::Icon && format != gw::iconfile::PictureFormat::Cursor) return false;
     auto family = gw::iconfile::ReadIconFamily(bytes);
-    if (!family || !gw::tools::OpensAsFamily(family.value(), gw::core::kMaxIconSize)) return false;
+    if (!family || !gw::tools::OpensAsFamily(family.value(), gw::core::kMaxImageSide)) return false;
     if (!gw::tools::OpenFamily(session_, std::move(family).value(), BytesFromPath(path), start)) return false;
     replaceGuard_.own(BytesFromPath(path));
     emit fileUsed(path);

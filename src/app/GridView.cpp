@@ -6,6 +6,12 @@
 #include "core/geometry.h"
 #include "platform/qt_image.h"
 
+namespace {
+
+gw::core::IntRect AreaOf(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+}  // namespace
+
 GridView::GridView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picContainer"));
     setFixedSize(gw::core::kGridPixels, gw::core::kGridPixels);
@@ -14,8 +20,23 @@ GridView::GridView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void GridView::setRenderer(Renderer renderer) {
+void GridView::setRenderer(AreaRenderer renderer) {
     renderer_ = std::move(renderer);
+    invalidate();
+}
+
+void GridView::setRenderer(SquareRenderer renderer) {
+    setRenderer([renderer = std::move(renderer), square = QImage()](const gw::core::IntRect& area,
+                                                                    QImage& pixels) mutable {
+        renderer(square);
+        pixels = square.copy(area.x0, area.y0, area.width(), area.height());
+    });
+}
+
+void GridView::setGridGeometry(const gw::core::GridGeometry& geometry) {
+    geometry_ = geometry;
+    setFixedSize(geometry.widgetWidth(), geometry.widgetHeight());
+    if (!keepsPixels()) image_ = QImage();
     invalidate();
 }
 
@@ -27,22 +48,23 @@ void GridView::invalidate() {
 void GridView::settle() const {
     if (!stale_ || !renderer_) return;
     stale_ = false;
-    renderer_(image_);
+    renderer_({0, 0, geometry_.widgetWidth(), geometry_.widgetHeight()}, image_);
 }
 
 const QImage& GridView::gridImage() const {
+    if (!keepsPixels()) stale_ = true;
     settle();
     return image_;
 }
 
-void GridView::paintCell(int x0, int y0, int x1, int y1, gw::core::Color color) {
-    settle();
-    const QRgb rgb = gw::platform::ToQRgb(color);
-    for (int y = std::max(0, y0); y <= std::min(y1, image_.height() - 1); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = std::max(0, x0); x <= std::min(x1, image_.width() - 1); ++x) line[x] = rgb;
+void GridView::repaintArea(const gw::core::IntRect& area) {
+    const QRect rect(area.x0, area.y0, area.width(), area.height());
+    if (keepsPixels() && !stale_ && renderer_) {
+        renderer_(area, piece_);
+        QPainter p(&image_);
+        p.drawImage(rect.topLeft(), piece_);
     }
-    update(QRect(QPoint(x0, y0), QPoint(x1, y1)));
+    update(rect);
 }
 
 void GridView::setOverlayPainter(OverlayPainter painter) {
@@ -51,9 +73,16 @@ void GridView::setOverlayPainter(OverlayPainter painter) {
 }
 
 void GridView::paintEvent(QPaintEvent* event) {
-    settle();
     QPainter p(this);
-    p.drawImage(event->rect(), image_, event->rect());
+    if (keepsPixels()) {
+        settle();
+        p.drawImage(event->rect(), image_, event->rect());
+    } else if (renderer_) {
+        for (const QRect& r : event->region()) {
+            renderer_(AreaOf(r), piece_);
+            p.drawImage(r.topLeft(), piece_);
+        }
+    }
     if (overlay_) overlay_(p);
 }
 

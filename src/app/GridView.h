@@ -1,12 +1,15 @@
 #pragma once
-// The zoomed grid (objectName "picContainer"): a fixed 321 x 321 square
-// showing the grid pixels that the document renders. Pointer events are
-// passed on in widget pixels; the tools turn them into grid units and icon
-// pixels.
+// The zoomed grid (objectName "picContainer"). In the square (the default
+// zoom for images of at most 64 pixels) it is a fixed 321 x 321 widget whose
+// pixels are kept drawn; at a uniform zoom it is as large as the zoomed grid
+// (it sits in a scroll area) and paints only the part that is exposed or
+// changed, so a large grid is never drawn whole. Pointer events are passed
+// on in widget pixels; the canvas turns them into grid units.
 #include <QImage>
 #include <QWidget>
 #include <functional>
 
+#include "core/geometry.h"
 #include "core/image.h"
 
 class GridView : public QWidget {
@@ -14,17 +17,22 @@ class GridView : public QWidget {
 public:
     explicit GridView(QWidget* parent = nullptr);
 
-    // The full redraw of the grid comes from a renderer, called when the
-    // pixels are next painted or read: changes in a row cost one rendering,
-    // and none is made before the window is first painted.
-    using Renderer = std::function<void(QImage&)>;
-    void setRenderer(Renderer renderer);
+    // Draws an area of the grid (in widget pixels) into an image of its size.
+    using AreaRenderer = std::function<void(const gw::core::IntRect& area, QImage& pixels)>;
+    void setRenderer(AreaRenderer renderer);
+    // A renderer of the whole square only (the grid at its default zoom).
+    using SquareRenderer = std::function<void(QImage&)>;
+    void setRenderer(SquareRenderer renderer);
+    // The geometry shown; the widget takes the size of the grid.
+    void setGridGeometry(const gw::core::GridGeometry& geometry);
+    const gw::core::GridGeometry& gridGeometry() const { return geometry_; }
     // The grid is to be redrawn in full.
     void invalidate();
-    // The grid pixels as shown (for tests and the colour read-out).
+    // The cells in `area` (widget pixels) changed: only they are redrawn.
+    void repaintArea(const gw::core::IntRect& area);
+    // The grid pixels as shown, for tests; at a uniform zoom drawn whole on
+    // each request.
     const QImage& gridImage() const;
-    // Paints one cell rectangle directly (quick feedback during a stroke).
-    void paintCell(int x0, int y0, int x1, int y1, gw::core::Color color);
 
     // Overlays drawn above the cells and never written into the image.
     using OverlayPainter = std::function<void(class QPainter&)>;
@@ -42,11 +50,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void settle() const;  // renders a pending full redraw
+    bool keepsPixels() const { return geometry_.pitch == 0; }
+    void settle() const;  // renders a pending full redraw of the square
 
+    gw::core::GridGeometry geometry_;
     mutable QImage image_;
     mutable bool stale_ = false;
-    Renderer renderer_;
+    QImage piece_;  // the exposed part at a uniform zoom
+    AreaRenderer renderer_;
     OverlayPainter overlay_;
 };
 

@@ -1,6 +1,8 @@
 // The main window: its parts and how they are wired, start-up and shutdown.
 #include "app/MainWindow.h"
 
+#include "app/AppSettings.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -81,7 +83,7 @@ MainWindow::MainWindow(Options options, QWidget* parent) : QMainWindow(parent), 
     setStyleSheet(skin_);
     commands_ = new CommandTable(this);
     commands_->setRows(commandRows());
-    commands_->buildMenus(this, {"mnuFile", "MnuEdit", "nmuEffects", "mnuOther", "mnuHelp"}, {"mnuPopUp"});
+    commands_->buildMenus(this, {"mnuFile", "MnuEdit", "nmuEffects", "mnuView", "mnuOther", "mnuHelp"}, {"mnuPopUp"});
     const WindowAreas areas = buildAreas();
     buildParts(areas);
     layOut(areas);
@@ -125,6 +127,10 @@ void MainWindow::buildParts(const WindowAreas& areas) {
 }
 
 void MainWindow::connectParts() {
+    QAction* keyAsChecker = commands_->action(QStringLiteral("mnuKeyAsChecker"));
+    keyAsChecker->setCheckable(true);
+    keyAsChecker->setChecked(AppSettings().table().keyAsChecker());
+    canvas_->setKeyAsChecker(keyAsChecker->isChecked());
     connect(language_, &LanguageMenu::languageChanged, this, &MainWindow::languageChanged);
     connect(canvas_, &Canvas::pointerReadouts, status_, &StatusReadouts::showPointer);
     connect(canvas_, &Canvas::fileDropped, files_, &FileCommands::drop);
@@ -224,6 +230,12 @@ void MainWindow::receiveLaterStart(const QByteArray& workingDir, const QList<QBy
 }
 
 void MainWindow::refreshGrid() { canvas_->refresh(); }
+
+void MainWindow::showKeyAsChecker() {
+    const bool on = commands_->action(QStringLiteral("mnuKeyAsChecker"))->isChecked();
+    canvas_->setKeyAsChecker(on);
+    AppSettings().table().setKeyAsChecker(on);
+}
 
 void MainWindow::languageChanged() {
     canvas_->applyTexts();

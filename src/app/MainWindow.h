@@ -88,6 +88,8 @@ private:
     QWidget* buildToolBar(QWidget* area);
     QWidget* buildHiddenControls(QWidget* area);
     void connectParts();
+    // The View menu's toggle: the key colour as the checkerboard, remembered.
+    void showKeyAsChecker();
     // Start-up work the first picture does not need (settings and recent-list writes,
     // asking the clipboard) waits until it is painted; after start-up, work runs at once.
     void afterFirstPaint(std::function<void()> work);

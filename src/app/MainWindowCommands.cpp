@@ -2,15 +2,18 @@
 // button with its shortcut and what it does, and the key table's commands.
 // A new command is a row here plus the part method it runs.
 #include "app/AnimatedCursorCommands.h"
+#include "app/Canvas.h"
 #include "app/CommandTable.h"
 #include "app/EditCommands.h"
 #include "app/EffectsCommands.h"
 #include "app/ExtractCommand.h"
 #include "app/FileCommands.h"
+#include "app/GridZoom.h"
 #include "app/HelpCommands.h"
 #include "app/IconSizeCommand.h"
 #include "app/MainWindow.h"
 #include "app/RecentFiles.h"
+#include "core/zoom.h"
 #include "tools/hot_keys.h"
 #include "tools/tool_descriptors.h"
 
@@ -81,6 +84,13 @@ std::vector<CommandRow> MainWindow::commandRows() {
         {"nmuEffects", "mnuVert", QKeySequence(Qt::Key_F6), nullptr, [this] { effects_->flipVertical(); }},
         {"nmuEffects", "mnuRotateLeft", QKeySequence(Qt::Key_F7), nullptr, [this] { effects_->rotateLeft(); }},
         {"nmuEffects", "mnuRotateRight", QKeySequence(Qt::Key_F8), nullptr, [this] { effects_->rotateRight(); }},
+
+        {"mnuView", "mnuZoomIn", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, nullptr,
+         [this] { canvas_->zoom()->step(+1); }},
+        {"mnuView", "mnuZoomOut", Ctrl(Qt::Key_Minus), nullptr, [this] { canvas_->zoom()->step(-1); }},
+        {"mnuView", "mnuZoomFit", {}, nullptr, [this] { canvas_->zoom()->setZoom(gw::core::kZoomFit); }},
+        Separator("mnuView", "sep8"),
+        {"mnuView", "mnuKeyAsChecker", {}, nullptr, [this] { showKeyAsChecker(); }},
 
         {"mnuOther", "mnuAni", Ctrl(Qt::Key_R), nullptr, [this] { animatedCursors_->createAnimatedCursor(); }},
         {"mnuOther", "nmuAni", Ctrl(Qt::Key_W), nullptr, [this] { animatedCursors_->viewAnimatedCursor(); }},

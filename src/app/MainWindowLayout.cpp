@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@
 #include "app/FamilyStrip.h"
 #include "app/CommandTable.h"
 #include "app/GridView.h"
+#include "app/GridZoom.h"
 #include "app/LanguageMenu.h"
 #include "app/MainWindow.h"
 #include "app/NamedWidgets.h"
@@ -41,6 +43,7 @@ void MainWindow::layOut(const WindowAreas& areas) {
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildToolBar(central));
+    top->addWidget(canvas_->zoom()->zoomBox());
     top->addStretch(1);
     top->addWidget(language_->label());
     top->addWidget(language_->list());
@@ -66,19 +69,19 @@ void MainWindow::layOut(const WindowAreas& areas) {
     auto* middle = new QHBoxLayout;
     middle->setSpacing(8);
     middle->addWidget(toolBox_->frame(), 0, Qt::AlignTop);
-    middle->addWidget(canvas_->grid(), 0, Qt::AlignTop);
+    // The grid takes the room of a window made larger (at a zoom other than
+    // the square); the position read-out stays at the bottom.
+    middle->addWidget(canvas_->zoom()->scrollArea(), 1);
     middle->addWidget(areas.side, 0, Qt::AlignTop);
     middle->addWidget(familyStrip_->list(), 0, Qt::AlignTop);
-    middle->addStretch(1);
-    outer->addLayout(middle);
-    // Should the window ever be made larger than it wants, the spare room
-    // lies between the grid and the position read-out, which stays at the bottom.
-    outer->addStretch(1);
+    middle->addStretch(0);
+    outer->addLayout(middle, 1);
     outer->addWidget(status_->positionReadout());
     outer->addWidget(buildHiddenControls(central));
 
-    // The grid has a fixed size, so the window keeps the size its parts ask
-    // for: it follows the texts and the font (no maximising, see the constructor).
+    // In the square the grid has a fixed size, so the window keeps the size
+    // its parts ask for: it follows the texts and the font (no maximising,
+    // see the constructor). The zoom lets it be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -7,11 +7,10 @@
 #include "platform/qt_image.h"
 #include "tools/selection.h"
 
-void PaintSelectionOverlay(QPainter& p, const gw::tools::Selection& selection) {
-    const gw::core::GridGeometry g = selection.geometry();
+void PaintSelectionOverlay(QPainter& p, const gw::tools::Selection& selection, const gw::core::GridGeometry& g) {
     if (const gw::tools::FloatingPicture* floating = selection.floating()) {
         const gw::core::CellPos at = selection.floatingCell();
-        const QRect grid(0, 0, gw::core::kGridPixels, gw::core::kGridPixels);
+        const QRect grid(0, 0, g.widgetWidth(), g.widgetHeight());
         for (int y = 0; y < floating->height(); ++y)
             for (int x = 0; x < floating->width(); ++x) {
                 if (!floating->opaqueAt(x, y)) continue;
@@ -26,10 +25,11 @@ void PaintSelectionOverlay(QPainter& p, const gw::tools::Selection& selection) {
         const gw::tools::FrameRect& f = selection.frame();
         // A frame around the whole image stands just outside the grid: it is
         // held on the grid's outermost pixels so it stays in sight.
-        const int last = gw::core::kGridPixels - 1;
-        auto inside = [last](int v) { return std::clamp(v, 0, last); };
-        const QRect r(QPoint(inside(g.widgetFromUnitsX(f.left)), inside(g.widgetFromUnitsY(f.top))),
-                      QPoint(inside(g.widgetFromUnitsX(f.left + f.width)), inside(g.widgetFromUnitsY(f.top + f.height))));
+        auto insideX = [&g](int v) { return std::clamp(v, 0, g.widgetWidth() - 1); };
+        auto insideY = [&g](int v) { return std::clamp(v, 0, g.widgetHeight() - 1); };
+        const QRect r(QPoint(insideX(g.widgetFromUnitsX(f.left)), insideY(g.widgetFromUnitsY(f.top))),
+                      QPoint(insideX(g.widgetFromUnitsX(f.left + f.width)),
+                             insideY(g.widgetFromUnitsY(f.top + f.height))));
         p.save();
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         QPen pen(Qt::white, 0);
@@ -39,4 +39,8 @@ void PaintSelectionOverlay(QPainter& p, const gw::tools::Selection& selection) {
         p.drawRect(r.adjusted(0, 0, -1, -1));  // a stroked QRect reaches one pixel past right() and bottom()
         p.restore();
     }
+}
+
+void PaintSelectionOverlay(QPainter& p, const gw::tools::Selection& selection) {
+    PaintSelectionOverlay(p, selection, selection.geometry());
 }

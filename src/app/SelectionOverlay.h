@@ -6,10 +6,16 @@
 // dash-dotted as the crawl timer has it. The lifted copy of a finished
 // selection looks exactly like the grid beneath it, so nothing is drawn for
 // it; it only catches clicks.
+#include "core/geometry.h"
+
 class QPainter;
 
 namespace gw::tools {
 class Selection;
 }
 
+// `geometry` is that of the grid as shown (its zoom).
+void PaintSelectionOverlay(QPainter& painter, const gw::tools::Selection& selection,
+                           const gw::core::GridGeometry& geometry);
+// The same over the square grid.
 void PaintSelectionOverlay(QPainter& painter, const gw::tools::Selection& selection);

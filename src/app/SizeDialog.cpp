@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "app/NamedWidgets.h"
 #include "core/size_choice.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int kCustom = static_cast<int>(gw::core::SizeOption::Custom);
+// The presets only images with alpha are offered, after the six options.
+constexpr int kExtraSides[] = {20, 40, 96, 128, 256};
 
 QLineEdit* SizeBox(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
@@ -39,6 +42,14 @@ SizeDialog::SizeDialog(DialogContext context, QWidget* parent)
         options_->addButton(option, i);
         // Two columns: 16, 24, 32 on the left; 48, 64, Custom on the right.
         grid->addWidget(option, i % 3, i / 3);
+    }
+    for (int i = 0; i < static_cast<int>(std::size(kExtraSides)); ++i) {
+        auto* option = new QRadioButton(QStringLiteral("%1 × %1").arg(kExtraSides[i]), frame);
+        option->setObjectName(QStringLiteral("optWideSize_%1").arg(kExtraSides[i]));
+        options_->addButton(option, gw::core::kSizeOptionCount + i);
+        grid->addWidget(option, i % 3, 2 + i / 3);
+        option->hide();
+        widePresets_.append(option);
     }
     options_->button(static_cast<int>(gw::core::kFirstSizeOption))->setChecked(true);
     connect(options_, &QButtonGroup::idClicked, this, [this](int id) { selectOption(id); });
@@ -80,6 +91,12 @@ void SizeDialog::selectOption(int index) {
     enableCustomBoxes();
 }
 
+void SizeDialog::setWideSizes(bool wide) {
+    wide_ = wide;
+    for (QAbstractButton* option : widePresets_) option->setVisible(wide);
+    if (!wide && selectedOption() >= gw::core::kSizeOptionCount) selectOption(static_cast<int>(gw::core::kFirstSizeOption));
+}
+
 void SizeDialog::applyLanguageAndSkin() {
     LocalizedDialog::applyLanguageAndSkin();
     if (selectedOption() == kCustom && current_.isValid() && !current_.isEmpty()) {
@@ -96,6 +113,22 @@ void SizeDialog::enableCustomBoxes() {
 
 void SizeDialog::ok() {
     const int option = selectedOption();
+    if (wide_ && option >= gw::core::kSizeOptionCount) {
+        const int side = kExtraSides[option - gw::core::kSizeOptionCount];
+        acceptSize(side, side);
+        return;
+    }
+    if (wide_ && option == kCustom) {
+        const auto size = gw::core::CheckWideCustomSize(widthBox_->text().toStdString(), heightBox_->text().toStdString());
+        if (!size) {
+            prompts().inform(this,
+                             text("Texts", "WideSizeRange").arg(gw::core::kMinWideSize).arg(gw::core::kMaxWideSize),
+                             QStringLiteral("Glyphwright"));
+            return;
+        }
+        acceptSize(size->first, size->second);
+        return;
+    }
     if (option < 0 || option >= gw::core::kSizeOptionCount) return;
     const gw::core::SizeChoice choice = gw::core::ChooseSize(
         static_cast<gw::core::SizeOption>(option), widthBox_->text().toStdString(), heightBox_->text().toStdString());

@@ -1,6 +1,7 @@
 #include "core/grid_render.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace gw::core {
 
@@ -19,7 +20,22 @@ IntRect CellPixels(const GridGeometry& g, int x, int y) {
     return r;
 }
 
-GridColors RenderGrid(const Image& image, const GridGeometry& g, Color gridBackground, Image& grid) {
+namespace {
+
+// Fills the cell rectangle with `c` as the grid shows it.
+void FillShownCell(Image& grid, int x0, int y0, int x1, int y1, Color c, TransparencyLook look) {
+    if (IsOpaque(c) && !(look.keyAsChecker && c == look.key)) {
+        grid.fillRect(x0, y0, x1, y1, c);
+        return;
+    }
+    for (int y = std::max(0, y0); y <= std::min(y1, grid.height() - 1); ++y)
+        for (int x = std::max(0, x0); x <= std::min(x1, grid.width() - 1); ++x) grid.setPixel(x, y, ShownPixel(c, x, y, look));
+}
+
+}  // namespace
+
+GridColors RenderGrid(const Image& image, const GridGeometry& g, Color gridBackground, Image& grid,
+                      TransparencyLook look) {
     if (grid.width() != kGridPixels || grid.height() != kGridPixels) grid = Image(kGridPixels, kGridPixels);
     grid.fill(gridBackground);
     const GridColors colors = GridColorsFor(grid.pixel(0, 0));
@@ -32,7 +48,7 @@ GridColors RenderGrid(const Image& image, const GridGeometry& g, Color gridBackg
     for (int y = 0; y <= rows && y <= kMaxIconSize; ++y) yEdge[y] = UnitsToPixels(y * g.cellHeight, g.scaleHeight());
     for (int x = 0; x < columns && x < kMaxIconSize; ++x) {
         for (int y = 0; y < rows && y < kMaxIconSize; ++y)
-            grid.fillRect(xEdge[x], yEdge[y], xEdge[x + 1], yEdge[y + 1], image.pixel(x, y));
+            FillShownCell(grid, xEdge[x], yEdge[y], xEdge[x + 1], yEdge[y + 1], image.pixel(x, y), look);
     }
     const int sw = g.scaleWidth(), sh = g.scaleHeight();
     for (int units = 0; units <= sh; units += g.cellHeight) {
@@ -44,6 +60,51 @@ GridColors RenderGrid(const Image& image, const GridGeometry& g, Color gridBackg
         if (px < kGridPixels) grid.fillRect(px, 0, px, kGridPixels - 1, colors.line);
     }
     return colors;
+}
+
+Image ShownImage(const Image& image, TransparencyLook look) {
+    Image shown = image;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) shown.setPixel(x, y, ShownPixel(image.pixel(x, y), x, y, look));
+    return shown;
+}
+
+void RenderGridArea(const Image& image, const GridGeometry& g, Color gridBackground, TransparencyLook look,
+                    IntRect area, Image& out) {
+    if (area.empty()) return;
+    if (out.width() != area.width() || out.height() != area.height()) out = Image(area.width(), area.height());
+    const Color line = GridColorsFor(gridBackground).line;
+    // Per column and per row of the area: the cell it shows, -1 on a line,
+    // -2 off the image.
+    auto cellsAlong = [](int from, int count, int cells, auto cellAt, auto onLine) {
+        std::vector<int> cellOf(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const int cell = cellAt(from + i);
+            cellOf[static_cast<std::size_t>(i)] = onLine(from + i) ? -1 : (cell >= 0 && cell < cells ? cell : -2);
+        }
+        return cellOf;
+    };
+    const std::vector<int> columns = cellsAlong(
+        area.x0, area.width(), std::min(image.width(), g.iconWidth), [&](int px) { return g.cellColumnAtWidget(px); },
+        [&](int px) { return g.isVerticalLineAtWidget(px); });
+    const std::vector<int> rows = cellsAlong(
+        area.y0, area.height(), std::min(image.height(), g.iconHeight), [&](int py) { return g.cellRowAtWidget(py); },
+        [&](int py) { return g.isHorizontalLineAtWidget(py); });
+    for (int j = 0; j < area.height(); ++j) {
+        const int row = rows[static_cast<std::size_t>(j)];
+        Color* target = out.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(area.width());
+        if (row == -1) {
+            std::fill(target, target + area.width(), line);
+            continue;
+        }
+        const int py = area.y0 + j;
+        for (int i = 0; i < area.width(); ++i) {
+            const int column = columns[static_cast<std::size_t>(i)];
+            if (column == -1) target[i] = line;
+            else if (column < 0 || row < 0) target[i] = gridBackground;
+            else target[i] = ShownPixel(image.pixel(column, row), area.x0 + i, py, look);
+        }
+    }
 }
 
 }  // namespace gw::core

@@ -9,7 +9,7 @@ namespace gw::core {
 
 namespace {
 
-// Only called on values already known to lie in 4..64.
+// Only called on values already checked against their range.
 int RoundSide(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 SizeChoice Refuse(int message) { return SizeChoice{0, 0, message}; }
@@ -25,6 +25,17 @@ SizeChoice CheckCustomSize(std::string_view widthText, std::string_view heightTe
     const int width = RoundSide(w);
     if (width % 4 != 0) return Refuse(core::kMessageWidthNotMultipleOf4);
     return SizeChoice{width, RoundSide(h), -1};
+}
+
+std::optional<std::pair<int, int>> CheckWideCustomSize(std::string_view widthText, std::string_view heightText) {
+    const double w = LeadingNumber(widthText);
+    const double h = LeadingNumber(heightText);
+    auto inRange = [](double v) { return v >= kMinWideSize - 0.5 && v <= kMaxWideSize + 0.5; };
+    if (!inRange(w) || !inRange(h)) return std::nullopt;
+    const int width = RoundSide(w), height = RoundSide(h);
+    if (width < kMinWideSize || width > kMaxWideSize || height < kMinWideSize || height > kMaxWideSize)
+        return std::nullopt;
+    return std::pair{width, height};
 }
 
 SizeChoice ChooseSize(SizeOption option, std::string_view widthText, std::string_view heightText) {

@@ -2,6 +2,8 @@
 // The icon-size dialog's choice: five square presets and a custom size typed
 // as text, checked before anything is resized.
 #include <array>
+#include <optional>
+#include <utility>
 #include <string_view>
 
 namespace gw::core {
@@ -14,6 +16,12 @@ inline constexpr int kSizeOptionCount = 6;
 inline constexpr std::array<int, 5> kPresetSizes = {16, 24, 32, 48, 64};
 // The option selected when the dialog is first used.
 inline constexpr SizeOption kFirstSizeOption = SizeOption::Size32;
+
+// The sizes offered for an image with alpha (32 bits or PNG), and the range
+// of its custom sizes.
+inline constexpr std::array<int, 10> kWidePresetSizes = {16, 20, 24, 32, 40, 48, 64, 96, 128, 256};
+inline constexpr int kMinWideSize = 1;
+inline constexpr int kMaxWideSize = 256;
 
 inline constexpr int kMinCustomSize = 4;
 inline constexpr int kMaxCustomSize = 64;
@@ -34,6 +42,10 @@ struct SizeChoice {
 // else kMessageWidthNotMultipleOf4 (language/message_numbers.h). An accepted size is each
 // value rounded half to even (the height need not be a multiple of 4).
 SizeChoice CheckCustomSize(std::string_view widthText, std::string_view heightText);
+
+// A custom size for an image with alpha: each text's leading number rounded
+// half to even, both in 1..256; nothing when either is outside.
+std::optional<std::pair<int, int>> CheckWideCustomSize(std::string_view widthText, std::string_view heightText);
 
 // The size for the selected option; the texts are read only for Custom.
 SizeChoice ChooseSize(SizeOption option, std::string_view widthText, std::string_view heightText);

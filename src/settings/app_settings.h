@@ -43,11 +43,14 @@ inline constexpr SettingDef kAniDrive{kComDiaSection, "drvDriveSetting", ""};
 // Animated-cursor viewer: folder of the animated cursor last viewed, and its filter.
 inline constexpr SettingDef kViewAniDir{kComDiaSection, "cdViewAniDirSetting", ""};
 inline constexpr SettingDef kViewAniIndex{kComDiaSection, "cdViewAniIndexSetting", ""};
+// The grid and the actual-size view show the transparent colour of a 1- to
+// 24-bit image as the checkerboard ("1") rather than as its colour.
+inline constexpr SettingDef kKeyAsChecker{kComDiaSection, "KeyAsChecker", ""};
 
 // Every preference of section kComDiaSection; the recent files are in recent_files.h.
 inline constexpr std::array kAllSettings{
     kLang,        kOpenDir, kOpenIndex,        kExtractDir, kExtractIndex, kSaveAsDir,
-    kSaveAsIndex, kAniDir,  kAniFolderListDir, kAniDrive,   kViewAniDir,   kViewAniIndex,
+    kSaveAsIndex, kAniDir,  kAniFolderListDir, kAniDrive,   kViewAniDir,   kViewAniIndex, kKeyAsChecker,
 };
 
 // File dialogs that remember a folder and a filter index as a pair.
@@ -86,6 +89,8 @@ public:
     std::string aniFolderListDir() const { return read(kAniFolderListDir); }
     void setAniFolderListDir(std::string_view folder) { write(kAniFolderListDir, folder); }
     std::string aniDrive() const { return read(kAniDrive); }
+    bool keyAsChecker() const { return read(kKeyAsChecker) == "1"; }
+    void setKeyAsChecker(bool on) { write(kKeyAsChecker, on ? "1" : "0"); }
     void setAniDrive(std::string_view drive) { write(kAniDrive, drive); }
 
 private:

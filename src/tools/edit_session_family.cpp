@@ -57,9 +57,10 @@ bool OpenFamily(EditSession& session, IconFamily family, const std::string& path
 }
 
 bool OpensAsFamily(const IconFamily& family, int gridSide) {
-    if (family.size() < 2) return false;
+    if (family.size() == 0) return false;
     const FamilyImage& shown = family.image(core::FirstShownImage(family));
-    return shown.width <= gridSide && shown.height <= gridSide;
+    if (shown.width > gridSide || shown.height > gridSide) return false;
+    return family.size() >= 2 || shown.width > core::kMaxIconSize || shown.height > core::kMaxIconSize;
 }
 
 std::vector<FamilyImageSummary> ListFamilyImages(const EditSession& session) {

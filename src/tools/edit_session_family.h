@@ -34,8 +34,9 @@ struct FamilyImageSummary {
 bool OpenFamily(EditSession& session, core::IconFamily family, const std::string& path,
                 HistoryStart start = HistoryStart::OnTop);
 
-// Whether a file's family opens as a family: it holds several images and
-// the one shown first fits the grid (`gridSide` pixels a side at most).
+// Whether a file's family opens as a family: the image shown first fits the
+// grid (`gridSide` pixels a side at most), and the file holds several images
+// or its one image is larger than 64 pixels (so it keeps its stored form).
 // Any other file opens as the one picture of its first shown image.
 bool OpensAsFamily(const core::IconFamily& family, int gridSide);
 

@@ -243,10 +243,13 @@ TEST_F(FamilyGuiTest, TheStripShowsEveryImageAndAClickChoosesTheOneTheGridEdits)
     EXPECT_EQ(e->document().geometry().iconWidth, 16);
     EXPECT_EQ(e->document().history().undoCount(), steps) << "choosing is no change of the file";
     EXPECT_FALSE(e->document().modified());
-    // The 256-pixel image is kept, but the grid cannot edit it.
+    // The 256-pixel image is edited on the zoomed grid.
     click(3);
+    EXPECT_EQ(e->document().currentIndex(), 3u);
+    EXPECT_EQ(e->document().geometry().iconWidth, 256);
+    EXPECT_EQ(strip->currentRow(), 3);
+    click(0);
     EXPECT_EQ(e->document().currentIndex(), 0u);
-    EXPECT_EQ(strip->currentRow(), 0);
 
     // The context menu adds a size made from the current image: one undo step.
     QMenu* menu = e->familyStrip().menuFor(0);

@@ -76,6 +76,54 @@ TEST(SizeDialog, OkWithEachChoice) {
     }
 }
 
+TEST(SizeDialog, AnImageWithAlphaIsOfferedEverySizeUpTo256) {
+    struct Case {
+        const char* option;  // objectName of the option chosen
+        const char* width;
+        const char* height;
+        bool accepted;
+        int w, h;
+    };
+    const Case cases[] = {
+        {"optWideSize_20", "", "", true, 20, 20},     {"optWideSize_256", "", "", true, 256, 256},
+        {"optSize_0", "", "", true, 16, 16},          {"optSize_5", "1", "1", true, 1, 1},
+        {"optSize_5", "6", "200", true, 6, 200},      {"optSize_5", "256", "96", true, 256, 96},
+        {"optSize_5", "257", "32", false, 0, 0},      {"optSize_5", "0", "32", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.option << " " << c.width << " x " << c.height);
+        SizeDialogFixture d;
+        d.dialog.setWideSizes(true);
+        d.dialog.show();
+        auto* option = d.dialog.findChild<QAbstractButton*>(QLatin1String(c.option));
+        ASSERT_NE(option, nullptr);
+        EXPECT_TRUE(option->isVisible());
+        option->click();
+        if (QLatin1String(c.option) == QLatin1String("optSize_5")) {
+            d.type("lblW", QLatin1String(c.width));
+            d.type("lblH", QLatin1String(c.height));
+        }
+        d.button("cmdOK")->click();
+        if (c.accepted) {
+            ASSERT_EQ(d.chosen.count(), 1);
+            EXPECT_EQ(d.dialog.chosenSize(), QSize(c.w, c.h));
+        } else {
+            EXPECT_EQ(d.chosen.count(), 0);
+            EXPECT_TRUE(d.dialog.isVisible());
+            ASSERT_EQ(d.side.prompts.asked.size(), 1);
+            EXPECT_TRUE(d.side.prompts.asked[0].contains(QStringLiteral("256"))) << d.side.prompts.asked[0].toStdString();
+        }
+    }
+    // Without alpha the extra sizes are hidden again and a chosen one gives way.
+    SizeDialogFixture d;
+    d.dialog.setWideSizes(true);
+    d.dialog.show();
+    d.dialog.findChild<QAbstractButton*>(QStringLiteral("optWideSize_128"))->click();
+    d.dialog.setWideSizes(false);
+    EXPECT_FALSE(d.dialog.findChild<QAbstractButton*>(QStringLiteral("optWideSize_128"))->isVisible());
+    EXPECT_EQ(d.dialog.selectedOption(), 2);
+}
+
 TEST(SizeDialog, RefusedThenCorrected) {
     SizeDialogFixture d;
     d.dialog.show();

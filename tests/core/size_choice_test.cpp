@@ -77,3 +77,17 @@ TEST(LeadingNumber, ReadsLikeTheOldVal) {
     };
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << '"' << text << '"';
 }
+
+TEST(WideCustomSize, AnySideFrom1To256WithoutTheMultipleOf4Rule) {
+    struct Case {
+        const char* width;
+        const char* height;
+        std::optional<std::pair<int, int>> size;
+    };
+    const Case cases[] = {
+        {"1", "1", std::pair{1, 1}},       {"256", "256", std::pair{256, 256}}, {"33", "200", std::pair{33, 200}},
+        {"96.5", "2.5", std::pair{96, 2}}, {"0", "16", std::nullopt},           {"16", "257", std::nullopt},
+        {"0.5", "16", std::nullopt},       {"abc", "16", std::nullopt},         {"256.5", "16", std::pair{256, 16}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckWideCustomSize(c.width, c.height), c.size) << c.width << " x " << c.height;
+}

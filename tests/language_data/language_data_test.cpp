@@ -49,7 +49,8 @@ const std::vector<SectionKeys> kWindowKeys = {
       "mnuExit", "MnuEdit", "MnuEditOpts_0", "MnuEditOpts_1", "MnuEditOpts_2", "MnuEditOpts_3",
       "MnuEditOpts_4", "MnuEditOpts_5", "MnuEditOpts_6", "MnuEditOpts_7", "MnuEditOpts_8",
       "MnuEditOpts_9", "mnuSelectAll", "nmuEffects", "mnuHorz", "mnuVert", "mnuRotateLeft",
-      "mnuRotateRight", "mnuOther", "mnuAni", "nmuAni", "mnuHelp", "mnuHelpContent",
+      "mnuRotateRight", "mnuView", "mnuZoomIn", "mnuZoomOut", "mnuZoomFit", "sep8", "mnuKeyAsChecker",
+      "mnuOther", "mnuAni", "nmuAni", "mnuHelp", "mnuHelpContent",
       "mnuHelpAbout", "mnuPopUp", "mnuPopCut", "mnuPopCopy", "mnuPopPaste", "sep6",
       "mnuPopDelete", "mnuPopCancel"}},
     {"Form2", {"Form2", "Frame1", "opt1Bit", "opt4Bit", "opt8Bit", "opt24Bit", "cmdOK", "cmdCancel"}},
@@ -89,7 +90,7 @@ const std::vector<SectionKeys> kTextKeys = {
       "AdjustResolution", "TooFewColors", "AdjustColors", "ErrorTitle", "IconFiles", "ImageFiles",
       "BitmapFiles", "CursorFiles", "PngFiles", "PasteTooLarge", "AniFramesDiffer", "SizeIs", "XcursorFrames", "XcursorDelays", "AlphaFields", "LeftAlpha", "RightAlpha", "ClearSwatch", "IntervalRate",
       "XcursorFiles", "PointerExported", "AniChooseFile", "AniFiles",
-      "HandedOver", "HelpNotOpened", "AboutLegal", "SupportedFiles"}},
+      "HandedOver", "HelpNotOpened", "AboutLegal", "SupportedFiles", "WideSizeRange"}},
     {"FileErrors",
      {"CannotOpen", "CannotSave", "CannotUseTemporaryIcon", "NotFound", "NoReadPermission",
       "NoWritePermission", "NotAFile", "NoSpace", "TooLarge", "ReadFailed", "WriteFailed", "CutShort",
@@ -110,7 +111,7 @@ constexpr int kHighestMessage = 44;
 
 // Keys of section "Form1" that are menu separators: without the value "-" they stop being one.
 const std::vector<std::string_view> kSeparators = {"sep7", "sep1", "sep2", "sep", "sep5",
-                                                   "MnuEditOpts_2", "MnuEditOpts_6", "sep6"};
+                                                   "MnuEditOpts_2", "MnuEditOpts_6", "sep6", "sep8"};
 
 // Controls of section "Form1" that show no text of their own (marker bars and the hidden
 // buttons that only carry the grid cursors): their value may be empty.
@@ -309,7 +310,7 @@ TEST(LanguageData, MenusKeepSeparatorsAndShowNoShortcutText) {
 // The items of each menu, as the window builds them; the recent-file entries
 // show paths, not language texts. The menu bar itself is a menu too.
 const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> kMenus = {
-    {"menu bar", {"mnuFile", "MnuEdit", "nmuEffects", "mnuOther", "mnuHelp"}},
+    {"menu bar", {"mnuFile", "MnuEdit", "nmuEffects", "mnuView", "mnuOther", "mnuHelp"}},
     {"File",
      {"mnuNew", "mnuOpen", "mnuExtract", "mnuNormalSave", "mnuSave", "mnuExportXcursor", "mnuSize",
       "mnuRecentClear", "mnuAssoc", "mnuExit"}},
@@ -317,6 +318,7 @@ const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> kM
      {"MnuEditOpts_0", "MnuEditOpts_1", "MnuEditOpts_3", "MnuEditOpts_4", "MnuEditOpts_5", "MnuEditOpts_7",
       "MnuEditOpts_8", "MnuEditOpts_9", "mnuSelectAll"}},
     {"Effects", {"mnuHorz", "mnuVert", "mnuRotateLeft", "mnuRotateRight"}},
+    {"View", {"mnuZoomIn", "mnuZoomOut", "mnuZoomFit", "mnuKeyAsChecker"}},
     {"Animated cursor", {"mnuAni", "nmuAni"}},
     {"Help", {"mnuHelpContent", "mnuHelpAbout"}},
     {"grid pop-up", {"mnuPopCut", "mnuPopCopy", "mnuPopPaste", "mnuPopDelete", "mnuPopCancel"}},

@@ -16,7 +16,7 @@ TEST(AppSettings, EveryKeyReadsItsDefaultWhenMissing) {
         EXPECT_TRUE(keys.insert(def.key).second) << "duplicate key " << def.key;
         EXPECT_EQ(settings.read(def), def.key == "Lang" ? "English" : "") << def.key;
     }
-    EXPECT_EQ(keys.size(), 12u);
+    EXPECT_EQ(keys.size(), 13u);
     EXPECT_EQ(settings.language(), "English");
     EXPECT_EQ(store.size(), 0u) << "reading must not write defaults";
 }
@@ -27,6 +27,17 @@ TEST(AppSettings, StoredValueWinsOverDefault) {
     settings.setLanguage("Deutsch");
     EXPECT_EQ(store.get("ComDiaSettings", "Lang"), "Deutsch");
     EXPECT_EQ(Settings(store).language(), "Deutsch");
+}
+
+TEST(AppSettings, TheKeyAsCheckerChoiceIsRemembered) {
+    MemorySettingsStore store;
+    Settings settings(store);
+    EXPECT_FALSE(settings.keyAsChecker()) << "the key colour shows as its colour by default";
+    settings.setKeyAsChecker(true);
+    EXPECT_EQ(store.get("ComDiaSettings", "KeyAsChecker"), "1");
+    EXPECT_TRUE(Settings(store).keyAsChecker());
+    settings.setKeyAsChecker(false);
+    EXPECT_FALSE(Settings(store).keyAsChecker());
 }
 
 TEST(AppSettings, FolderOfKeepsTheLastSlash) {

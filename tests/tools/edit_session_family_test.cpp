@@ -230,5 +230,19 @@ TEST(OpensAsFamily, SeveralImagesWithOneTheGridCanShowFirst) {
     }
 }
 
+TEST(OpensAsFamily, ImagesUpTo256OpenForTheZoomedGrid) {
+    struct Case {
+        std::vector<int> sides;
+        bool family;
+    };
+    const Case cases[] = {{{32}, false}, {{100}, true}, {{256}, true}, {{128, 256}, true}, {{300}, false},
+                          {{300, 512}, false}};
+    for (const Case& c : cases) {
+        core::IconFamily family;
+        for (int side : c.sides) family.append(Filled(side, 0xFF000000u));
+        EXPECT_EQ(OpensAsFamily(family, core::kMaxImageSide), c.family) << c.sides.size() << " images, " << c.sides[0];
+    }
+}
+
 }  // namespace
 }  // namespace gw::tools
