@@ -39,10 +39,28 @@ struct TransparencyLook {
     bool keyAsChecker = false;
 };
 
-// What screen pixel (x, y) of a cell holding `c` shows.
-constexpr Color ShownPixel(Color c, int x, int y, TransparencyLook look) {
-    if (look.keyAsChecker && c == look.key) return CheckerAt(x, y);
-    return ShownOverChecker(c, x, y);
+// What a pixel holding `c` shows where the checkerboard is `checker`.
+constexpr Color ShownOn(Color c, Color checker, TransparencyLook look) {
+    if (look.keyAsChecker && c == look.key) return checker;
+    return IsOpaque(c) ? c : BlendOver(c, checker);
+}
+
+// What screen pixel (x, y) of a view at actual size shows for `c`.
+constexpr Color ShownPixel(Color c, int x, int y, TransparencyLook look) { return ShownOn(c, CheckerAt(x, y), look); }
+
+// The zoomed grid's checkerboard follows its cells, so that its squares
+// line up with the grid lines at every zoom: a cell narrower than
+// kSplitCellPixels screen pixels is one square, a wider one two (its
+// halves), and likewise down.
+inline constexpr int kSplitCellPixels = 12;
+
+// The square along one axis under pixel `offset` (from 0, the cell's grid
+// line included) of cell `cell`, which spans `span` screen pixels.
+constexpr int CheckerSquareAlong(int cell, int offset, int span) {
+    return span >= kSplitCellPixels ? cell * 2 + (offset * 2 >= span ? 1 : 0) : cell;
+}
+constexpr Color CheckerOfSquare(int squareX, int squareY) {
+    return ((squareX + squareY) & 1) ? kCheckerDark : kCheckerLight;
 }
 
 }  // namespace gw::core

@@ -22,14 +22,18 @@ IntRect CellPixels(const GridGeometry& g, int x, int y) {
 
 namespace {
 
-// Fills the cell rectangle with `c` as the grid shows it.
-void FillShownCell(Image& grid, int x0, int y0, int x1, int y1, Color c, TransparencyLook look) {
+// Fills the rectangle of cell (column, row) with `c` as the grid shows it.
+void FillShownCell(Image& grid, int column, int row, int x0, int y0, int x1, int y1, Color c, TransparencyLook look) {
     if (IsOpaque(c) && !(look.keyAsChecker && c == look.key)) {
         grid.fillRect(x0, y0, x1, y1, c);
         return;
     }
-    for (int y = std::max(0, y0); y <= std::min(y1, grid.height() - 1); ++y)
-        for (int x = std::max(0, x0); x <= std::min(x1, grid.width() - 1); ++x) grid.setPixel(x, y, ShownPixel(c, x, y, look));
+    const int spanX = x1 - x0, spanY = y1 - y0;
+    for (int y = std::max(0, y0); y <= std::min(y1, grid.height() - 1); ++y) {
+        const int squareY = CheckerSquareAlong(row, y - y0, spanY);
+        for (int x = std::max(0, x0); x <= std::min(x1, grid.width() - 1); ++x)
+            grid.setPixel(x, y, ShownOn(c, CheckerOfSquare(CheckerSquareAlong(column, x - x0, spanX), squareY), look));
+    }
 }
 
 }  // namespace
@@ -48,7 +52,7 @@ GridColors RenderGrid(const Image& image, const GridGeometry& g, Color gridBackg
     for (int y = 0; y <= rows && y <= kMaxIconSize; ++y) yEdge[y] = UnitsToPixels(y * g.cellHeight, g.scaleHeight());
     for (int x = 0; x < columns && x < kMaxIconSize; ++x) {
         for (int y = 0; y < rows && y < kMaxIconSize; ++y)
-            FillShownCell(grid, xEdge[x], yEdge[y], xEdge[x + 1], yEdge[y + 1], image.pixel(x, y), look);
+            FillShownCell(grid, x, y, xEdge[x], yEdge[y], xEdge[x + 1], yEdge[y + 1], image.pixel(x, y), look);
     }
     const int sw = g.scaleWidth(), sh = g.scaleHeight();
     for (int units = 0; units <= sh; units += g.cellHeight) {
@@ -90,6 +94,19 @@ void RenderGridArea(const Image& image, const GridGeometry& g, Color gridBackgro
     const std::vector<int> rows = cellsAlong(
         area.y0, area.height(), std::min(image.height(), g.iconHeight), [&](int py) { return g.cellRowAtWidget(py); },
         [&](int py) { return g.isHorizontalLineAtWidget(py); });
+    // The checkerboard square of each column and row of the area.
+    auto squaresAlong = [](const std::vector<int>& cells, int from, auto cellStart, auto cellSpan) {
+        std::vector<int> squares(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const int cell = cells[i];
+            if (cell >= 0) squares[i] = CheckerSquareAlong(cell, from + static_cast<int>(i) - cellStart(cell), cellSpan(cell));
+        }
+        return squares;
+    };
+    const std::vector<int> squareColumns = squaresAlong(
+        columns, area.x0, [&](int c) { return g.cellRect(c, 0).x0; }, [&](int c) { return g.cellRect(c, 0).width(); });
+    const std::vector<int> squareRows = squaresAlong(
+        rows, area.y0, [&](int r) { return g.cellRect(0, r).y0; }, [&](int r) { return g.cellRect(0, r).height(); });
     for (int j = 0; j < area.height(); ++j) {
         const int row = rows[static_cast<std::size_t>(j)];
         Color* target = out.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(area.width());
@@ -97,12 +114,15 @@ void RenderGridArea(const Image& image, const GridGeometry& g, Color gridBackgro
             std::fill(target, target + area.width(), line);
             continue;
         }
-        const int py = area.y0 + j;
         for (int i = 0; i < area.width(); ++i) {
             const int column = columns[static_cast<std::size_t>(i)];
             if (column == -1) target[i] = line;
             else if (column < 0 || row < 0) target[i] = gridBackground;
-            else target[i] = ShownPixel(image.pixel(column, row), area.x0 + i, py, look);
+            else
+                target[i] = ShownOn(image.pixel(column, row),
+                                    CheckerOfSquare(squareColumns[static_cast<std::size_t>(i)],
+                                                    squareRows[static_cast<std::size_t>(j)]),
+                                    look);
         }
     }
 }

@@ -380,8 +380,8 @@ TEST_F(SelectionGui, OnAnImageWithAlphaADragInsideTheSelectionMovesItAndEnterLan
             ASSERT_EQ(image().pixel(x, y), moved ? kRed : kHole) << x << "," << y;
         }
     const QPoint hole = Cell(3, 3);
-    EXPECT_EQ(shown(hole), gw::platform::ToQRgb(gw::core::ShownOverChecker(kHole, hole.x(), hole.y())))
-        << "the hole shows the checkerboard";
+    EXPECT_EQ(shown(hole), gw::platform::ToQRgb(gw::core::kCheckerLight))
+        << "the hole shows its cell's checkerboard square";
 }
 
 }  // namespace

@@ -140,16 +140,20 @@ TEST(GridRenderArea, TransparencyShowsTheCheckerboardAtEveryZoom) {
         RenderGridArea(image, g, kDefaultTransparent, keyed, whole, shown);
         RenderGridArea(image, g, kDefaultTransparent, checkered, whole, checker);
         const IntRect clear = g.cellInterior(1, 1), half = g.cellInterior(2, 1), key = g.cellInterior(0, 0);
-        for (int y = clear.y0; y < clear.y1; ++y)
-            for (int x = clear.x0; x < clear.x1; ++x) ASSERT_EQ(shown.pixel(x, y), CheckerAt(x, y)) << pitch;
-        for (int y = half.y0; y < half.y1; ++y)
-            for (int x = half.x0; x < half.x1; ++x)
-                ASSERT_EQ(shown.pixel(x, y), BlendOver(Rgba(255, 0, 0, 128), CheckerAt(x, y))) << pitch;
+        // The squares follow the cells: a wide cell holds two by two, a
+        // narrow one is one square, so they line up with the grid lines.
+        const bool split = g.cellRect(1, 1).width() >= kSplitCellPixels;
+        EXPECT_EQ(split, pitch != 2);
+        EXPECT_EQ(shown.pixel(clear.x0, clear.y0), kCheckerLight) << pitch;
+        EXPECT_EQ(shown.pixel(clear.x1 - 1, clear.y0), split ? kCheckerDark : kCheckerLight) << pitch;
+        EXPECT_EQ(shown.pixel(clear.x0, clear.y1 - 1), split ? kCheckerDark : kCheckerLight) << pitch;
+        EXPECT_EQ(shown.pixel(clear.x1 - 1, clear.y1 - 1), kCheckerLight) << pitch;
+        const Color firstSquare = split ? kCheckerLight : kCheckerDark;  // of cell (2, 1)
+        EXPECT_EQ(shown.pixel(half.x0, half.y0), BlendOver(Rgba(255, 0, 0, 128), firstSquare)) << pitch;
         for (int y = key.y0; y < key.y1; ++y)
-            for (int x = key.x0; x < key.x1; ++x) {
+            for (int x = key.x0; x < key.x1; ++x)
                 ASSERT_EQ(shown.pixel(x, y), kDefaultTransparent) << "the key shows as its colour by default";
-                ASSERT_EQ(checker.pixel(x, y), CheckerAt(x, y)) << "or as the checkerboard when asked";
-            }
+        EXPECT_EQ(checker.pixel(key.x0, key.y0), kCheckerLight) << "or as the checkerboard when asked";
     }
     // The whole square agrees with the pieces, checkerboard included.
     Image whole;
