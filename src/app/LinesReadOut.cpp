@@ -16,6 +16,12 @@ LinesReadOut::LinesReadOut(const char* name, int lines, QWidget* parent) : QPlai
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+void LinesReadOut::setLines(int lines) {
+    if (lines == lines_) return;
+    lines_ = lines;
+    updateGeometry();
+}
+
 void LinesReadOut::setSample(const QString& sample) {
     sample_ = sample;
     updateGeometry();

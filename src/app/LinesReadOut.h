@@ -14,6 +14,8 @@ public:
     // The widest text it is expected to show, one line per "\n"; the box is
     // at least as wide as its longest line.
     void setSample(const QString& sample);
+    // `lines` lines high from now on.
+    void setLines(int lines);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

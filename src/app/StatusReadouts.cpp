@@ -18,11 +18,13 @@ StatusReadouts::StatusReadouts(gw::tools::EditSession& session, const LanguageTe
     size_->setMinimumWidth(180);
 
     position_ = ReadOut("lblMsePos", areas.main);
-    // R, G, B and the value.
+    // R, G, B (A for an image with alpha) and the value.
     color_ = new LinesReadOut("lblRGB", 4, areas.side);
 
     session_.addListener([this](unsigned changes) {
         if (changes & (gw::tools::kImageChanged | gw::tools::kPathChanged)) showSize();
+        // The colours of an image with alpha read with a fifth line, A.
+        if (changes & gw::tools::kImageChanged) color_->setLines(session_.document().paintsAlpha() ? 5 : 4);
     });
 }
 
