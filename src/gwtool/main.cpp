@@ -2,6 +2,7 @@
 // what icon and picture files hold. Links only the Qt-free libraries.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -57,8 +58,15 @@ int Run(int argc, char** argv) {
     app.require_subcommand(0, 1);
 
     std::vector<std::unique_ptr<Command>> commands = MakeCommands();
+    // Declaring a command's options is most of the start-up work: a command
+    // line that names a command declares that one alone; help, --help,
+    // --version and anything else see every command.
+    const std::string first = argc > 1 ? argv[1] : "";
+    const bool namesCommand = std::any_of(commands.begin(), commands.end(),
+                                          [&](const std::unique_ptr<Command>& c) { return first == c->name(); });
     std::vector<std::pair<CLI::App*, Command*>> chosen;
     for (const std::unique_ptr<Command>& command : commands) {
+        if (namesCommand && first != command->name()) continue;
         CLI::App* sub = app.add_subcommand(command->name(), command->summary());
         sub->footer(std::string(command->details()) + "\n\n" + kFooter);
         command->declare(*sub);
