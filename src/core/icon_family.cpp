@@ -38,26 +38,21 @@ FamilyImage EmptyFamilyImage(int width, int height, StoredForm form) {
     return image;
 }
 
-Image KeyedPixels(const FamilyImage& image, Color transparent) {
-    Image out(image.width, image.height);
-    Color* dst = out.data();
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const FamilyPixel p = image.pixels[i];
-        dst[i] = PixelAlpha(p) < 128 ? transparent : PixelColour(p);
-    }
-    return out;
-}
+namespace {
 
-std::optional<FamilyImage> WithEditedPixels(const FamilyImage& image, const Image& edited, Color transparent) {
-    auto stored = [transparent](Color c) { return c == transparent ? FamilyPixel{0} : OpaquePixel(c); };
+// `image` with the editor's picture `edited` written into it, where `shown`
+// tells what the editor shows for a stored pixel and `stored` what a shown
+// colour is stored as: pixels the editor left as shown keep their stored
+// value; a picture of another size replaces every pixel. Nothing when
+// nothing changed.
+template <class Shown, class Stored>
+std::optional<FamilyImage> WithChangedPixels(const FamilyImage& image, const Image& edited, Shown shown, Stored stored) {
     const bool sameSize = edited.width() == image.width && edited.height() == image.height;
     FamilyImage out;
     bool changed = !sameSize;
     if (sameSize) {
         for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-            const FamilyPixel p = image.pixels[i];
-            const Color shown = PixelAlpha(p) < 128 ? transparent : PixelColour(p);
-            if (edited.data()[i] == shown) continue;
+            if (edited.data()[i] == shown(image.pixels[i])) continue;
             if (!changed) {
                 out = image;
                 changed = true;
@@ -74,6 +69,23 @@ std::optional<FamilyImage> WithEditedPixels(const FamilyImage& image, const Imag
     return out;
 }
 
+Color KeyedColorOf(FamilyPixel p, Color transparent) { return PixelAlpha(p) < 128 ? transparent : PixelColour(p); }
+
+}  // namespace
+
+Image KeyedPixels(const FamilyImage& image, Color transparent) {
+    Image out(image.width, image.height);
+    Color* dst = out.data();
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) dst[i] = KeyedColorOf(image.pixels[i], transparent);
+    return out;
+}
+
+std::optional<FamilyImage> WithEditedPixels(const FamilyImage& image, const Image& edited, Color transparent) {
+    return WithChangedPixels(
+        image, edited, [transparent](FamilyPixel p) { return KeyedColorOf(p, transparent); },
+        [transparent](Color c) { return c == transparent ? FamilyPixel{0} : OpaquePixel(c); });
+}
+
 bool HoldsAlpha(StoredForm form) { return form == StoredForm::Bits32 || form == StoredForm::Png; }
 
 Image EditorPixels(const FamilyImage& image, Color transparent) {
@@ -86,27 +98,7 @@ Image EditorPixels(const FamilyImage& image, Color transparent) {
 
 std::optional<FamilyImage> WithEditorPixels(const FamilyImage& image, const Image& edited, Color transparent) {
     if (!HoldsAlpha(image.form)) return WithEditedPixels(image, edited, transparent);
-    const bool sameSize = edited.width() == image.width && edited.height() == image.height;
-    FamilyImage out;
-    bool changed = !sameSize;
-    if (sameSize) {
-        for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-            const FamilyPixel p = FamilyPixelOf(edited.data()[i]);
-            if (p == image.pixels[i]) continue;
-            if (!changed) {
-                out = image;
-                changed = true;
-            }
-            out.pixels[i] = p;
-        }
-    } else {
-        out = EmptyFamilyImage(edited.width(), edited.height(), image.form);
-        out.hotSpot = {std::min(image.hotSpot.x, edited.width() - 1), std::min(image.hotSpot.y, edited.height() - 1)};
-        for (std::size_t i = 0; i < out.pixels.size(); ++i) out.pixels[i] = FamilyPixelOf(edited.data()[i]);
-    }
-    if (!changed) return std::nullopt;
-    out.original.reset();
-    return out;
+    return WithChangedPixels(image, edited, EditorColorOf, FamilyPixelOf);
 }
 
 void IconFamily::append(FamilyImage image) { images_.push_back(std::make_shared<const FamilyImage>(std::move(image))); }

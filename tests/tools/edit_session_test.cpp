@@ -7,6 +7,7 @@
 #include "effects/filters.h"
 #include "effects/transforms.h"
 #include "tools/save_steps.h"
+#include "tools/memory_clipboard.h"
 #include "tools/text_picture.h"
 
 namespace gw::tools {
@@ -200,20 +201,6 @@ TEST_F(SessionTest, ToolsPaintWithTheDocumentsTransparentColour) {
     EXPECT_EQ(notices, std::vector<unsigned>{kColorsChanged});
 }
 
-// The selection as the session sees it: a one-picture clipboard in memory.
-struct HeldPicture : PictureClipboard {
-    std::optional<core::Image> held;
-    bool hasPicture() const override { return held.has_value(); }
-    std::optional<core::Image> picture(core::Color) const override { return held; }
-    bool setPicture(const core::Image& p, core::Color) override {
-        held = p;
-        return true;
-    }
-    bool clear() override {
-        held.reset();
-        return true;
-    }
-};
 
 // A drag on the 32 x 32 grid (10 units a cell) from cell (x0, y0) to cell (x1, y1).
 void DragCells(EditSession& session, int x0, int y0, int x1, int y1) {
@@ -252,7 +239,7 @@ TEST_F(SessionTest, FiltersWorkOnTheSelectionAndTransformsCancelIt) {
 
 TEST_F(SessionTest, APastedPictureFloatsWithTheRegionToolUntilAnotherToolDiscardsIt) {
     Selection& selection = session.tools().selection();
-    HeldPicture clipboard;
+    gw::testing::MemoryClipboard clipboard;
     clipboard.held = core::Image(2, 2, kBlue);
     session.tools().select(Tool::Pencil);
     notices.clear();
@@ -300,7 +287,7 @@ TEST_F(SessionTest, AFloatingPictureStaysWithinTheImageAcrossAnIconSizeChange) {
         doc.resizeTo(32, 32);
         doc.image() = core::Image(32, 32, kClear);
         Selection& selection = session.tools().selection();
-        HeldPicture clipboard;
+        gw::testing::MemoryClipboard clipboard;
         clipboard.held = core::Image(c.pictureSize, c.pictureSize, kBlue);
         session.applyPointerResult(selection.paste(clipboard, kClear, nullptr));
         PointerResult ignored;

@@ -8,6 +8,7 @@
 
 #include "effects/transforms.h"
 #include "tools/edit_session.h"
+#include "tools/memory_clipboard.h"
 #include "tools/text_picture.h"
 
 namespace gw::tools {
@@ -22,20 +23,6 @@ using gw::testing::kRed;
 constexpr core::Color kHalfRed = Rgba(255, 0, 0, 128);
 constexpr core::Color kGlass = Rgba(0, 0, 255, 40);
 
-// A clipboard in memory.
-struct HeldOnClipboard : PictureClipboard {
-    std::optional<core::Image> held;
-    bool hasPicture() const override { return held.has_value(); }
-    std::optional<core::Image> picture(core::Color) const override { return held; }
-    bool setPicture(const core::Image& picture, core::Color) override {
-        held = picture;
-        return true;
-    }
-    bool clear() override {
-        held.reset();
-        return true;
-    }
-};
 
 // A session over one image of `side` pixels stored as `form`, every pixel
 // `transparent` (the value Cut and Delete leave); the Region tool is on.
@@ -298,7 +285,7 @@ TEST(LiftRule, OnSmallKeyedImagesAFlipWithASelectionFlipsTheWholeImage) {
 }
 
 TEST(LiftClipboard, CopyAndPasteKeepAlphaBetweenImagesOfDifferentSizes) {
-    HeldOnClipboard clipboard;
+    gw::testing::MemoryClipboard clipboard;
     LiftSession from(32, StoredForm::Bits32, core::kClearPixel);
     from.image().setPixel(5, 5, kHalfRed);
     from.image().setPixel(6, 5, kGlass);

@@ -8,6 +8,7 @@
 
 #include "tools/edit_states.h"
 #include "tools/pointer_controller.h"
+#include "tools/memory_clipboard.h"
 #include "tools/text_picture.h"
 
 namespace gw::tools {
@@ -23,26 +24,6 @@ using gw::testing::kGreen;
 using gw::testing::kPrimaryLegend;
 using gw::testing::kRed;
 
-// A clipboard in memory that can be made busy.
-struct FakeClipboard : PictureClipboard {
-    std::optional<core::Image> held;
-    bool busy = false;
-    int writes = 0;
-
-    bool hasPicture() const override { return held.has_value(); }
-    std::optional<core::Image> picture(core::Color) const override { return held; }
-    bool setPicture(const core::Image& picture, core::Color) override {
-        if (busy) return false;
-        ++writes;
-        held = picture;
-        return true;
-    }
-    bool clear() override {
-        if (busy) return false;
-        held.reset();
-        return true;
-    }
-};
 
 // The grid's pointer handlers with the selection plugged in, as the main
 // window wires them; results are collected as the window would act on them.
@@ -50,7 +31,7 @@ struct SelectionTest : ::testing::Test {
     core::Image image{32, 32, kClear};
     PointerController ctl{image};
     Selection sel{image};
-    FakeClipboard clipboard;
+    gw::testing::MemoryClipboard clipboard;
     int undoSteps = 0;
     std::vector<int> messages;
 
