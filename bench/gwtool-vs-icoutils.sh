@@ -21,7 +21,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 gwtool=$(realpath "${1:-$root/build/bin/gwtool}")
-programs=${2:-$root/build/tests/pe-programs}
+programs=$(realpath -m "${2:-$root/build/tests/pe-programs}")
 runs=${GW_BENCH_RUNS:-30}
 batch_runs=$(( runs / 3 > 3 ? runs / 3 : 3 ))
 icon_count=${GW_BENCH_ICONS:-52}
