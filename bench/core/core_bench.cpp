@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/document.h"
+#include "core/grid_render.h"
 #include "core/resize.h"
 
 using namespace gw::core;
@@ -19,7 +20,7 @@ void BM_RenderGrid64(benchmark::State& state) {
     doc.setPicture(Busy(64, 64, 16));
     Image grid;
     for (auto _ : state) {
-        doc.renderGrid(grid);
+        RenderGrid(doc.image(), doc.geometry(), doc.gridBackground(), grid);
         benchmark::DoNotOptimize(grid.data());
     }
 }

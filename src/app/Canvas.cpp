@@ -79,12 +79,7 @@ void Canvas::addPreviewTo(QBoxLayout* column) {
 
 gw::core::TransparencyLook Canvas::look() const {
     const auto& document = session_.document();
-    bool keyed = true;
-    if (document.currentIndex() < document.family().size()) {
-        const gw::core::StoredForm form = document.family().image(document.currentIndex()).form;
-        keyed = form != gw::core::StoredForm::Bits32 && form != gw::core::StoredForm::Png;
-    }
-    return {document.transparentColor(), keyAsChecker_ && keyed};
+    return {document.transparentColor(), keyAsChecker_ && !document.paintsAlpha()};
 }
 
 void Canvas::setKeyAsChecker(bool on) {

@@ -25,14 +25,6 @@ void GridView::setRenderer(AreaRenderer renderer) {
     invalidate();
 }
 
-void GridView::setRenderer(SquareRenderer renderer) {
-    setRenderer([renderer = std::move(renderer), square = QImage()](const gw::core::IntRect& area,
-                                                                    QImage& pixels) mutable {
-        renderer(square);
-        pixels = square.copy(area.x0, area.y0, area.width(), area.height());
-    });
-}
-
 void GridView::setGridGeometry(const gw::core::GridGeometry& geometry) {
     geometry_ = geometry;
     setFixedSize(geometry.widgetWidth(), geometry.widgetHeight());

@@ -20,9 +20,6 @@ public:
     // Draws an area of the grid (in widget pixels) into an image of its size.
     using AreaRenderer = std::function<void(const gw::core::IntRect& area, QImage& pixels)>;
     void setRenderer(AreaRenderer renderer);
-    // A renderer of the whole square only (the grid at its default zoom).
-    using SquareRenderer = std::function<void(QImage&)>;
-    void setRenderer(SquareRenderer renderer);
     // The geometry shown; the widget takes the size of the grid.
     void setGridGeometry(const gw::core::GridGeometry& geometry);
     const gw::core::GridGeometry& gridGeometry() const { return geometry_; }

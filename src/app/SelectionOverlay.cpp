@@ -64,7 +64,3 @@ void PaintSelectionOverlay(QPainter& p, const gw::tools::Selection& selection, c
         p.restore();
     }
 }
-
-void PaintSelectionOverlay(QPainter& p, const gw::tools::Selection& selection) {
-    PaintSelectionOverlay(p, selection, selection.geometry());
-}

@@ -17,5 +17,3 @@ class Selection;
 // `geometry` is that of the grid as shown (its zoom).
 void PaintSelectionOverlay(QPainter& painter, const gw::tools::Selection& selection,
                            const gw::core::GridGeometry& geometry);
-// The same over the square grid.
-void PaintSelectionOverlay(QPainter& painter, const gw::tools::Selection& selection);

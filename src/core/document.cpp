@@ -44,10 +44,6 @@ void Document::setPicture(const Image& picture) {
     image_ = picture;
 }
 
-GridColors Document::renderGrid(Image& grid) const {
-    return RenderGrid(image_, geometry_, gridBackground_, grid);
-}
-
 void Document::restoreState(const Image& image) {
     setPicture(image);
     family_ = history_.currentFamily().family;

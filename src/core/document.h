@@ -5,7 +5,6 @@
 // a family of one for a single picture). The main window owns one for the whole run; the editing
 // session (tools/edit_session.h) is the one that changes it.
 #include "core/geometry.h"
-#include "core/grid_render.h"
 #include "core/icon_family.h"
 #include "core/image.h"
 #include "core/undo_history.h"
@@ -31,9 +30,6 @@ public:
     // Replaces the picture; the size follows the picture.
     void setPicture(const Image& picture);
 
-    // Renders the cells and lines into `grid`. Returns the line and outline
-    // colours used.
-    GridColors renderGrid(Image& grid) const;
 
     Color transparentColor() const { return transparentColor_; }
     void setTransparentColor(Color color) { transparentColor_ = color; }

@@ -14,6 +14,7 @@
 #include "app/GridView.h"
 #include "app/SelectionOverlay.h"
 #include "core/document.h"
+#include "core/grid_render.h"
 #include "platform/qt_image.h"
 #include "tools/pointer_controller.h"
 #include "tools/selection.h"
@@ -63,9 +64,10 @@ public:
         QObject::connect(grid, &GridView::pointerReleased, this, [this](int x, int y, int b, int) {
             apply(controller.release(event(x, y, b)));
         });
-        grid->setOverlayPainter([this](QPainter& p) { PaintSelectionOverlay(p, selection); });
-        grid->setRenderer([this](QImage& pixels) {
-            doc.renderGrid(gridPixels);
+        grid->setOverlayPainter([this](QPainter& p) { PaintSelectionOverlay(p, selection, doc.geometry()); });
+        // The grid stays the square: every drawing is of all of it.
+        grid->setRenderer([this](const gw::core::IntRect&, QImage& pixels) {
+            gw::core::RenderGrid(doc.image(), doc.geometry(), doc.gridBackground(), gridPixels);
             gw::platform::ToQImage(gridPixels, pixels);
         });
         doc.pushUndo();

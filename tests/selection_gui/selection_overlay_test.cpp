@@ -31,7 +31,7 @@ QImage Painted(const gw::tools::Selection& selection) {
     QImage grid(gw::core::kGridPixels, gw::core::kGridPixels, QImage::Format_RGB32);
     grid.fill(qRgb(0, 0, 0));
     QPainter p(&grid);
-    PaintSelectionOverlay(p, selection);
+    PaintSelectionOverlay(p, selection, selection.geometry());
     return grid;
 }
 
