@@ -41,9 +41,8 @@ gw::core::GridGeometry GridZoom::geometryAt(int zoom) const {
 void GridZoom::showImageOf(int w, int h) {
     width_ = w;
     height_ = h;
-    const gw::core::GridGeometry g = geometryAt(zoom_);
-    followRoom(g.pitch == 0);
-    grid_->setGridGeometry(geometryAt(zoom_));
+    followRoom(geometryAt(zoom_).pitch == 0);
+    grid_->setGridGeometry(geometryAt(zoom_));  // the view may have taken a new size
 }
 
 void GridZoom::setZoom(int zoom) {

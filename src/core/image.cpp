@@ -24,4 +24,17 @@ void Image::fillRect(int x0, int y0, int x1, int y1, Color c) {
     }
 }
 
+Image Image::copyRect(int x0, int y0, int x1, int y1) const {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, width_);
+    y1 = std::min(y1, height_);
+    Image out(std::max(0, x1 - x0), std::max(0, y1 - y0));
+    for (int y = 0; y < out.height(); ++y) {
+        const Color* row = pixels_.data() + index(x0, y0 + y);
+        std::copy(row, row + out.width(), out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width()));
+    }
+    return out;
+}
+
 }  // namespace gw::core

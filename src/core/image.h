@@ -29,6 +29,9 @@ public:
     void fill(Color c);
     // Fills the rectangle with corners (x0, y0) and (x1, y1), both included, clipped.
     void fillRect(int x0, int y0, int x1, int y1, Color c);
+    // The pixels from (x0, y0) up to, not including, (x1, y1), the
+    // rectangle held inside the image; empty when nothing of it lies inside.
+    Image copyRect(int x0, int y0, int x1, int y1) const;
 
     Color* data() { return pixels_.data(); }
     const Color* data() const { return pixels_.data(); }

@@ -13,11 +13,7 @@ int Nearest(double v) { return static_cast<int>(core::RoundHalfEven(v)); }
 // The top-left part of `picture` that fits in width x height.
 core::Image CutTo(core::Image picture, int width, int height) {
     if (picture.width() <= width && picture.height() <= height) return picture;
-    core::Image out(std::min(picture.width(), width), std::min(picture.height(), height));
-    for (int y = 0; y < out.height(); ++y)
-        std::copy_n(picture.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width()),
-                    out.width(), out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width()));
-    return out;
+    return picture.copyRect(0, 0, width, height);
 }
 
 }  // namespace
@@ -30,11 +26,7 @@ void PastedPicture::place(core::Image picture, core::Color transparent, const Fi
         if (!fitted || fitted->empty()) return;  // cancelled: no floating picture
         picture = CutTo(std::move(*fitted), image_.width(), image_.height());
     }
-    floating_.emplace(std::move(picture), transparent);
-    transparent_ = transparent;
-    frame_ = floating_->frameAt(geometry(), 0, 0);
-    frameVisible_ = true;
-    out.selectionChanged = true;
+    placeAt(std::move(picture), transparent, core::CellPos{0, 0}, out);
 }
 
 void PastedPicture::placeAt(core::Image picture, core::Color transparent, core::CellPos at, PointerResult& out) {
@@ -56,14 +48,10 @@ void PastedPicture::discard() {
 void PastedPicture::followResize(int oldWidth, int oldHeight, PointerResult& out) {
     if (!floating_) return;
     const core::CellPos at = FloatingPicture::CellFor(core::GridGeometry::ForIcon(oldWidth, oldHeight), frame_);
-    floating_.emplace(CutTo(floating_->picture(), image_.width(), image_.height()), transparent_);
-    const int x = std::clamp(at.x, 0, image_.width() - floating_->width());
-    const int y = std::clamp(at.y, 0, image_.height() - floating_->height());
-    const core::GridGeometry g = geometry();
-    frame_ = floating_->frameAt(g, static_cast<double>(x) * g.cellWidth, static_cast<double>(y) * g.cellHeight);
-    frameVisible_ = true;
-    moving_ = false;
-    out.selectionChanged = true;
+    core::Image picture = CutTo(floating_->picture(), image_.width(), image_.height());
+    const core::CellPos kept{std::clamp(at.x, 0, image_.width() - picture.width()),
+                             std::clamp(at.y, 0, image_.height() - picture.height())};
+    placeAt(std::move(picture), transparent_, kept, out);
     out.repaintAll = true;
 }
 

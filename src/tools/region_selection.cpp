@@ -89,12 +89,7 @@ core::IntRect RegionSelection::selectedInImage() const {
 
 core::Image RegionSelection::copiedPixels() const {
     const core::IntRect& box = finished_->copied;
-    const int x0 = std::max(box.x0, 0), y0 = std::max(box.y0, 0);
-    const int x1 = std::min(box.x1, image_.width()), y1 = std::min(box.y1, image_.height());
-    core::Image out(std::max(0, x1 - x0), std::max(0, y1 - y0));
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, image_.pixel(x0 + x, y0 + y));
-    return out;
+    return image_.copyRect(box.x0, box.y0, box.x1, box.y1);
 }
 
 bool RegionSelection::putOnClipboard(PictureClipboard& clipboard, core::Color transparent) const {

@@ -9,13 +9,6 @@ namespace gw::tools {
 
 namespace {
 
-core::Image PixelsOf(const core::Image& image, const core::IntRect& cells) {
-    core::Image out(cells.width(), cells.height());
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, image.pixel(cells.x0 + x, cells.y0 + y));
-    return out;
-}
-
 // The top-left cell of a picture of newSize that keeps the centre of one of
 // oldSize at `at`, moved back inside `limit` cells as far as it fits. A side
 // that keeps its size keeps its place.
@@ -48,8 +41,8 @@ void Selection::floatingPress(const PointerEvent& ev, PointerResult& out) {
 void Selection::lift(PointerResult& out) {
     const core::IntRect cells = region_.selectedInImage();
     if (cells.empty()) return;
-    core::Image pixels = PixelsOf(image_, cells);
-    image_.fillRect(cells.x0, cells.y0, cells.x1 - 1, cells.y1 - 1, liftRule_.hole);
+    core::Image pixels = image_.copyRect(cells.x0, cells.y0, cells.x1, cells.y1);
+    region_.clearSelected(liftRule_.hole);
     lift_ = LiftOrigin{cells, pixels};
     region_.clear();
     pasted_.placeAt(std::move(pixels), liftRule_.hole, core::CellPos{cells.x0, cells.y0}, out);
