@@ -12,6 +12,7 @@
 #include "core/atomic_replace.h"
 #include "language/file_error_text.h"
 #include "language/language_pack.h"
+#include "platform/data_paths.h"
 #include "platform/file_error_box.h"
 #include "platform/native_path.h"
 #include "platform/user_prompts.h"
@@ -23,29 +24,20 @@ AnimatedCursorCommands::AnimatedCursorCommands(const gw::tools::EditSession& ses
 
 AnimatedCursorCommands::~AnimatedCursorCommands() = default;
 
-QString AnimatedCursorCommands::words(const char* key) const {
-    static const gw::language::IniFile kNone;
-    return QString::fromStdString((dialogs_.words ? dialogs_.words() : kNone).value("Texts", key, ""));
-}
-
 void AnimatedCursorCommands::offerFrames(const QString& path, gw::anicursor::XcursorSizeSteps steps) {
     QTimer::singleShot(0, this, [this, path, steps = std::move(steps)] {
         gw::platform::QtUserPrompts real;
         gw::platform::UserPrompts& prompts = dialogs_.prompts ? *dialogs_.prompts : real;
         const gw::core::FamilyImage& first = steps.steps.front().image;
-        QString text = words("XcursorFrames")
+        QString text = dialogs_.text("Texts", "XcursorFrames")
                            .arg(gw::platform::DisplayPath(path))
                            .arg(steps.steps.size())
                            .arg(first.width)
                            .arg(first.height);
         if (gw::anicursor::DelaysDiffer(steps))
-            text += QLatin1Char(' ') + words("XcursorDelays").arg(gw::anicursor::CommonDelayMs(steps));
-        static const gw::language::IniFile kNone;
-        const QString title =
-            QString::fromStdString(gw::language::WindowCaption(dialogs_.words ? dialogs_.words() : kNone, "frmAni"));
-        if (prompts.askYesNo(window_, text, title) !=
-            gw::platform::Answer::Yes)
-            return;
+            text += QLatin1Char(' ') + dialogs_.text("Texts", "XcursorDelays").arg(gw::anicursor::CommonDelayMs(steps));
+        const QString title = QString::fromStdString(gw::language::WindowCaption(dialogs_.languageWords(), "frmAni"));
+        if (prompts.askYesNo(window_, text, title) != gw::platform::Answer::Yes) return;
         buildFromSteps(steps);
     });
 }
@@ -53,15 +45,18 @@ void AnimatedCursorCommands::offerFrames(const QString& path, gw::anicursor::Xcu
 void AnimatedCursorCommands::buildFromSteps(const gw::anicursor::XcursorSizeSteps& steps) {
     gw::platform::QtUserPrompts real;
     gw::platform::UserPrompts& prompts = dialogs_.prompts ? *dialogs_.prompts : real;
-    static const gw::language::IniFile kNone;
     const auto reportError = [&](const QString& where, const gw::core::Error& error) {
-        gw::platform::ShowFileError(prompts, window_, dialogs_.words ? dialogs_.words() : kNone,
+        gw::platform::ShowFileError(prompts, window_, dialogs_.languageWords(),
                                     gw::language::FileAction::TemporaryIcon, where, error);
     };
-    if (!stepFolders_) stepFolders_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/glyphwright-frames-XXXXXX"));
-    if (!stepFolders_->isValid()) {
-        reportError(QDir::tempPath(), gw::core::MakeError(gw::core::ErrorKind::NoPermission, "",
-                                                          stepFolders_->errorString().toStdString()));
+    const QString base = gw::platform::PrivateTempDir();
+    if (!stepFolders_ && !base.isEmpty())
+        stepFolders_ = std::make_unique<QTemporaryDir>(base + QStringLiteral("/frames-XXXXXX"));
+    if (!stepFolders_ || !stepFolders_->isValid()) {
+        reportError(base.isEmpty() ? QDir::tempPath() : base,
+                    gw::core::MakeError(gw::core::ErrorKind::NoPermission, "",
+                                        stepFolders_ ? stepFolders_->errorString().toStdString()
+                                                     : "no private folder for temporary files"));
         return;
     }
     // Each set of frames in a folder of its own, so that a writer still

@@ -36,8 +36,6 @@ public:
     void buildFromSteps(const gw::anicursor::XcursorSizeSteps& steps);
 
 private:
-    QString words(const char* key) const;
-
     std::unique_ptr<QTemporaryDir> stepFolders_;
     int stepSets_ = 0;
     const gw::tools::EditSession& session_;

@@ -42,12 +42,6 @@ std::optional<gw::iconfile::HotSpot> AskHotSpot(const DialogContext& context, QW
     return written ? dialog.hotSpot() : std::nullopt;
 }
 
-// Key `key` of `section` in the current language, "" without one.
-QString Words(const DialogContext& context, const char* section, const char* key) {
-    static const gw::language::IniFile kNone;
-    return QString::fromStdString((context.words ? context.words() : kNone).value(section, key, ""));
-}
-
 }  // namespace
 
 bool ExportLinuxPointer(const DialogContext& context, QWidget* parent, const LinuxPointerSource& source) {
@@ -60,8 +54,8 @@ bool ExportLinuxPointer(const DialogContext& context, QWidget* parent, const Lin
     const QFileInfo current(source.currentPath);
     const QString name = source.currentPath.isEmpty() ? QStringLiteral("pointer") : current.completeBaseName();
     // Xcursor files carry no extension of their own: the filter shows every file.
-    const QString filter = QStringLiteral("%1 (*)").arg(Words(context, "Texts", "XcursorFiles"));
-    const QString title = LanguageTexts::PlainCaption(Words(context, "Form1", "mnuExportXcursor"));
+    const QString filter = QStringLiteral("%1 (*)").arg(context.text("Texts", "XcursorFiles"));
+    const QString title = LanguageTexts::PlainCaption(context.text("Form1", "mnuExportXcursor"));
     const auto chosen = prompts.saveFile(parent, source.currentPath.isEmpty() ? QString() : current.absolutePath(), name,
                                          {filter}, 1, title);
     if (!chosen) return false;
@@ -72,12 +66,11 @@ bool ExportLinuxPointer(const DialogContext& context, QWidget* parent, const Lin
     gw::iconfile::Status status = bytes ? gw::core::WriteFileAtomically(FsPath(chosen->path), bytes.value())
                                         : gw::iconfile::Status(bytes.error());
     if (!status) {
-        static const gw::language::IniFile kNone;
-        gw::platform::ShowFileError(prompts, parent, context.words ? context.words() : kNone,
+        gw::platform::ShowFileError(prompts, parent, context.languageWords(),
                                     gw::language::FileAction::Save, chosen->path, status.error());
         return false;
     }
-    prompts.inform(parent, Words(context, "Texts", "PointerExported").arg(gw::platform::DisplayPath(chosen->path)),
+    prompts.inform(parent, context.text("Texts", "PointerExported").arg(gw::platform::DisplayPath(chosen->path)),
                    QStringLiteral("Glyphwright"));
     return true;
 }

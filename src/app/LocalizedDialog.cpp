@@ -30,14 +30,18 @@ void LocalizedDialog::applyLanguageTo(QWidget* panel) {
 
 QString LocalizedDialog::message(int index) const { return context_.message ? context_.message(index) : QString(); }
 
-const gw::language::IniFile& LocalizedDialog::words() const {
+const gw::language::IniFile& DialogContext::languageWords() const {
     static const gw::language::IniFile kNone;
-    return context_.words ? context_.words() : kNone;
+    return words ? words() : kNone;
 }
 
-QString LocalizedDialog::text(const char* section, const char* key) const {
-    return QString::fromStdString(words().value(section, key, ""));
+QString DialogContext::text(const char* section, const char* key) const {
+    return QString::fromStdString(languageWords().value(section, key, ""));
 }
+
+const gw::language::IniFile& LocalizedDialog::words() const { return context_.languageWords(); }
+
+QString LocalizedDialog::text(const char* section, const char* key) const { return context_.text(section, key); }
 
 gw::platform::UserPrompts& LocalizedDialog::prompts() {
     if (context_.prompts) return *context_.prompts;

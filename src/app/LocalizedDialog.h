@@ -34,6 +34,11 @@ struct DialogContext {
     // The current language file with its gaps filled from English, for named
     // texts such as [Texts] and [FileErrors] (LanguageTexts::words()).
     std::function<const gw::language::IniFile&()> words;
+
+    // words(), or an empty file without it.
+    const gw::language::IniFile& languageWords() const;
+    // Key `key` of section `section` of languageWords(); "" when missing.
+    QString text(const char* section, const char* key) const;
 };
 
 class LocalizedDialog : public QDialog {

@@ -59,12 +59,16 @@ QString HelpPath(const QString& guideName) {
 
 QString RuntimeDir() { return CheckedRuntimeDir(); }
 
-QString TempIconPath() {
+QString PrivateTempDir() {
     const QString runtime = RuntimeDir();
     if (runtime.isEmpty()) return QString();
     const QString dir = runtime + QStringLiteral("/glyphwright");
-    if (!MakePrivateDir(dir, nullptr)) return QString();
-    return dir + QStringLiteral("/temp.ico");
+    return MakePrivateDir(dir, nullptr) ? dir : QString();
+}
+
+QString TempIconPath() {
+    const QString dir = PrivateTempDir();
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/temp.ico");
 }
 
 }  // namespace gw::platform

@@ -21,9 +21,12 @@ QString SkinPath();
 // The user guide: `guideName`, a file of the data folder as the chosen
 // language file names it, when that file is there; else the English guide.
 QString HelpPath(const QString& guideName = {});
-// The per-user temporary icon that saving and the hot-spot dialog write;
-// never in the program's folder. Its folder is created (mode 0700) on demand;
-// empty when no private folder can be had.
+// The per-user folder of the program's temporary files, never the program's
+// own folder; created (mode 0700) on demand. Empty when no private folder
+// can be had.
+QString PrivateTempDir();
+// The per-user temporary icon that saving and the hot-spot dialog write, in
+// PrivateTempDir; empty without it.
 QString TempIconPath();
 // Where per-user run-time files go (the single-instance lock and socket);
 // see CheckedRuntimeDir. Empty when no private folder can be had.
