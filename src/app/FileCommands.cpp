@@ -173,7 +173,8 @@ bool FileCommands::openXcursor(const QString& path, gw::iconfile::ByteSpan bytes
         return false;
     }
     gw::core::IconFamily& family = pointer->family;
-    const gw::core::FamilyImage& shown = family.image(gw::core::FirstShownImage(family));
+    const std::size_t shownSize = gw::core::FirstShownImage(family);
+    const gw::core::FamilyImage& shown = family.image(shownSize);
     if (shown.width > gw::core::kMaxImageSide || shown.height > gw::core::kMaxImageSide) {
         reportFileError(gw::language::FileAction::Open, path,
                         gw::core::MakeError(gw::core::ErrorKind::TooLarge, "pointer size",
@@ -181,7 +182,6 @@ bool FileCommands::openXcursor(const QString& path, gw::iconfile::ByteSpan bytes
                                                 std::to_string(gw::core::kMaxImageSide)));
         return false;
     }
-    const std::size_t shownSize = gw::core::FirstShownImage(family);
     // A Linux pointer is saved as a Windows cursor beside it, never over it.
     if (!gw::tools::OpenFamily(session_, std::move(family), CursorPathFor(BytesFromPath(path)), start)) return false;
     emit fileUsed(path);

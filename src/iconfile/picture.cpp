@@ -70,14 +70,26 @@ core::Image ComposeOver(Picture&& picture, core::Color background) {
     return out;
 }
 
+namespace {
+
+// Alpha of pixel `i`: the stored alpha, or 0 under a mask bit and 255 elsewhere.
+int AlphaAt(const Picture& picture, std::size_t i) {
+    return !picture.alpha.empty() ? picture.alpha[i] : (picture.mask[i] != 0 ? 0 : 255);
+}
+
+}  // namespace
+
 RgbaImage ToRgba(const Picture& picture) {
     RgbaImage out(picture.width(), picture.height());
     const core::Color* px = picture.image.data();
-    const bool straight = !picture.alpha.empty();
-    for (std::size_t i = 0; i < out.pixels.size(); ++i) {
-        const int alpha = straight ? picture.alpha[i] : (picture.mask[i] != 0 ? 0 : 255);
-        out.pixels[i] = MakeRgba(px[i], alpha);
-    }
+    for (std::size_t i = 0; i < out.pixels.size(); ++i) out.pixels[i] = MakeRgba(px[i], AlphaAt(picture, i));
+    return out;
+}
+
+core::Image ToAlphaImage(const Picture& picture) {
+    core::Image out = picture.image;
+    core::Color* px = out.data();
+    for (std::size_t i = 0; i < out.pixels().size(); ++i) px[i] = core::WithAlpha(px[i], AlphaAt(picture, i));
     return out;
 }
 

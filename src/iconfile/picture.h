@@ -92,4 +92,8 @@ core::Image ComposeOver(Picture&& picture, core::Color background);
 // plane, else 0 under mask bits and 255 elsewhere; the colour bits as stored.
 RgbaImage ToRgba(const Picture& picture);
 
+// The same as an editor image that keeps alpha: each pixel's colour with its
+// alpha in the transparency byte (core/color.h).
+core::Image ToAlphaImage(const Picture& picture);
+
 }  // namespace gw::iconfile

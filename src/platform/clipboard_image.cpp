@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
+#include <span>
 
 #include "iconfile/decode.h"
 #include "platform/qt_image.h"
@@ -27,16 +28,10 @@ core::Color WithItsAlpha(core::Color colour, int alpha, core::Color transparent)
     return alpha == 0 ? transparent : core::WithAlpha(colour, alpha);
 }
 
-// The picture's pixels with their stored alpha (or, without an alpha plane,
-// transparent under the mask).
+// The picture's pixels with their alpha, wholly transparent ones `transparent`.
 core::Image KeptAlpha(const iconfile::Picture& picture, core::Color transparent) {
-    core::Image out = picture.image;
-    core::Color* px = out.data();
-    const bool stored = picture.alpha.size() == out.pixels().size();
-    for (std::size_t i = 0; i < out.pixels().size(); ++i) {
-        const int alpha = stored ? picture.alpha[i] : (picture.mask[i] != 0 ? 0 : 255);
-        px[i] = WithItsAlpha(px[i], alpha, transparent);
-    }
+    core::Image out = iconfile::ToAlphaImage(picture);
+    for (core::Color& c : std::span(out.data(), out.pixels().size())) c = WithItsAlpha(c, core::Alpha(c), transparent);
     return out;
 }
 

@@ -26,11 +26,7 @@ core::StoredForm FormOfPicture(const iconfile::Picture& picture) {
 // The picture as the grid edits it: with its alpha when `form` keeps one,
 // else drawn over the transparent colour.
 core::Image EditorPicture(const iconfile::Picture& picture, core::StoredForm form, core::Color transparent) {
-    if (!core::HoldsAlpha(form)) return iconfile::ComposeOver(picture, transparent);
-    const iconfile::RgbaImage rgba = iconfile::ToRgba(picture);
-    core::Image out(rgba.width, rgba.height);
-    for (std::size_t i = 0; i < rgba.pixels.size(); ++i) out.data()[i] = core::EditorColorOf(rgba.pixels[i]);
-    return out;
+    return core::HoldsAlpha(form) ? iconfile::ToAlphaImage(picture) : iconfile::ComposeOver(picture, transparent);
 }
 
 }  // namespace
